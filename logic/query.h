@@ -1,0 +1,24 @@
+#pragma once
+
+// A search query: the four numbers the user typed, checked to be usable.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// Scale in screen pixels per unit, size of the region in units, and the point's
+// coordinates in units. Made only by ValidateQuery, so every PointQuery has
+// scale >= 10, size >= 1 and scale * size <= 200: the region then fits the
+// 400 x 400 plot field and a unit is at least 10 pixels long.
+struct PointQuery {
+  std::int32_t scale;
+  std::int32_t size;
+  std::int32_t x;
+  std::int32_t y;
+};
+
+// Reads the four field texts with ParseIntegerText and checks the limits above
+// with the exact product of scale and size. Gives no query when any text is not
+// an integer or the limits do not hold; the point's coordinates are not limited.
+std::optional<PointQuery> ValidateQuery(std::string_view scale_text, std::string_view size_text,
+                                        std::string_view x_text, std::string_view y_text);
