@@ -1,0 +1,16 @@
+#pragma once
+
+// The base picture of the plot field: the red axes with their arrowheads and
+// letters, and the dashed frame around the field.
+
+#include "canvas.h"
+
+// Draws the two red axes, their arrowheads and the letters X and Y. Sets the pen
+// and font colours to red and leaves the brush as it is: with the brush at the
+// window's background colour the letters' cells do not show.
+void DrawAxes(TCanvas& canvas);
+
+// Draws the field's frame on pixels 8 and 407 of both axes: black dashes, and a
+// white inside, both combined with the pixels beneath by bitwise AND, so the frame
+// never hides what lies under it. Uses its own pen and brush, not the canvas's.
+void DrawFieldFrame(Raster& raster);

@@ -1,0 +1,46 @@
+#include "canvas.h"
+
+void TCanvas::MoveTo(std::int64_t x, std::int64_t y) {
+  x_ = x;
+  y_ = y;
+}
+
+void TCanvas::LineTo(std::int64_t x, std::int64_t y) {
+  raster_.drawLine(x_, y_, x, y, pen_);
+  MoveTo(x, y);
+}
+
+std::int64_t TCanvas::TextWidth(const QString& text) {
+  std::int64_t width = 0;
+  for (QChar c : text)
+    width += font_.glyph(c.unicode()).advance;
+  return width;
+}
+
+void TCanvas::TextOut(std::int64_t x, std::int64_t y, const QString& text) {
+  const std::int64_t width = TextWidth(text);
+  raster_.fillRect(x, y, x + width, y + font_.height(), brush_);
+  std::int64_t pen_x = x;
+  for (QChar c : text) {
+    const BitmapFont::Glyph& glyph = font_.glyph(c.unicode());
+    if (glyph.width > 0) {
+      raster_.drawMask(pen_x + glyph.left, y, glyph.width, font_.height(), glyph.mask.data(),
+                       font_colour_);
+    }
+    pen_x += glyph.advance;
+  }
+  MoveTo(x + width, y);
+}
+
+void TCanvas::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+  raster_.drawEllipse(x1, y1, x2, y2, pen_, brush_);
+}
+
+void TCanvas::Arc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                  std::int64_t x3, std::int64_t y3, std::int64_t x4, std::int64_t y4) {
+  raster_.drawArc(x1, y1, x2, y2, x3, y3, x4, y4, pen_);
+}
+
+void TCanvas::BorderFill(std::int64_t x, std::int64_t y, Rgb border) {
+  raster_.borderFill(x, y, border, brush_);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+// The window's drawing surface: the client-area image together with the pen,
+// brush and font colours and the current position. These settings persist from
+// one call to the next and from one handler to the next; nothing restores them.
+//
+// Coordinates are client pixels, x to the right and y downwards, in 64 bits:
+// whatever falls outside the image is clipped (see Raster for the exact limits).
+
+#include <QString>
+#include <cstdint>
+
+#include "bitmap_font.h"
+#include "colors.h"
+#include "raster.h"
+
+class TCanvas {
+ public:
+  // The canvas draws into the raster with the font; it owns neither.
+  TCanvas(Raster& raster, BitmapFont& font) : raster_(raster), font_(font) {}
+
+  void SetPenColor(Rgb colour) { pen_ = colour; }
+  void SetBrushColor(Rgb colour) { brush_ = colour; }
+  void SetFontColor(Rgb colour) { font_colour_ = colour; }
+  Rgb PenColor() const { return pen_; }
+  Rgb BrushColor() const { return brush_; }
+  Rgb FontColor() const { return font_colour_; }
+
+  // The current position, where the next LineTo starts.
+  void MoveTo(std::int64_t x, std::int64_t y);
+  std::int64_t PenX() const { return x_; }
+  std::int64_t PenY() const { return y_; }
+
+  // A one-pixel line in the pen colour from the current position to (x, y), the
+  // end pixel excluded; (x, y) becomes the current position.
+  void LineTo(std::int64_t x, std::int64_t y);
+
+  // The text with the top-left corner of its first cell at (x, y): cells filled
+  // with the brush colour, glyph pixels in the font colour. The current position
+  // moves to (x + TextWidth(text), y).
+  void TextOut(std::int64_t x, std::int64_t y, const QString& text);
+  std::int64_t TextWidth(const QString& text);
+  int TextHeight() const { return font_.height(); }
+
+  // The ellipse inscribed in the rectangle with corners (x1, y1) and (x2, y2):
+  // outline in the pen colour, inside in the brush colour.
+  void Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+
+  // The outline of the same ellipse, in the pen colour, from its crossing with the
+  // ray from its centre towards (x3, y3), counter-clockwise as seen on the screen,
+  // to its crossing with the ray towards (x4, y4).
+  void Arc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t x3,
+           std::int64_t y3, std::int64_t x4, std::int64_t y4);
+
+  // Paints with the brush colour everything 4-connected to (x, y) that is not of
+  // the border colour; nothing when (x, y) itself has it.
+  void BorderFill(std::int64_t x, std::int64_t y, Rgb border);
+
+  // The pixels drawn on, for callers that need to read them back.
+  const Raster& raster() const { return raster_; }
+  Raster& raster() { return raster_; }
+
+ private:
+  Raster& raster_;
+  BitmapFont& font_;
+  Rgb pen_ = clBlack;
+  Rgb brush_ = clBtnFace;
+  Rgb font_colour_ = clWindowText;
+  std::int64_t x_ = 0;
+  std::int64_t y_ = 0;
+};

@@ -1,0 +1,191 @@
+#include "frm1.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <limits>
+
+#include "appearance.h"
+#include "axes.h"
+#include "plot_geometry.h"
+#include "query.h"
+#include "region.h"
+#include "search_plot.h"
+
+namespace {
+
+// Where the window opens: its outer top-left corner on the screen.
+constexpr QPoint kWindowPosition{210, 132};
+
+QFont WindowFont() {
+  return LayoutFont(kSansSerifFamily, -11);
+}
+
+// Labels are opaque: they fill their rectangle with their parent's colour before
+// drawing their text, and their font is sized so the text fits the rectangle.
+QLabel* MakeLabel(QWidget* parent, QRect geometry, const QString& text, const QFont& font) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(geometry);
+  label->setFont(FittedFont(font, text, geometry.size()));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setAutoFillBackground(true);
+  return label;
+}
+
+// Panels have no caption and a raised one-pixel bevel.
+QFrame* MakePanel(QWidget* parent, QRect geometry) {
+  auto* panel = new QFrame(parent);
+  panel->setGeometry(geometry);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(1);
+  panel->setAutoFillBackground(true);
+  return panel;
+}
+
+// Ordinary single-line fields, empty at start. Their length is not limited, so a
+// pasted text is validated exactly as pasted.
+QLineEdit* MakeEdit(QWidget* parent, QRect geometry, const QFont& font) {
+  auto* edit = new QLineEdit(parent);
+  edit->setGeometry(geometry);
+  edit->setFont(font);
+  edit->setMaxLength(std::numeric_limits<int>::max());
+  return edit;
+}
+
+// Neither button is a default button: Enter in a field starts nothing.
+QPushButton* MakeButton(QWidget* parent, QRect geometry, const QString& text) {
+  auto* button = new QPushButton(text, parent);
+  button->setGeometry(geometry);
+  button->setFont(WindowFont());
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
+
+}  // namespace
+
+void FieldFrame::Paint(Raster& raster) const {
+  DrawFieldFrame(raster);
+}
+
+TFrm1::TFrm1()
+    : client_(kClientWidth, kClientHeight, clBtnFace), font_(WindowFont()), Canvas(client_, font_) {
+  setWindowTitle(QStringLiteral("Нахождение точки на графике"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(kClientWidth, kClientHeight);
+  setFont(WindowFont());
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  move(kWindowPosition);
+
+  CreateControls();
+  DrawBasePicture();
+
+  connect(bt_poisk, &QPushButton::clicked, this, &TFrm1::bt_poiskClick);
+  connect(bt_clr, &QPushButton::clicked, this, &TFrm1::bt_clrClick);
+  edt_X->setFocus();
+}
+
+void TFrm1::CreateControls() {
+  const QFont window_font = WindowFont();
+  const QFont large = LayoutFont(kSansSerifFamily, -24);
+
+  // Creation order is stacking order: later controls lie above earlier ones.
+  osh = MakeLabel(this, {16, 176, 383, 32}, QStringLiteral("Введены неверные данные!"),
+                  LayoutFont(kCaptionFamily, 32, FontStyle::kBold));
+  osh->hide();
+
+  pnl_T = MakePanel(this, {416, 136, 217, 145});
+  lbl_X = MakeLabel(pnl_T, {7, 48, 90, 29}, QStringLiteral("Х точки"), large);
+  lbl_Y = MakeLabel(pnl_T, {8, 92, 89, 29}, QStringLiteral("Y точки"), large);
+  lbl_PT = MakeLabel(pnl_T, {32, 8, 153, 29}, QStringLiteral("Поиск точки:"),
+                     LayoutFont(kCaptionFamily, 29, FontStyle::kBoldUnderlined));
+  Label1 = MakeLabel(pnl_T, {8, 128, 165, 13}, QStringLiteral("На графике точка обозначена ->"),
+                     window_font);
+  lbl_t =
+      MakeLabel(pnl_T, {178, 128, 6, 13}, QStringLiteral("o"), LayoutFont(kSansSerifFamily, -5));
+  edt_X = MakeEdit(pnl_T, {104, 56, 89, 21}, window_font);
+  edt_Y = MakeEdit(pnl_T, {104, 96, 89, 21}, window_font);
+
+  bt_poisk = MakeButton(this, {416, 288, 137, 33}, QStringLiteral("Поиск положения точки"));
+  bt_clr = MakeButton(this, {560, 288, 73, 33}, QStringLiteral("Очистка"));
+
+  Pnl1 = MakePanel(this, {416, 328, 217, 81});
+  Label4 = MakeLabel(Pnl1, {63, 9, 98, 24}, QStringLiteral("Результат:"),
+                     LayoutFont(kSansSerifFamily, -19));
+  // The result field lies over the gap of spaces, so that the two words and the
+  // verdict between them read as one sentence.
+  Label3 = MakeLabel(Pnl1, {2, 45, 207, 20},
+                     QStringLiteral("Точка") + QString(25, u' ') + QStringLiteral("области"),
+                     LayoutFont(kSansSerifFamily, -16));
+  edt_Rez = MakeEdit(Pnl1, {48, 44, 97, 21}, LayoutFont(kSansSerifFamily, -11));
+  edt_Rez->setReadOnly(true);
+
+  Pnl2 = MakePanel(this, {416, 8, 217, 41});
+  lbl1 = MakeLabel(Pnl2, {19, 4, 182, 13}, QStringLiteral("Нахождение принадлежности точки"),
+                   window_font);
+  lbl2 = MakeLabel(Pnl2, {65, 20, 88, 13}, QStringLiteral("данному графику"), window_font);
+
+  pnl_shet = MakePanel(this, {416, 56, 217, 73});
+  Lbl_M = MakeLabel(pnl_shet, {9, 4, 104, 29}, QStringLiteral("Масштаб"), large);
+  lbl_R = MakeLabel(pnl_shet, {9, 36, 88, 29}, QStringLiteral("Размер"), large);
+  edt_M = MakeEdit(pnl_shet, {120, 12, 89, 21}, window_font);
+  edt_R = MakeEdit(pnl_shet, {120, 44, 89, 21}, window_font);
+
+  // The point's fields come first and the scale and size fields last.
+  QWidget::setTabOrder(edt_X, edt_Y);
+  QWidget::setTabOrder(edt_Y, bt_poisk);
+  QWidget::setTabOrder(bt_poisk, bt_clr);
+  QWidget::setTabOrder(bt_clr, edt_Rez);
+  QWidget::setTabOrder(edt_Rez, edt_M);
+  QWidget::setTabOrder(edt_M, edt_R);
+}
+
+void TFrm1::DrawBasePicture() {
+  client_.fill(clBtnFace);
+  FormPaint();
+  Pole.Paint(client_);
+  update();
+}
+
+void TFrm1::FormPaint() {
+  DrawAxes(Canvas);
+}
+
+void TFrm1::bt_poiskClick() {
+  const std::optional<PointQuery> query =
+      ValidateQuery(edt_M->text().toStdString(), edt_R->text().toStdString(),
+                    edt_X->text().toStdString(), edt_Y->text().toStdString());
+  if (query) {
+    DrawSearchPlot(Canvas, *query);
+    update();
+    edt_Rez->setText(
+        QString::fromUtf8(VerdictText(RegionContains(query->size, query->x, query->y))));
+  } else {
+    osh->show();
+  }
+  // Keep the focus on the window itself, so that greying the button does not
+  // hand it on to the next control; the next Tab goes to the first field.
+  setFocus(Qt::OtherFocusReason);
+  bt_poisk->setEnabled(false);
+}
+
+void TFrm1::bt_clrClick() {
+  for (QLineEdit* field : {edt_M, edt_R, edt_X, edt_Y, edt_Rez})
+    field->clear();
+  osh->hide();
+  bt_poisk->setEnabled(true);
+  DrawBasePicture();
+  repaint();
+}
+
+void TFrm1::paintEvent(QPaintEvent* event) {
+  const QImage image(reinterpret_cast<const uchar*>(client_.data()), client_.width(),
+                     client_.height(), client_.width() * 4, QImage::Format_RGB32);
+  QPainter painter(this);
+  painter.drawImage(event->rect(), image, event->rect());
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// The program's only window: four input fields, the search and clear buttons, the
+// read-only result field, the error caption and the plot field.
+//
+// The client area is a 645 x 419 image that the drawing surface draws into; the
+// window shows it on every paint, so nothing drawn is lost when the window is
+// covered. The controls are child widgets above it.
+
+#include <QWidget>
+
+#include "bitmap_font.h"
+#include "canvas.h"
+#include "raster.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The dashed frame around the plot field. It is no widget of its own: it is drawn
+// onto the client image, combined with what lies beneath.
+struct FieldFrame {
+  void Paint(Raster& raster) const;
+};
+
+class TFrm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  TFrm1();
+
+  // Controls, named as the layout names them.
+  FieldFrame Pole;
+  QLabel* Lbl_M = nullptr;
+  QLabel* lbl_R = nullptr;
+  QFrame* pnl_T = nullptr;
+  QLabel* lbl_X = nullptr;
+  QLabel* lbl_Y = nullptr;
+  QLineEdit* edt_M = nullptr;
+  QLineEdit* edt_R = nullptr;
+  QLineEdit* edt_X = nullptr;
+  QLineEdit* edt_Y = nullptr;
+  QLabel* lbl_PT = nullptr;
+  QLabel* Label1 = nullptr;
+  QPushButton* bt_poisk = nullptr;
+  QLineEdit* edt_Rez = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* osh = nullptr;
+  QPushButton* bt_clr = nullptr;
+  QFrame* Pnl1 = nullptr;
+  QFrame* Pnl2 = nullptr;
+  QLabel* lbl1 = nullptr;
+  QLabel* lbl2 = nullptr;
+  QLabel* lbl_t = nullptr;
+  QFrame* pnl_shet = nullptr;
+
+  // Draws the axes onto the client image.
+  void FormPaint();
+  // The search: validates the four fields, then either shows the error caption
+  // or draws the plot and writes the verdict; the search button then greys out.
+  void bt_poiskClick();
+  // Empties the fields, hides the error caption, enables the search button and
+  // restores the plot field to its frame and axes.
+  void bt_clrClick();
+
+  // The client image as it is now shown.
+  const Raster& ClientImage() const { return client_; }
+  // The surface that the handlers draw with.
+  const TCanvas& Surface() const { return Canvas; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void CreateControls();
+  void DrawBasePicture();
+
+  Raster client_;
+  BitmapFont font_;
+  TCanvas Canvas;
+};
