@@ -1,11 +1,9 @@
 #include "search_plot.h"
 
-#include <algorithm>
-#include <optional>
-#include <tuple>
 #include <vector>
 
 #include "plot_geometry.h"
+#include "region_shading.h"
 
 namespace {
 
@@ -17,10 +15,6 @@ constexpr std::int64_t kTickFar = 3;
 constexpr std::int64_t kLabelBackOff = 12;
 // The marker is a circle of this radius around the point.
 constexpr std::int64_t kMarkerRadius = 2;
-// The shading starts just left of the vertical axis and just above the
-// horizontal one, inside the upper-left quarter disc.
-constexpr std::int64_t kSeedX = kOrigin - 2;
-constexpr std::int64_t kSeedY = kOrigin - 1;
 
 void Line(TCanvas& canvas, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   canvas.MoveTo(x0, y0);
@@ -33,90 +27,12 @@ std::int64_t HalfRoundedToEven(std::int64_t value) {
   return exactly_half_way && half % 2 != 0 ? half + 1 : half;
 }
 
-// A half-open pixel rectangle.
-struct Box {
-  std::int64_t left, top, right, bottom;
-  bool contains(std::int64_t x, std::int64_t y) const {
-    return x >= left && x < right && y >= top && y < bottom;
-  }
-};
-
-// Whether the non-black pixels 4-connected to (x, y) all lie inside the marker
-// and label boxes: such a pixel is the marker's inside or the hollow of a glyph,
-// and a fill started there would shade nothing of the region.
-bool EnclosedByMarkerOrLabel(const Raster& raster, std::int64_t x, std::int64_t y,
-                             const Box& marker, const Box& label) {
-  const auto in_boxes = [&](std::int64_t px, std::int64_t py) {
-    return marker.contains(px, py) || label.contains(px, py);
-  };
-  if (!in_boxes(x, y))
-    return false;
-
-  const Box bounds{std::max<std::int64_t>({std::min(marker.left, label.left), 0}),
-                   std::max<std::int64_t>({std::min(marker.top, label.top), 0}),
-                   std::min<std::int64_t>(std::max(marker.right, label.right), raster.width()),
-                   std::min<std::int64_t>(std::max(marker.bottom, label.bottom), raster.height())};
-  const std::int64_t span = bounds.right - bounds.left;
-  std::vector<bool> seen(static_cast<std::size_t>(span * (bounds.bottom - bounds.top)), false);
-  std::vector<std::pair<std::int64_t, std::int64_t>> pending{{x, y}};
-  seen[static_cast<std::size_t>((y - bounds.top) * span + (x - bounds.left))] = true;
-  while (!pending.empty()) {
-    const auto [cx, cy] = pending.back();
-    pending.pop_back();
-    const std::pair<std::int64_t, std::int64_t> neighbours[] = {
-        {cx - 1, cy}, {cx + 1, cy}, {cx, cy - 1}, {cx, cy + 1}};
-    for (const auto& [nx, ny] : neighbours) {
-      if (!raster.contains(nx, ny) || raster.pixel(int(nx), int(ny)) == clBlack)
-        continue;
-      if (!in_boxes(nx, ny))
-        return false;
-      const auto index = static_cast<std::size_t>((ny - bounds.top) * span + (nx - bounds.left));
-      if (seen[index])
-        continue;
-      seen[index] = true;
-      pending.emplace_back(nx, ny);
-    }
-  }
-  return true;
-}
-
-// Where the shading starts: the usual seed, unless a black pixel of the marker or
-// of a label lies on it (or it is walled in by them); then the nearest pixel of
-// the upper-left quarter disc, up and to the left of it, that is free.
-std::optional<std::pair<std::int64_t, std::int64_t>> ShadingSeed(const Raster& raster,
-                                                                 std::int64_t radius,
-                                                                 const Box& marker,
-                                                                 const Box& label) {
-  const auto usable = [&](std::int64_t x, std::int64_t y) {
-    return raster.contains(x, y) && raster.pixel(int(x), int(y)) != clBlack &&
-           !EnclosedByMarkerOrLabel(raster, x, y, marker, label);
-  };
-  if (usable(kSeedX, kSeedY))
-    return std::pair{kSeedX, kSeedY};
-
-  struct Candidate {
-    std::int64_t distance_squared, x, y;
-  };
-  std::vector<Candidate> candidates;
-  for (std::int64_t y = kOrigin - radius; y <= kSeedY; ++y) {
-    for (std::int64_t x = kOrigin - radius; x <= kSeedX; ++x) {
-      const std::int64_t dx = x - kOrigin;
-      const std::int64_t dy = y - kOrigin;
-      if (dx * dx + dy * dy > radius * radius)
-        continue;
-      const std::int64_t sx = x - kSeedX;
-      const std::int64_t sy = y - kSeedY;
-      candidates.push_back({sx * sx + sy * sy, x, y});
-    }
-  }
-  std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-    return std::tie(a.distance_squared, a.y, a.x) < std::tie(b.distance_squared, b.y, b.x);
-  });
-  for (const Candidate& candidate : candidates) {
-    if (usable(candidate.x, candidate.y))
-      return std::pair{candidate.x, candidate.y};
-  }
-  return std::nullopt;
+// Writes a text and notes the box it covers, with a pixel to spare on either
+// side for glyphs that reach beyond their cells.
+void Label(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text,
+           std::vector<PixelBox>& drawn_over) {
+  canvas.TextOut(x, y, text);
+  drawn_over.push_back({x - 1, y, canvas.PenX() + 1, y + canvas.TextHeight()});
 }
 
 }  // namespace
@@ -145,31 +61,32 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
   canvas.SetFontColor(clBlack);
   canvas.SetPenColor(clBlack);
 
+  // Everything drawn in black over the plot field besides the outline: the
+  // shading must find its way around it.
+  std::vector<PixelBox> drawn_over;
+
   // Unit ticks across the positive axes.
   Line(canvas, kOrigin + m, kOrigin - kTickNear, kOrigin + m, kOrigin + kTickFar);
-  canvas.TextOut(kOrigin + m, kOrigin + kTickFar, QStringLiteral("1"));
+  Label(canvas, kOrigin + m, kOrigin + kTickFar, QStringLiteral("1"), drawn_over);
   Line(canvas, kOrigin - kTickNear, kOrigin - m, kOrigin + kTickFar, kOrigin - m);
-  canvas.TextOut(kOrigin + kTickFar, kOrigin - m, QStringLiteral("1"));
+  Label(canvas, kOrigin + kTickFar, kOrigin - m, QStringLiteral("1"), drawn_over);
 
   // Size ticks on all four half-axes, labelled with the size and its negation.
   Line(canvas, kOrigin + d, kOrigin - kTickNear, kOrigin + d, kOrigin + kTickFar);
-  canvas.TextOut(kOrigin + d, kOrigin + kTickFar, v.size_text);
+  Label(canvas, kOrigin + d, kOrigin + kTickFar, v.size_text, drawn_over);
   Line(canvas, kOrigin - kTickNear, kOrigin - d, kOrigin + kTickFar, kOrigin - d);
-  canvas.TextOut(kOrigin + kTickFar, kOrigin - kLabelBackOff - d, v.size_text);
+  Label(canvas, kOrigin + kTickFar, kOrigin - kLabelBackOff - d, v.size_text, drawn_over);
   Line(canvas, kOrigin - d, kOrigin - kTickNear, kOrigin - d, kOrigin + kTickFar);
-  canvas.TextOut(kOrigin - kLabelBackOff - d, kOrigin + kTickFar, v.negative_size_text);
+  Label(canvas, kOrigin - kLabelBackOff - d, kOrigin + kTickFar, v.negative_size_text, drawn_over);
   Line(canvas, kOrigin - kTickNear, kOrigin + d, kOrigin + kTickFar, kOrigin + d);
-  canvas.TextOut(kOrigin + kTickFar, kOrigin + d, v.negative_size_text);
+  Label(canvas, kOrigin + kTickFar, kOrigin + d, v.negative_size_text, drawn_over);
 
   // The point's marker and its label.
   canvas.Ellipse(v.point_x - kMarkerRadius, v.point_y + kMarkerRadius, v.point_x + kMarkerRadius,
                  v.point_y - kMarkerRadius);
-  const std::int64_t label_x = v.point_x + kMarkerRadius;
-  const std::int64_t label_y = v.point_y - kMarkerRadius;
-  canvas.TextOut(label_x, label_y, v.point_label);
-  const Box marker{v.point_x - kMarkerRadius, v.point_y - kMarkerRadius,
-                   v.point_x + kMarkerRadius + 1, v.point_y + kMarkerRadius + 1};
-  const Box label{label_x, label_y, canvas.PenX(), label_y + canvas.TextHeight()};
+  drawn_over.push_back({v.point_x - kMarkerRadius, v.point_y - kMarkerRadius,
+                        v.point_x + kMarkerRadius + 1, v.point_y + kMarkerRadius + 1});
+  Label(canvas, v.point_x + kMarkerRadius, v.point_y - kMarkerRadius, v.point_label, drawn_over);
 
   // The region's outline: the triangle's slanted side, the upper half of the
   // large circle, the vertical axis from the small circle down to the triangle's
@@ -183,11 +100,9 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
              kOrigin - h);
 
   // Shading: the fill crosses the red axes into the triangle and the quarter ring
-  // and stops at the black outline.
+  // and stops at black.
   canvas.SetBrushColor(clWhite);
-  if (const auto seed = ShadingSeed(canvas.raster(), d, marker, label)) {
-    canvas.BorderFill(seed->first, seed->second, clBlack);
-  }
+  ShadeRegion(canvas, d, h, drawn_over);
 
   // The fill painted two stretches of the red axes white; draw them red again.
   canvas.SetPenColor(clRed);

@@ -1,0 +1,360 @@
+// What the drawing surface puts on the client image: the base picture of axes
+// and frame, text cells, and the search plot of a query, checked pixel by pixel.
+
+#include <QGuiApplication>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+#include <limits>
+
+#include "appearance.h"
+#include "axes.h"
+#include "bitmap_font.h"
+#include "canvas.h"
+#include "colors.h"
+#include "plot_geometry.h"
+#include "region.h"
+#include "search_plot.h"
+
+namespace {
+
+constexpr int O = kPlotOrigin;
+
+// A client image with the base picture, and the surface that draws on it.
+struct Plot {
+  Raster raster{kClientWidth, kClientHeight, clBtnFace};
+  BitmapFont font{LayoutFont(kSansSerifFamily, -11)};
+  TCanvas canvas{raster, font};
+
+  Plot() {
+    DrawAxes(canvas);
+    DrawFieldFrame(raster);
+  }
+  Rgb at(int x, int y) const { return raster.pixel(x, y); }
+  void search(std::int32_t m, std::int32_t r, std::int32_t x, std::int32_t y) {
+    DrawSearchPlot(canvas, PointQuery{m, r, x, y});
+  }
+};
+
+QByteArray Where(const char* what, int x, int y) {
+  return QByteArray(what) + " at (" + QByteArray::number(x) + ", " + QByteArray::number(y) + ")";
+}
+
+// Distance of a pixel centre from the region's border, in pixels, positive
+// inside: the region of radius d (pixels) with the small radius d / 2, in plot
+// coordinates with y upwards.
+double DepthInRegion(double x, double y, double d) {
+  const double r = std::hypot(x, y);
+  const double h = d / 2;
+  double depth = -1e9;
+  if (y > 0) {
+    const double disc = std::min({d - r, y, x < 0 ? -x : 1e9});
+    const double ring = std::min({d - r, r - h, y, x >= 0 ? x + 1e-9 : 1e9});
+    depth = std::max({depth, x < 0 ? disc : -1e9, x >= 0 ? ring : -1e9});
+    if (x < 0) depth = std::max(depth, std::min(d - r, y));
+  }
+  if (x <= 0 && y <= 0) depth = std::max(depth, std::min({-x, -y, (x + y + d) / std::sqrt(2.0)}));
+  return depth;
+}
+
+// Distance of a pixel centre from the region, in pixels: zero inside.
+double DistanceFromRegion(double x, double y, double d) {
+  const double r = std::hypot(x, y);
+  const double h = d / 2;
+  // Each piece's distance, measured generously: a pixel counts as outside by
+  // at least the smallest of these.
+  const double to_disc = std::max({r - d, x > 0 ? x : 0.0, y < 0 ? -y : 0.0});
+  const double to_ring = std::max({r - d, h - r, x < 0 ? -x : 0.0, y < 0 ? -y : 0.0});
+  const double to_triangle = std::max({x > 0 ? x : 0.0, y > 0 ? y : 0.0, -(x + y + d) / std::sqrt(2.0)});
+  return std::min({to_disc, to_ring, to_triangle});
+}
+
+// A half-open pixel rectangle.
+struct Box {
+  std::int64_t left, top, right, bottom;
+  bool contains(std::int64_t x, std::int64_t y) const {
+    return x >= left && x < right && y >= top && y < bottom;
+  }
+};
+
+// The text cells and the marker that a search draws: glyphs may wall off parts
+// of the region there, so the shading is not checked inside them.
+std::vector<Box> TextsAndMarker(Plot& p, const PointQuery& q) {
+  const SearchPlotValues v = ComputeSearchPlotValues(q);
+  const std::int64_t m = q.scale, d = v.region_pixels, h = p.font.height();
+  const auto cell = [&](std::int64_t x, std::int64_t y, const QString& text) {
+    return Box{x, y, x + p.canvas.TextWidth(text), y + h};
+  };
+  return {cell(O + m, O + 3, "1"),
+          cell(O + 3, O - m, "1"),
+          cell(O + d, O + 3, v.size_text),
+          cell(O + 3, O - 12 - d, v.size_text),
+          cell(O - 12 - d, O + 3, v.negative_size_text),
+          cell(O + 3, O + d, v.negative_size_text),
+          cell(v.point_x + 2, v.point_y - 2, v.point_label),
+          Box{v.point_x - 2, v.point_y - 2, v.point_x + 3, v.point_y + 3}};
+}
+
+// Checks that every pixel at least two pixels inside the region is shaded (or is
+// an axis, tick or glyph pixel) and that no pixel two pixels outside it is.
+// Returns a description of the first pixel that is wrong, or nothing.
+QByteArray WrongShading(Plot& p, const PointQuery& q) {
+  const std::vector<Box> covered = TextsAndMarker(p, q);
+  const int d = q.scale * q.size;
+  for (int y = std::max(0, O - d - 3); y <= std::min(kClientHeight - 1, O + d + 3); ++y) {
+    for (int x = std::max(0, O - d - 3); x <= std::min(kClientWidth - 1, O + d + 3); ++x) {
+      const double px = x - O, py = O - y;
+      const Rgb c = p.at(x, y);
+      const bool is_covered =
+          std::any_of(covered.begin(), covered.end(), [&](const Box& b) { return b.contains(x, y); });
+      if (DepthInRegion(px, py, d) >= 2) {
+        if (!is_covered && c != clWhite && c != clBlack && c != clRed) {
+          return Where("unshaded inside", x, y);
+        }
+      } else if (DistanceFromRegion(px, py, d) >= 2 && c == clWhite) {
+        return Where("shaded outside", x, y);
+      }
+    }
+  }
+  return {};
+}
+
+QByteArray Query(const PointQuery& q) {
+  return " M=" + QByteArray::number(q.scale) + " R=" + QByteArray::number(q.size) +
+         " X=" + QByteArray::number(q.x) + " Y=" + QByteArray::number(q.y);
+}
+
+}  // namespace
+
+class PlotTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void axesAreRedWithArrowheads() {
+    Plot p;
+    for (int i = kFieldFirst + 1; i < kFieldLast; ++i) {
+      QVERIFY2(p.at(i, O) == clRed || i == O, Where("horizontal axis", i, O));
+      QVERIFY2(p.at(O, i) == clRed, Where("vertical axis", O, i));
+    }
+    for (auto [x, y] : {std::pair{400, 204}, {400, 212}, {204, 17}, {212, 17}, {404, 206}}) {
+      QVERIFY2(p.at(x, y) == clRed, Where("arrowhead", x, y));
+    }
+    QCOMPARE(p.canvas.PenColor(), clRed);
+    QCOMPARE(p.canvas.FontColor(), clRed);
+    QCOMPARE(p.canvas.BrushColor(), clBtnFace);
+  }
+
+  // The letters are red glyphs on cells of the background colour: no box shows.
+  void axisLettersHaveNoVisibleBox() {
+    Plot p;
+    const struct {
+      const char* letter;
+      int x, y;
+    } letters[] = {{"Y", 213, 11}, {"X", 400, 213}};
+    for (const auto& letter : letters) {
+      int red = 0;
+      for (int y = letter.y; y < letter.y + p.font.height(); ++y) {
+        for (int x = letter.x; x < letter.x + 7; ++x) {
+          const Rgb c = p.at(x, y);
+          QVERIFY2(c == clRed || c == clBtnFace || c == clBlack, Where(letter.letter, x, y));
+          red += c == clRed;
+        }
+      }
+      QVERIFY2(red >= 5, letter.letter);
+    }
+  }
+
+  void frameDashesLieOnTheFieldEdges() {
+    Plot p;
+    for (int edge : {kFieldFirst, kFieldLast}) {
+      int black_row = 0, black_column = 0;
+      for (int i = kFieldFirst; i <= kFieldLast; ++i) {
+        black_row += p.at(i, edge) == clBlack;
+        black_column += p.at(edge, i) == clBlack;
+      }
+      // Dashes of 18 and gaps of 6: three quarters of each edge is black.
+      QVERIFY2(black_row > 280 && black_row < 320, Where("row", edge, black_row));
+      QVERIFY2(black_column > 280 && black_column < 320, Where("column", edge, black_column));
+    }
+    QCOMPARE(p.at(kFieldFirst, kFieldFirst), clBlack);
+    for (int i : {kFieldFirst - 1, kFieldLast + 1}) QCOMPARE(p.at(i, 100), clBtnFace);
+    QCOMPARE(p.at(100, 100), clBtnFace);
+  }
+
+  void textCellsTakeTheBrushAndGlyphsTheFontColour() {
+    Plot p;
+    p.canvas.SetBrushColor(clWhite);
+    p.canvas.SetFontColor(clBlack);
+    const QString text = QStringLiteral("(-2;3)");
+    const std::int64_t width = p.canvas.TextWidth(text);
+    p.canvas.TextOut(50, 50, text);
+    QCOMPARE(p.canvas.PenX(), 50 + width);
+    QCOMPARE(p.canvas.PenY(), std::int64_t{50});
+    int glyph_pixels = 0;
+    for (int y = 50; y < 50 + p.font.height(); ++y) {
+      for (int x = 50; x < 50 + width; ++x) {
+        QVERIFY2(p.at(x, y) == clWhite || p.at(x, y) == clBlack, Where("text cell", x, y));
+        glyph_pixels += p.at(x, y) == clBlack;
+      }
+    }
+    QVERIFY(glyph_pixels > 10);
+    QCOMPARE(p.at(49, 50), clBtnFace);
+    QCOMPARE(p.at(int(50 + width), 50), clBtnFace);
+  }
+
+  void workingValuesAreExact_data() {
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<qint64>("d");
+    QTest::addColumn<qint64>("h");
+    QTest::addColumn<qint64>("px");
+    QTest::addColumn<qint64>("py");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("negative_size");
+    QTest::newRow("typical") << 20 << 5 << -2 << 3 << 100LL << 50LL << 168LL << 148LL << "(-2;3)"
+                             << "-5";
+    QTest::newRow("D=15 rounds up to even") << 15 << 1 << 0 << 0 << 15LL << 8LL << 208LL << 208LL
+                                            << "(0;0)" << "-1";
+    QTest::newRow("D=25 rounds down to even") << 25 << 1 << 0 << 0 << 25LL << 12LL << 208LL
+                                              << 208LL << "(0;0)" << "-1";
+    QTest::newRow("D=35 rounds up to even") << 35 << 1 << 0 << 0 << 35LL << 18LL << 208LL << 208LL
+                                            << "(0;0)" << "-1";
+    QTest::newRow("32-bit extremes")
+        << 200 << 1 << std::numeric_limits<int>::min() << std::numeric_limits<int>::min() << 200LL
+        << 100LL << 208LL - 200LL * 2147483648LL << 208LL + 200LL * 2147483648LL
+        << "(-2147483648;-2147483648)" << "-1";
+  }
+  void workingValuesAreExact() {
+    QFETCH(int, m);
+    QFETCH(int, r);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    const SearchPlotValues v = ComputeSearchPlotValues(PointQuery{m, r, x, y});
+    QTEST(qint64(v.region_pixels), "d");
+    QTEST(qint64(v.small_radius), "h");
+    QTEST(qint64(v.point_x), "px");
+    QTEST(qint64(v.point_y), "py");
+    QTEST(v.point_label, "label");
+    QTEST(v.negative_size_text, "negative_size");
+    QCOMPARE(v.size_text, QString::number(r));
+  }
+
+  void typicalQuestionPixelByPixel() {
+    Plot p;
+    p.search(20, 5, -2, 3);
+    // Unit ticks at 20 pixels and size ticks at 100 pixels from the origin.
+    for (int t = -2; t <= 2; ++t) {
+      for (int at : {228, 308, 108}) {
+        // The left size tick crosses the axis stretch that is drawn red again.
+        const Rgb expected = at == 108 && t == 0 ? clRed : clBlack;
+        QVERIFY2(p.at(at, O + t) == expected, Where("x tick", at, O + t));
+      }
+      for (int at : {188, 108}) QVERIFY2(p.at(O + t, at) == clBlack, Where("y tick", O + t, at));
+    }
+    // The marker: a black ring around (168, 148), its inside the brush colour;
+    // its label's cell, drawn after it, covers its rightmost column.
+    for (auto [x, y] : {std::pair{166, 148}, {168, 146}, {168, 150}, {167, 147}}) {
+      QVERIFY2(p.at(x, y) == clBlack, Where("marker outline", x, y));
+    }
+    QCOMPARE(p.at(168, 148), clBtnFace);
+    // Shading inside each piece; none in the small quarter circle or lower right.
+    for (auto [x, y] : {std::pair{150, 190}, {120, 200}, {270, 190}, {300, 205}, {190, 230},
+                        {205, 300}}) {
+      QVERIFY2(p.at(x, y) == clWhite, Where("shaded", x, y));
+    }
+    for (auto [x, y] : {std::pair{220, 195}, {240, 200}, {260, 260}, {320, 150}, {100, 100}}) {
+      QVERIFY2(p.at(x, y) == clBtnFace, Where("not shaded", x, y));
+    }
+    // The axis stretches the shading crossed are red again.
+    for (int i = 1; i < 50; ++i) QVERIFY2(p.at(O, O - 50 - i) == clRed, Where("axis", O, O - 50 - i));
+    for (int i = 1; i < 100; ++i) QVERIFY2(p.at(O - i, O) == clRed, Where("axis", O - i, O));
+    // The surface is left with a red pen, black font and the background brush.
+    QCOMPARE(p.canvas.PenColor(), clRed);
+    QCOMPARE(p.canvas.FontColor(), clBlack);
+    QCOMPARE(p.canvas.BrushColor(), clBtnFace);
+  }
+
+  // The largest region: size ticks on the frame at 8 and one pixel outside it
+  // at 408.
+  void largestRegionTicksReachTheFrame() {
+    Plot p;
+    p.search(10, 20, 1000, 1000);
+    for (auto [x, y] : {std::pair{8, 207}, {408, 207}, {207, 8}, {207, 408}}) {
+      QVERIFY2(p.at(x, y) == clBlack, Where("tick", x, y));
+    }
+    QCOMPARE(p.at(12, 200), clWhite);
+  }
+
+  // For every valid scale and size, with the point far away: the outline closes,
+  // so the shading covers the region and nothing beyond it.
+  void everyRegionIsShadedExactly() {
+    for (int m = 10; m <= 200; ++m) {
+      for (int r = 1; m * r <= 200; ++r) {
+        Plot p;
+        const PointQuery q{m, r, 100000, 100000};
+        DrawSearchPlot(p.canvas, q);
+        const QByteArray wrong = WrongShading(p, q);
+        if (!wrong.isEmpty()) QFAIL(wrong + Query(q));
+      }
+    }
+  }
+
+  // Points near the origin put the marker and its label over the place where
+  // the shading starts; the region is shaded all the same.
+  void regionIsShadedWhateverCoversTheSeed() {
+    bool seed_was_covered = false;
+    for (int m : {10, 11, 12, 13, 15, 20, 40}) {
+      for (int x = -3; x <= 0; ++x) {
+        for (int y = -1; y <= 2; ++y) {
+          Plot p;
+          const PointQuery q{m, 200 / m, x, y};
+          DrawSearchPlot(p.canvas, q);
+          const std::vector<Box> boxes = TextsAndMarker(p, q);
+          seed_was_covered |= std::any_of(boxes.begin(), boxes.end(),
+                                          [](const Box& b) { return b.contains(O - 2, O - 1); });
+          const QByteArray wrong = WrongShading(p, q);
+          if (!wrong.isEmpty()) QFAIL(wrong + Query(q));
+        }
+      }
+    }
+    QVERIFY2(seed_was_covered, "no case put the label or the marker over the shading's usual start");
+  }
+
+  void pointAtTheOriginStillShadesTheRegion() {
+    Plot p;
+    p.search(20, 5, 0, 0);
+    for (auto [x, y] : {std::pair{150, 190}, {270, 190}, {190, 230}}) {
+      QVERIFY2(p.at(x, y) == clWhite, Where("shaded", x, y));
+    }
+  }
+
+  // Points anywhere in the 32-bit range are drawn where they fall, or not at all.
+  void pointsAtTheExtremesDrawNothingStray() {
+    const int extremes[] = {std::numeric_limits<int>::min(), -1000000, 1000000,
+                            std::numeric_limits<int>::max()};
+    for (int x : extremes) {
+      for (int y : extremes) {
+        Plot reference;
+        reference.search(200, 1, 0, 10000);
+        Plot p;
+        p.search(200, 1, x, y);
+        QVERIFY2(std::equal(p.raster.data(),
+                            p.raster.data() + std::size_t(kClientWidth) * kClientHeight,
+                            reference.raster.data()),
+                 QByteArray("X=") + QByteArray::number(x) + " Y=" + QByteArray::number(y));
+      }
+    }
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QGuiApplication app(argc, argv);
+  QFont::insertSubstitution(kSansSerifFamily, kSansSerifSubstitute);
+  PlotTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "plot_test.moc"

@@ -1,0 +1,257 @@
+// The window as a user meets it: layout, fonts, states, focus and keys.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "appearance.h"
+#include "colors.h"
+#include "frm1.h"
+#include "plot_geometry.h"
+
+namespace {
+
+enum class State { kReady, kAnswered, kRejected };
+
+std::vector<Rgb> Pixels(const Raster& raster) {
+  return {raster.data(), raster.data() + std::size_t(raster.width()) * raster.height()};
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TFrm1> window_;
+
+  void Type(TFrm1& w, const char* m, const char* r, const char* x, const char* y) {
+    w.edt_M->setText(QString::fromUtf8(m));
+    w.edt_R->setText(QString::fromUtf8(r));
+    w.edt_X->setText(QString::fromUtf8(x));
+    w.edt_Y->setText(QString::fromUtf8(y));
+  }
+
+  void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  void ExpectState(const TFrm1& w, State state, const QString& verdict = {}) {
+    QCOMPARE(w.bt_poisk->isEnabled(), state == State::kReady);
+    QCOMPARE(w.osh->isVisible(), state == State::kRejected);
+    QCOMPARE(w.edt_Rez->text(), state == State::kAnswered ? verdict : QString());
+  }
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<TFrm1>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+  void cleanup() { window_.reset(); }
+
+  void substituteFontsResolve_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("installed");
+    QTest::newRow("MS Sans Serif") << kSansSerifFamily << kSansSerifSubstitute;
+    QTest::newRow("Myriad Web Pro") << kCaptionFamily << kCaptionSubstitute;
+  }
+  void substituteFontsResolve() {
+    QFETCH(QString, family);
+    QFETCH(QString, installed);
+    QFont bold(family);
+    bold.setBold(true);
+    QCOMPARE(QFontInfo(QFont(family)).family(), installed);
+    QCOMPARE(QFontInfo(bold).family(), installed);
+    QVERIFY(QFontInfo(bold).bold());
+  }
+
+  // Every caption fits the rectangle the layout gives it.
+  void captionsFitTheirRectangles() {
+    for (QLabel* label : window_->findChildren<QLabel*>()) {
+      const QFontMetrics metrics(label->font());
+      QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+               qPrintable(label->text()));
+      QVERIFY2(metrics.height() <= label->height(), qPrintable(label->text()));
+    }
+  }
+
+  void opensAtItsPlaceWithFixedSize() {
+    QCOMPARE(window_->size(), QSize(kClientWidth, kClientHeight));
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Нахождение точки на графике"));
+    QVERIFY(!(window_->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window_->windowFlags() & Qt::WindowCloseButtonHint);
+  }
+
+  void startsReadyWithFocusInTheXField() {
+    ExpectState(*window_, State::kReady);
+    QCOMPARE(QApplication::focusWidget(), window_->edt_X);
+  }
+
+  void tabRunsThroughTheFieldsInLayoutOrder() {
+    const QWidget* expected[] = {window_->edt_Y,   window_->bt_poisk, window_->bt_clr,
+                                 window_->edt_Rez, window_->edt_M,    window_->edt_R,
+                                 window_->edt_X};
+    for (const QWidget* next : expected) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+  }
+
+  void searchLeadsToItsState_data() {
+    QTest::addColumn<QString>("m");
+    QTest::addColumn<QString>("r");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("verdict");  // empty: rejected
+    QTest::newRow("typical question inside") << "20" << "5" << "-2" << "3" << "Принадлежит";
+    QTest::newRow("outside, lower right") << "20" << "5" << "1" << "-1" << "Не принадлежит";
+    QTest::newRow("origin") << "10" << "20" << "0" << "0" << "Принадлежит";
+    QTest::newRow("32-bit extremes") << "200" << "1" << "-2147483648" << "2147483647"
+                                     << "Не принадлежит";
+    QTest::newRow("all empty") << "" << "" << "" << "" << "";
+    QTest::newRow("scale too small") << "9" << "5" << "0" << "0" << "";
+    QTest::newRow("region too large") << "10" << "21" << "0" << "0" << "";
+    QTest::newRow("x not an integer") << "20" << "5" << "1.5" << "0" << "";
+    QTest::newRow("trailing space") << "20" << "5 " << "1" << "0" << "";
+  }
+  void searchLeadsToItsState() {
+    QFETCH(QString, m);
+    QFETCH(QString, r);
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, verdict);
+    TFrm1& w = *window_;
+    Type(w, qPrintable(m), qPrintable(r), qPrintable(x), qPrintable(y));
+    Click(w.bt_poisk);
+    ExpectState(w, verdict.isEmpty() ? State::kRejected : State::kAnswered, verdict);
+
+    // A greyed button ignores clicks, even after a field is corrected.
+    w.edt_R->setText(QStringLiteral("5"));
+    const std::vector<Rgb> before = Pixels(w.ClientImage());
+    Click(w.bt_poisk);
+    ExpectState(w, verdict.isEmpty() ? State::kRejected : State::kAnswered, verdict);
+    QVERIFY(Pixels(w.ClientImage()) == before);
+
+    // The clear button returns to the ready state from either.
+    Click(w.bt_clr);
+    ExpectState(w, State::kReady);
+    for (QLineEdit* field : {w.edt_M, w.edt_R, w.edt_X, w.edt_Y}) QVERIFY(field->text().isEmpty());
+  }
+
+  void rejectedSearchDrawsNothing() {
+    const std::vector<Rgb> before = Pixels(window_->ClientImage());
+    Type(*window_, "20", "5", "x", "3");
+    Click(window_->bt_poisk);
+    QVERIFY(Pixels(window_->ClientImage()) == before);
+  }
+
+  // The plot stays until the clear, which restores the whole base picture.
+  void clearRestoresTheWholeBasePicture() {
+    TFrm1& w = *window_;
+    const std::vector<Rgb> base = Pixels(w.ClientImage());
+    Type(w, "10", "20", "-7", "19");
+    Click(w.bt_poisk);
+    QVERIFY(Pixels(w.ClientImage()) != base);
+    w.hide();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.grab().toImage().pixel(150, 150), QColor(Qt::white).rgb());
+    Click(w.bt_clr);
+    QVERIFY(Pixels(w.ClientImage()) == base);
+    QCOMPARE(w.grab().toImage().pixel(150, 150), clBtnFace);
+  }
+
+  // What is on screen is the client image; the error caption covers the axis.
+  void errorCaptionCoversTheVerticalAxis() {
+    TFrm1& w = *window_;
+    QCOMPARE(w.grab().toImage().pixel(kPlotOrigin, 190), clRed);
+    Click(w.bt_poisk);
+    QVERIFY(w.osh->isVisible());
+    QCOMPARE(w.grab().toImage().pixel(kPlotOrigin, 190), clBtnFace);
+    QCOMPARE(w.ClientImage().pixel(kPlotOrigin, 190), clRed);
+  }
+
+  void focusRestsOnTheWindowAfterASearch() {
+    TFrm1& w = *window_;
+    Type(w, "20", "5", "1", "1");
+    Click(w.bt_poisk);
+    QCOMPARE(QApplication::focusWidget(), &w);
+    QTest::keyClick(&w, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.edt_X);
+  }
+
+  void focusStaysOnTheClearButton() {
+    Click(window_->bt_clr);
+    QCOMPARE(QApplication::focusWidget(), window_->bt_clr);
+  }
+
+  void enterAndEscapeStartNothing() {
+    TFrm1& w = *window_;
+    Type(w, "20", "5", "1", "1");
+    for (QLineEdit* field : {w.edt_M, w.edt_R, w.edt_X, w.edt_Y}) {
+      field->setFocus();
+      QTest::keyClick(field, Qt::Key_Return);
+      QTest::keyClick(field, Qt::Key_Enter);
+      QTest::keyClick(field, Qt::Key_Escape);
+    }
+    ExpectState(w, State::kReady);
+    QCOMPARE(w.edt_M->text(), QStringLiteral("20"));
+  }
+
+  void spaceClicksTheFocusedButton() {
+    TFrm1& w = *window_;
+    Type(w, "20", "5", "0", "3");
+    w.bt_poisk->setFocus();
+    QTest::keyClick(w.bt_poisk, Qt::Key_Space);
+    ExpectState(w, State::kAnswered, QStringLiteral("Принадлежит"));
+    w.bt_clr->setFocus();
+    QTest::keyClick(w.bt_clr, Qt::Key_Space);
+    ExpectState(w, State::kReady);
+  }
+
+  // A long pasted text is validated whole: cut at 32767 characters, this one
+  // would read as zero and fail the size check instead of giving a verdict.
+  void pastedLongTextIsValidatedWhole() {
+    TFrm1& w = *window_;
+    const QString long_size = QString(100'000, u'0') + QStringLiteral("5");
+    QApplication::clipboard()->setText(long_size);
+    w.edt_R->setFocus();
+    QTest::keyClick(w.edt_R, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.edt_R->text(), long_size);
+    w.edt_M->setText(QStringLiteral("20"));
+    w.edt_X->setText(QStringLiteral("0"));
+    w.edt_Y->setText(QStringLiteral("5"));
+    Click(w.bt_poisk);
+    ExpectState(w, State::kAnswered, QStringLiteral("Принадлежит"));
+  }
+
+  void resultFieldIsReadOnlyButSelectable() {
+    TFrm1& w = *window_;
+    Type(w, "20", "5", "0", "3");
+    Click(w.bt_poisk);
+    QVERIFY(w.edt_Rez->isReadOnly());
+    QVERIFY(w.edt_Rez->focusPolicy() & Qt::TabFocus);
+    w.edt_Rez->setFocus();
+    QTest::keyClick(w.edt_Rez, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.edt_Rez, "xyz");
+    QCOMPARE(w.edt_Rez->selectedText(), QStringLiteral("Принадлежит"));
+    QTest::keyClick(w.edt_Rez, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Принадлежит"));
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  ApplyFixedLook(app);
+  WindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"
