@@ -16,6 +16,8 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   QApplication app(argc, argv);
+  // Lets the desktop match the window with its launcher and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tochka.Tochka"));
   ApplyFixedLook(app);
   TFrm1 Frm1;
   Frm1.show();

@@ -1,0 +1,27 @@
+# CPack settings for the Debian package built by `make package`.
+# dpkg-shlibdeps finds the Qt and C++ runtime libraries the executable links to;
+# the explicit dependencies cover what it cannot see: Qt loads its platform
+# plugins at run time, and the window's layout expects the two font families.
+set(TOCHKA_PACKAGE_MAINTAINER "The tochka developers <tochka@example.org>"
+    CACHE STRING "Maintainer field of the Debian package")
+
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "tochka")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "the tochka developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "check whether a point lies inside a region on a plot")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "The user types a scale M, a size R and the integer coordinates of a point.\n"
+    "The program draws the axes, a region of size R and the point on a plot\n"
+    "and says whether the point belongs to the region. The window is in Russian.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TOCHKA_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION "math")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-paratype, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)
