@@ -1,5 +1,6 @@
 #include "frm1.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -20,6 +21,21 @@ namespace {
 
 // Where the window opens: its outer top-left corner on the screen.
 constexpr QPoint kWindowPosition{210, 132};
+
+// What the plot field shows, for screen readers.
+const QString kRegionDescription = QStringLiteral(
+    "Оси координат X и Y. Область размера R: четверть круга радиуса R слева сверху, "
+    "четверть кольца между радиусами R/2 и R справа сверху и треугольник между осями "
+    "и прямой x + y = -R слева снизу.");
+
+QString PointDescription(const PointQuery& query, const QString& verdict) {
+  return QStringLiteral(" Масштаб %1, размер %2. Точка (%3;%4): %5.")
+      .arg(query.scale)
+      .arg(query.size)
+      .arg(query.x)
+      .arg(query.y)
+      .arg(verdict.toLower());
+}
 
 QFont WindowFont() {
   return LayoutFont(kSansSerifFamily, -11);
@@ -143,6 +159,22 @@ void TFrm1::CreateControls() {
   QWidget::setTabOrder(bt_clr, edt_Rez);
   QWidget::setTabOrder(edt_Rez, edt_M);
   QWidget::setTabOrder(edt_M, edt_R);
+
+  // Screen readers name each field after the caption beside it.
+  edt_M->setAccessibleName(Lbl_M->text());
+  edt_R->setAccessibleName(lbl_R->text());
+  edt_X->setAccessibleName(lbl_X->text());
+  edt_Y->setAccessibleName(lbl_Y->text());
+  edt_Rez->setAccessibleName(QStringLiteral("Результат"));
+
+  // The plot field is part of the client image; this transparent stand-in lies
+  // over it only to describe it to assistive technology.
+  plot_field_ = new QWidget(this);
+  plot_field_->setGeometry(kFieldFirst, kFieldFirst, kFieldSize, kFieldSize);
+  plot_field_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  plot_field_->setAccessibleName(QStringLiteral("График"));
+  plot_field_->setAccessibleDescription(kRegionDescription);
+  plot_field_->lower();
 }
 
 void TFrm1::DrawBasePicture() {
@@ -165,8 +197,12 @@ void TFrm1::bt_poiskClick() {
     update();
     edt_Rez->setText(
         QString::fromUtf8(VerdictText(RegionContains(query->size, query->x, query->y))));
+    plot_field_->setAccessibleDescription(kRegionDescription +
+                                          PointDescription(*query, edt_Rez->text()));
   } else {
     osh->show();
+    QAccessibleEvent alert(osh, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
   }
   // Keep the focus on the window itself, so that greying the button does not
   // hand it on to the next control; the next Tab goes to the first field.
@@ -179,6 +215,7 @@ void TFrm1::bt_clrClick() {
     field->clear();
   osh->hide();
   bt_poisk->setEnabled(true);
+  plot_field_->setAccessibleDescription(kRegionDescription);
   DrawBasePicture();
   repaint();
 }

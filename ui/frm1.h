@@ -77,6 +77,7 @@ class TFrm1 : public QWidget {
   void CreateControls();
   void DrawBasePicture();
 
+  QWidget* plot_field_ = nullptr;
   Raster client_;
   BitmapFont font_;
   TCanvas Canvas;

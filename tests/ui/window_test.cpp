@@ -1,5 +1,6 @@
 // The window as a user meets it: layout, fonts, states, focus and keys.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -110,16 +111,51 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
     QTest::addColumn<QString>("verdict");  // empty: rejected
-    QTest::newRow("typical question inside") << "20" << "5" << "-2" << "3" << "Принадлежит";
-    QTest::newRow("outside, lower right") << "20" << "5" << "1" << "-1" << "Не принадлежит";
-    QTest::newRow("origin") << "10" << "20" << "0" << "0" << "Принадлежит";
-    QTest::newRow("32-bit extremes") << "200" << "1" << "-2147483648" << "2147483647"
+    QTest::newRow("typical question inside") << "20"
+                                             << "5"
+                                             << "-2"
+                                             << "3"
+                                             << "Принадлежит";
+    QTest::newRow("outside, lower right") << "20"
+                                          << "5"
+                                          << "1"
+                                          << "-1"
+                                          << "Не принадлежит";
+    QTest::newRow("origin") << "10"
+                            << "20"
+                            << "0"
+                            << "0"
+                            << "Принадлежит";
+    QTest::newRow("32-bit extremes") << "200"
+                                     << "1"
+                                     << "-2147483648"
+                                     << "2147483647"
                                      << "Не принадлежит";
-    QTest::newRow("all empty") << "" << "" << "" << "" << "";
-    QTest::newRow("scale too small") << "9" << "5" << "0" << "0" << "";
-    QTest::newRow("region too large") << "10" << "21" << "0" << "0" << "";
-    QTest::newRow("x not an integer") << "20" << "5" << "1.5" << "0" << "";
-    QTest::newRow("trailing space") << "20" << "5 " << "1" << "0" << "";
+    QTest::newRow("all empty") << ""
+                               << ""
+                               << ""
+                               << ""
+                               << "";
+    QTest::newRow("scale too small") << "9"
+                                     << "5"
+                                     << "0"
+                                     << "0"
+                                     << "";
+    QTest::newRow("region too large") << "10"
+                                      << "21"
+                                      << "0"
+                                      << "0"
+                                      << "";
+    QTest::newRow("x not an integer") << "20"
+                                      << "5"
+                                      << "1.5"
+                                      << "0"
+                                      << "";
+    QTest::newRow("trailing space") << "20"
+                                    << "5 "
+                                    << "1"
+                                    << "0"
+                                    << "";
   }
   void searchLeadsToItsState() {
     QFETCH(QString, m);
@@ -142,7 +178,8 @@ class WindowTest : public QObject {
     // The clear button returns to the ready state from either.
     Click(w.bt_clr);
     ExpectState(w, State::kReady);
-    for (QLineEdit* field : {w.edt_M, w.edt_R, w.edt_X, w.edt_Y}) QVERIFY(field->text().isEmpty());
+    for (QLineEdit* field : {w.edt_M, w.edt_R, w.edt_X, w.edt_Y})
+      QVERIFY(field->text().isEmpty());
   }
 
   void rejectedSearchDrawsNothing() {
@@ -244,6 +281,49 @@ class WindowTest : public QObject {
     QCOMPARE(w.edt_Rez->selectedText(), QStringLiteral("Принадлежит"));
     QTest::keyClick(w.edt_Rez, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Принадлежит"));
+  }
+
+  void fieldsAndButtonsHaveAccessibleNames() {
+    TFrm1& w = *window_;
+    const std::pair<QWidget*, QString> named[] = {
+        {w.edt_M, "Масштаб"}, {w.edt_R, "Размер"},      {w.edt_X, "Х точки"},
+        {w.edt_Y, "Y точки"}, {w.edt_Rez, "Результат"}, {w.bt_poisk, "Поиск положения точки"},
+        {w.bt_clr, "Очистка"}};
+    for (const auto& [widget, name] : named) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+      QVERIFY(accessible);
+      QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+  }
+
+  // The plot field describes the region, and after a search the point and verdict.
+  void plotFieldDescribesWhatItShows() {
+    TFrm1& w = *window_;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
+    QAccessibleInterface* field =
+        window->childAt(w.mapToGlobal(QPoint(100, 100)).x(), w.mapToGlobal(QPoint(100, 100)).y());
+    QVERIFY(field);
+    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("График"));
+    const QString base = field->text(QAccessible::Description);
+    QVERIFY(base.contains(QStringLiteral("четверть круга")));
+    Type(w, "20", "5", "-2", "3");
+    Click(w.bt_poisk);
+    QVERIFY(field->text(QAccessible::Description)
+                .endsWith(QStringLiteral("Точка (-2;3): принадлежит.")));
+    Click(w.bt_clr);
+    QCOMPARE(field->text(QAccessible::Description), base);
+  }
+
+  // The caption reaches screen readers when, and only when, it is shown.
+  void errorCaptionIsExposedWhenShown() {
+    QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(window_->osh);
+    QVERIFY(caption);
+    QVERIFY(caption->state().invisible);
+    Click(window_->bt_poisk);
+    QVERIFY(!caption->state().invisible);
+    QCOMPARE(caption->text(QAccessible::Name), QStringLiteral("Введены неверные данные!"));
+    Click(window_->bt_clr);
+    QVERIFY(caption->state().invisible);
   }
 };
 
