@@ -33,7 +33,7 @@ void TCanvas::TextOut(std::int64_t x, std::int64_t y, const QString& text) {
 }
 
 void TCanvas::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
-  raster_.drawEllipse(x1, y1, x2, y2, pen_, brush_);
+  raster_.drawEllipseInArea(x1, y1, x2, y2, pen_, brush_);
 }
 
 void TCanvas::Arc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,

@@ -42,8 +42,9 @@ class TCanvas {
   std::int64_t TextWidth(const QString& text);
   int TextHeight() const { return font_.height(); }
 
-  // The ellipse inscribed in the rectangle with corners (x1, y1) and (x2, y2):
-  // outline in the pen colour, inside in the brush colour.
+  // The ellipse inscribed in the rectangle with corners (x1, y1) and (x2, y2),
+  // covering it up to but not including its right and bottom edges, as filled
+  // shapes do: outline in the pen colour, inside in the brush colour.
   void Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
 
   // The outline of the same ellipse, in the pen colour, from its crossing with the

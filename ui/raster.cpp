@@ -101,13 +101,22 @@ void walkLine(std::int64_t majorStart, std::int64_t minorStart, std::int64_t maj
 // stays an integer.
 class EllipseRows {
  public:
+  // The ellipse through the centres of the rectangle's edge pixels: corners
+  // (x1, y1) and (x2, y2), in any order, both included.
   EllipseRows(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
-      : sumX_(x1 + x2),
-        sumY_(y1 + y2),
-        a_(distance(x1, x2)),
-        b_(distance(y1, y2)),
-        top_(std::min(y1, y2)),
-        bottom_(std::max(y1, y2)) {}
+      : EllipseRows(x1 + x2, y1 + y2, distance(x1, x2), distance(y1, y2), std::min(y1, y2),
+                    std::max(y1, y2)) {}
+
+  // The ellipse inscribed in the pixel area [left, right) x [top, bottom), its
+  // edges on the area's outer edges, as filled shapes are drawn. In doubled
+  // coordinates the pixel centres then lie at odd or even offsets from the
+  // centre according to the area's size, and the axes are the full width and
+  // height. The area must not be empty.
+  static EllipseRows InArea(std::int64_t left, std::int64_t top, std::int64_t right,
+                            std::int64_t bottom) {
+    return EllipseRows(left + right - 1, top + bottom - 1, right - left, bottom - top, top,
+                       bottom - 1);
+  }
 
   std::int64_t top() const { return top_; }
   std::int64_t bottom() const { return bottom_; }
@@ -119,12 +128,11 @@ class EllipseRows {
     if (y < top_ || y > bottom_) {
       return kEmptySpan;
     }
-    // Y has the parity of B, so Y = +-B on the first and last rows.
     const std::int64_t doubledY = 2 * y - sumY_;
     std::int64_t halfWidth = maxDoubledX(doubledY);
-    // X = 2x - sumX always has the parity of A; the widest X of that parity
+    // X = 2x - sumX always has the parity of sumX; the widest X of that parity
     // is the one that names a pixel.
-    if ((halfWidth - a_) % 2 != 0) {
+    if ((halfWidth - sumX_) % 2 != 0) {
       --halfWidth;
     }
     if (halfWidth < 0) {
@@ -134,6 +142,10 @@ class EllipseRows {
   }
 
  private:
+  EllipseRows(std::int64_t sumX, std::int64_t sumY, std::int64_t a, std::int64_t b,
+              std::int64_t top, std::int64_t bottom)
+      : sumX_(sumX), sumY_(sumY), a_(a), b_(b), top_(top), bottom_(bottom) {}
+
   // The largest X >= 0 with X^2 B^2 <= A^2 (B^2 - Y^2), for |Y| <= B.
   std::int64_t maxDoubledX(std::int64_t doubledY) const {
     if (b_ == 0) {
@@ -151,10 +163,10 @@ class EllipseRows {
     }
     // Beyond 2^31 the exact bound would need 256 bits; a long double keeps 64
     // bits of mantissa, and clamping to [0, A] keeps the conversion defined.
-    const long double width = static_cast<long double>(a_) *
-                              std::sqrt(static_cast<long double>(below) *
-                                        static_cast<long double>(above)) /
-                              static_cast<long double>(b_);
+    const long double width =
+        static_cast<long double>(a_) *
+        std::sqrt(static_cast<long double>(below) * static_cast<long double>(above)) /
+        static_cast<long double>(b_);
     const long double clamped = std::clamp(std::floor(width), 0.0L, static_cast<long double>(a_));
     return static_cast<std::int64_t>(clamped);
   }
@@ -350,12 +362,8 @@ void Raster::drawLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::in
   }
 }
 
-void Raster::drawEllipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-                         std::uint32_t pen, std::uint32_t brush) {
-  if (!allWithinLimit(x1, y1, x2, y2)) {
-    return;
-  }
-  const EllipseRows ellipse(x1, y1, x2, y2);
+template <typename Rows>
+void Raster::drawEllipseRows(const Rows& ellipse, std::uint32_t pen, std::uint32_t brush) {
   forEachEllipseRow(ellipse, height_, [&](std::int64_t y, Span inside, Span interior) {
     if (interior.empty()) {
       fillRowSpan(y, inside.first, inside.last, pen);
@@ -365,6 +373,24 @@ void Raster::drawEllipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std:
     fillRowSpan(y, interior.first, interior.last, brush);
     fillRowSpan(y, interior.last + 1, inside.last, pen);
   });
+}
+
+void Raster::drawEllipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                         std::uint32_t pen, std::uint32_t brush) {
+  if (!allWithinLimit(x1, y1, x2, y2)) {
+    return;
+  }
+  drawEllipseRows(EllipseRows(x1, y1, x2, y2), pen, brush);
+}
+
+void Raster::drawEllipseInArea(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                               std::uint32_t pen, std::uint32_t brush) {
+  if (!allWithinLimit(x1, y1, x2, y2) || x1 == x2 || y1 == y2) {
+    return;
+  }
+  drawEllipseRows(
+      EllipseRows::InArea(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)),
+      pen, brush);
 }
 
 void Raster::drawArc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
@@ -395,8 +421,7 @@ void Raster::drawArc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int
   });
 }
 
-void Raster::borderFill(std::int64_t x, std::int64_t y, std::uint32_t border,
-                        std::uint32_t brush) {
+void Raster::borderFill(std::int64_t x, std::int64_t y, std::uint32_t border, std::uint32_t brush) {
   if (!contains(x, y) || pixels_[index(x, y)] == border) {
     return;
   }

@@ -92,6 +92,16 @@ class Raster {
   // centre counts as pointing along +x, and an outline pixel at the centre lies
   // on every ray. Directions are compared exactly. Nothing is filled; clipped to
   // the image.
+  // Draws the ellipse inscribed in the pixel area [left, right) x [top, bottom)
+  // spanned by the corners (x1, y1) and (x2, y2), in any order, the way filled
+  // shapes cover their rectangle up to but not including its right and bottom
+  // edges: the ellipse's edge runs along the area's outer edges and each pixel
+  // whose centre lies within it is inside. Outline and brush as drawEllipse();
+  // an empty area draws nothing. A 4 x 4 area gives a round dot of 12 pixels
+  // whose middle 2 x 2 take the brush.
+  void drawEllipseInArea(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                         std::uint32_t pen, std::uint32_t brush);
+
   void drawArc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t x3,
                std::int64_t y3, std::int64_t x4, std::int64_t y4, std::uint32_t pen);
 
@@ -132,6 +142,9 @@ class Raster {
   }
 
   // Paints columns first ... last (both included) of row y, clipped to the image.
+  // Fills each row's outline ends with pen and the rest with brush.
+  template <typename Rows>
+  void drawEllipseRows(const Rows& ellipse, std::uint32_t pen, std::uint32_t brush);
   void fillRowSpan(std::int64_t y, std::int64_t first, std::int64_t last, std::uint32_t colour);
 
   // Paints rows first ... last (both included) of column x, clipped to the image.

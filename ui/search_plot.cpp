@@ -85,7 +85,7 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
   canvas.Ellipse(v.point_x - kMarkerRadius, v.point_y + kMarkerRadius, v.point_x + kMarkerRadius,
                  v.point_y - kMarkerRadius);
   drawn_over.push_back({v.point_x - kMarkerRadius, v.point_y - kMarkerRadius,
-                        v.point_x + kMarkerRadius + 1, v.point_y + kMarkerRadius + 1});
+                        v.point_x + kMarkerRadius, v.point_y + kMarkerRadius});
   Label(canvas, v.point_x + kMarkerRadius, v.point_y - kMarkerRadius, v.point_label, drawn_over);
 
   // The region's outline: the triangle's slanted side, the upper half of the

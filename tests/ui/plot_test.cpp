@@ -5,8 +5,8 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <limits>
+#include <vector>
 
 #include "appearance.h"
 #include "axes.h"
@@ -52,9 +52,11 @@ double DepthInRegion(double x, double y, double d) {
     const double disc = std::min({d - r, y, x < 0 ? -x : 1e9});
     const double ring = std::min({d - r, r - h, y, x >= 0 ? x + 1e-9 : 1e9});
     depth = std::max({depth, x < 0 ? disc : -1e9, x >= 0 ? ring : -1e9});
-    if (x < 0) depth = std::max(depth, std::min(d - r, y));
+    if (x < 0)
+      depth = std::max(depth, std::min(d - r, y));
   }
-  if (x <= 0 && y <= 0) depth = std::max(depth, std::min({-x, -y, (x + y + d) / std::sqrt(2.0)}));
+  if (x <= 0 && y <= 0)
+    depth = std::max(depth, std::min({-x, -y, (x + y + d) / std::sqrt(2.0)}));
   return depth;
 }
 
@@ -66,7 +68,8 @@ double DistanceFromRegion(double x, double y, double d) {
   // at least the smallest of these.
   const double to_disc = std::max({r - d, x > 0 ? x : 0.0, y < 0 ? -y : 0.0});
   const double to_ring = std::max({r - d, h - r, x < 0 ? -x : 0.0, y < 0 ? -y : 0.0});
-  const double to_triangle = std::max({x > 0 ? x : 0.0, y > 0 ? y : 0.0, -(x + y + d) / std::sqrt(2.0)});
+  const double to_triangle =
+      std::max({x > 0 ? x : 0.0, y > 0 ? y : 0.0, -(x + y + d) / std::sqrt(2.0)});
   return std::min({to_disc, to_ring, to_triangle});
 }
 
@@ -93,7 +96,7 @@ std::vector<Box> TextsAndMarker(Plot& p, const PointQuery& q) {
           cell(O - 12 - d, O + 3, v.negative_size_text),
           cell(O + 3, O + d, v.negative_size_text),
           cell(v.point_x + 2, v.point_y - 2, v.point_label),
-          Box{v.point_x - 2, v.point_y - 2, v.point_x + 3, v.point_y + 3}};
+          Box{v.point_x - 2, v.point_y - 2, v.point_x + 2, v.point_y + 2}};
 }
 
 // Checks that every pixel at least two pixels inside the region is shaded (or is
@@ -106,8 +109,8 @@ QByteArray WrongShading(Plot& p, const PointQuery& q) {
     for (int x = std::max(0, O - d - 3); x <= std::min(kClientWidth - 1, O + d + 3); ++x) {
       const double px = x - O, py = O - y;
       const Rgb c = p.at(x, y);
-      const bool is_covered =
-          std::any_of(covered.begin(), covered.end(), [&](const Box& b) { return b.contains(x, y); });
+      const bool is_covered = std::any_of(covered.begin(), covered.end(),
+                                          [&](const Box& b) { return b.contains(x, y); });
       if (DepthInRegion(px, py, d) >= 2) {
         if (!is_covered && c != clWhite && c != clBlack && c != clRed) {
           return Where("unshaded inside", x, y);
@@ -178,7 +181,8 @@ class PlotTest : public QObject {
       QVERIFY2(black_column > 280 && black_column < 320, Where("column", edge, black_column));
     }
     QCOMPARE(p.at(kFieldFirst, kFieldFirst), clBlack);
-    for (int i : {kFieldFirst - 1, kFieldLast + 1}) QCOMPARE(p.at(i, 100), clBtnFace);
+    for (int i : {kFieldFirst - 1, kFieldLast + 1})
+      QCOMPARE(p.at(i, 100), clBtnFace);
     QCOMPARE(p.at(100, 100), clBtnFace);
   }
 
@@ -216,16 +220,20 @@ class PlotTest : public QObject {
     QTest::addColumn<QString>("negative_size");
     QTest::newRow("typical") << 20 << 5 << -2 << 3 << 100LL << 50LL << 168LL << 148LL << "(-2;3)"
                              << "-5";
-    QTest::newRow("D=15 rounds up to even") << 15 << 1 << 0 << 0 << 15LL << 8LL << 208LL << 208LL
-                                            << "(0;0)" << "-1";
-    QTest::newRow("D=25 rounds down to even") << 25 << 1 << 0 << 0 << 25LL << 12LL << 208LL
-                                              << 208LL << "(0;0)" << "-1";
-    QTest::newRow("D=35 rounds up to even") << 35 << 1 << 0 << 0 << 35LL << 18LL << 208LL << 208LL
-                                            << "(0;0)" << "-1";
+    QTest::newRow("D=15 rounds up to even")
+        << 15 << 1 << 0 << 0 << 15LL << 8LL << 208LL << 208LL << "(0;0)"
+        << "-1";
+    QTest::newRow("D=25 rounds down to even")
+        << 25 << 1 << 0 << 0 << 25LL << 12LL << 208LL << 208LL << "(0;0)"
+        << "-1";
+    QTest::newRow("D=35 rounds up to even")
+        << 35 << 1 << 0 << 0 << 35LL << 18LL << 208LL << 208LL << "(0;0)"
+        << "-1";
     QTest::newRow("32-bit extremes")
         << 200 << 1 << std::numeric_limits<int>::min() << std::numeric_limits<int>::min() << 200LL
         << 100LL << 208LL - 200LL * 2147483648LL << 208LL + 200LL * 2147483648LL
-        << "(-2147483648;-2147483648)" << "-1";
+        << "(-2147483648;-2147483648)"
+        << "-1";
   }
   void workingValuesAreExact() {
     QFETCH(int, m);
@@ -252,25 +260,37 @@ class PlotTest : public QObject {
         const Rgb expected = at == 108 && t == 0 ? clRed : clBlack;
         QVERIFY2(p.at(at, O + t) == expected, Where("x tick", at, O + t));
       }
-      for (int at : {188, 108}) QVERIFY2(p.at(O + t, at) == clBlack, Where("y tick", O + t, at));
+      for (int at : {188, 108})
+        QVERIFY2(p.at(O + t, at) == clBlack, Where("y tick", O + t, at));
     }
-    // The marker: a black ring around (168, 148), its inside the brush colour;
-    // its label's cell, drawn after it, covers its rightmost column.
-    for (auto [x, y] : {std::pair{166, 148}, {168, 146}, {168, 150}, {167, 147}}) {
+    // The marker: a round dot 4 pixels across on (166..169, 146..149), black
+    // around a middle of the background colour.
+    for (auto [x, y] : {std::pair{166, 147},
+                        {166, 148},
+                        {169, 147},
+                        {169, 148},
+                        {167, 146},
+                        {168, 146},
+                        {167, 149},
+                        {168, 149}}) {
       QVERIFY2(p.at(x, y) == clBlack, Where("marker outline", x, y));
     }
-    QCOMPARE(p.at(168, 148), clBtnFace);
+    for (auto [x, y] : {std::pair{167, 147}, {168, 147}, {167, 148}, {168, 148}}) {
+      QVERIFY2(p.at(x, y) == clBtnFace, Where("marker inside", x, y));
+    }
     // Shading inside each piece; none in the small quarter circle or lower right.
-    for (auto [x, y] : {std::pair{150, 190}, {120, 200}, {270, 190}, {300, 205}, {190, 230},
-                        {205, 300}}) {
+    for (auto [x, y] :
+         {std::pair{150, 190}, {120, 200}, {270, 190}, {300, 205}, {190, 230}, {205, 300}}) {
       QVERIFY2(p.at(x, y) == clWhite, Where("shaded", x, y));
     }
     for (auto [x, y] : {std::pair{220, 195}, {240, 200}, {260, 260}, {320, 150}, {100, 100}}) {
       QVERIFY2(p.at(x, y) == clBtnFace, Where("not shaded", x, y));
     }
     // The axis stretches the shading crossed are red again.
-    for (int i = 1; i < 50; ++i) QVERIFY2(p.at(O, O - 50 - i) == clRed, Where("axis", O, O - 50 - i));
-    for (int i = 1; i < 100; ++i) QVERIFY2(p.at(O - i, O) == clRed, Where("axis", O - i, O));
+    for (int i = 1; i < 50; ++i)
+      QVERIFY2(p.at(O, O - 50 - i) == clRed, Where("axis", O, O - 50 - i));
+    for (int i = 1; i < 100; ++i)
+      QVERIFY2(p.at(O - i, O) == clRed, Where("axis", O - i, O));
     // The surface is left with a red pen, black font and the background brush.
     QCOMPARE(p.canvas.PenColor(), clRed);
     QCOMPARE(p.canvas.FontColor(), clBlack);
@@ -297,7 +317,8 @@ class PlotTest : public QObject {
         const PointQuery q{m, r, 100000, 100000};
         DrawSearchPlot(p.canvas, q);
         const QByteArray wrong = WrongShading(p, q);
-        if (!wrong.isEmpty()) QFAIL(wrong + Query(q));
+        if (!wrong.isEmpty())
+          QFAIL(wrong + Query(q));
       }
     }
   }
@@ -316,11 +337,13 @@ class PlotTest : public QObject {
           seed_was_covered |= std::any_of(boxes.begin(), boxes.end(),
                                           [](const Box& b) { return b.contains(O - 2, O - 1); });
           const QByteArray wrong = WrongShading(p, q);
-          if (!wrong.isEmpty()) QFAIL(wrong + Query(q));
+          if (!wrong.isEmpty())
+            QFAIL(wrong + Query(q));
         }
       }
     }
-    QVERIFY2(seed_was_covered, "no case put the label or the marker over the shading's usual start");
+    QVERIFY2(seed_was_covered,
+             "no case put the label or the marker over the shading's usual start");
   }
 
   void pointAtTheOriginStillShadesTheRegion() {
@@ -341,10 +364,10 @@ class PlotTest : public QObject {
         reference.search(200, 1, 0, 10000);
         Plot p;
         p.search(200, 1, x, y);
-        QVERIFY2(std::equal(p.raster.data(),
-                            p.raster.data() + std::size_t(kClientWidth) * kClientHeight,
-                            reference.raster.data()),
-                 QByteArray("X=") + QByteArray::number(x) + " Y=" + QByteArray::number(y));
+        QVERIFY2(
+            std::equal(p.raster.data(), p.raster.data() + std::size_t(kClientWidth) * kClientHeight,
+                       reference.raster.data()),
+            QByteArray("X=") + QByteArray::number(x) + " Y=" + QByteArray::number(y));
       }
     }
   }
