@@ -1,0 +1,90 @@
+// Whatever is typed or pasted into a field, the search gives the right outcome
+// and the field keeps exactly what was put into it.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "appearance.h"
+#include "frm1.h"
+
+class HostileInputTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void searchJudgesTheWholeText_data() {
+    QTest::addColumn<int>("field");  // 0 scale, 1 size, 2 x, 3 y
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("verdict");  // empty: rejected
+
+    const QString inside = QStringLiteral("Принадлежит");
+    const QString outside = QStringLiteral("Не принадлежит");
+    const QString megabyte_of_zeros = QString(1 << 20, u'0');
+    const QString megabyte_of_spaces = QString(1 << 20, u' ');
+    QTest::newRow("empty x") << 2 << QString() << QString();
+    QTest::newRow("1 MiB of zeros then 5 as size") << 1 << megabyte_of_zeros + "5" << inside;
+    QTest::newRow("1 MiB of spaces then -3 as x") << 2 << megabyte_of_spaces + "-3" << inside;
+    QTest::newRow("1 MiB of digits as x") << 2 << QString(1 << 20, u'9') << QString();
+    QTest::newRow("digits past any 64-bit accumulator")
+        << 3 << QStringLiteral("18446744073709551617") << QString();
+    QTest::newRow("32-bit limit plus one, zero-padded")
+        << 2 << QString(40, u'0') + QStringLiteral("2147483648") << QString();
+    QTest::newRow("NUL after a number") << 2 << QStringLiteral("1") + QChar(0) << QString();
+    QTest::newRow("NUL before a number") << 2 << QChar(0) + QStringLiteral("1") << QString();
+    QTest::newRow("tab before a number") << 3 << QStringLiteral("\t1") << QString();
+    QTest::newRow("no-break space before a number") << 3 << QStringLiteral("\u00A01") << QString();
+    QTest::newRow("right-to-left mark before a number")
+        << 2 << QStringLiteral("\u200F1") << QString();
+    QTest::newRow("full-width digits") << 0 << QStringLiteral("\uFF12\uFF10") << QString();
+    QTest::newRow("Arabic-Indic digits") << 1 << QStringLiteral("\u0665") << QString();
+    QTest::newRow("Cyrillic ha before hex digits") << 2
+                                                   << QStringLiteral(
+                                                          "\u0445"
+                                                          "1F")
+                                                   << QString();
+    QTest::newRow("Latin x before hex digits, outside") << 2 << QStringLiteral("x1F") << outside;
+    QTest::newRow("emoji") << 3 << QStringLiteral("\U0001F600") << QString();
+    QTest::newRow("digit then emoji") << 3 << QStringLiteral("1\U0001F600") << QString();
+  }
+
+  void searchJudgesTheWholeText() {
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, verdict);
+
+    TFrm1 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // A valid query whose point is inside the region (scale 20, size 5, point
+    // (-3, 1)); the row replaces one of its four texts.
+    QLineEdit* fields[] = {w.edt_M, w.edt_R, w.edt_X, w.edt_Y};
+    const char* defaults[] = {"20", "5", "-3", "1"};
+    for (int i = 0; i < 4; ++i)
+      fields[i]->setText(QString::fromLatin1(defaults[i]));
+
+    // Put the text in the way a user would: pasted from the clipboard.
+    QApplication::clipboard()->setText(text);
+    fields[field]->clear();
+    fields[field]->setFocus();
+    QTest::keyClick(fields[field], Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(fields[field]->text().size(), text.size());
+    QVERIFY(fields[field]->text() == text);
+
+    QTest::mouseClick(w.bt_poisk, Qt::LeftButton);
+    QCOMPARE(w.osh->isVisible(), verdict.isEmpty());
+    QCOMPARE(w.edt_Rez->text(), verdict);
+    QVERIFY(fields[field]->text() == text);
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  ApplyFixedLook(app);
+  HostileInputTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "hostile_input_test.moc"
