@@ -24,6 +24,13 @@ std::vector<Rgb> Pixels(const Raster& raster) {
   return {raster.data(), raster.data() + std::size_t(raster.width()) * raster.height()};
 }
 
+// The colour shown on screen at a client pixel, at whatever screen scale.
+QRgb ShownPixel(QWidget& widget, int x, int y) {
+  const QImage screen = widget.grab().toImage();
+  const qreal scale = screen.devicePixelRatio();
+  return screen.pixel(int(x * scale + scale / 2), int(y * scale + scale / 2));
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -199,20 +206,34 @@ class WindowTest : public QObject {
     w.hide();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(w.grab().toImage().pixel(150, 150), QColor(Qt::white).rgb());
+    QCOMPARE(ShownPixel(w, 150, 150), QColor(Qt::white).rgb());
     Click(w.bt_clr);
     QVERIFY(Pixels(w.ClientImage()) == base);
-    QCOMPARE(w.grab().toImage().pixel(150, 150), clBtnFace);
+    QCOMPARE(ShownPixel(w, 150, 150), clBtnFace);
   }
 
   // What is on screen is the client image; the error caption covers the axis.
   void errorCaptionCoversTheVerticalAxis() {
     TFrm1& w = *window_;
-    QCOMPARE(w.grab().toImage().pixel(kPlotOrigin, 190), clRed);
+    QCOMPARE(ShownPixel(w, kPlotOrigin, 190), clRed);
     Click(w.bt_poisk);
     QVERIFY(w.osh->isVisible());
-    QCOMPARE(w.grab().toImage().pixel(kPlotOrigin, 190), clBtnFace);
+    QCOMPARE(ShownPixel(w, kPlotOrigin, 190), clBtnFace);
     QCOMPARE(w.ClientImage().pixel(kPlotOrigin, 190), clRed);
+  }
+
+  // At any screen scale the client image is drawn scaled with the controls, so
+  // the axes and the frame stay where the controls expect them. (This test also
+  // runs under QT_SCALE_FACTOR=2.)
+  void clientImageScalesWithTheControls() {
+    TFrm1& w = *window_;
+    const auto at = [&](int x, int y) { return ShownPixel(w, x, y); };
+    QCOMPARE(at(kPlotOrigin, 100), clRed);
+    QCOMPARE(at(100, kPlotOrigin), clRed);
+    QCOMPARE(at(kPlotOrigin + 1, 100), clBtnFace);
+    QCOMPARE(at(kFieldFirst, kFieldFirst), clBlack);
+    QCOMPARE(at(kFieldFirst - 1, kFieldFirst + 1), clBtnFace);
+    QCOMPARE(w.edt_M->mapTo(&w, QPoint(0, 0)), QPoint(416 + 120, 56 + 12));
   }
 
   void focusRestsOnTheWindowAfterASearch() {
