@@ -26,7 +26,8 @@ bool WithinCircle(std::int64_t x, std::int64_t y, std::int64_t radius) {
 // lines are then never on its outside.
 bool InsideOutline(std::int64_t x, std::int64_t y, std::int64_t radius, std::int64_t small_radius) {
   if (y < kOrigin) {
-    if (!WithinCircle(x, y, radius)) return false;
+    if (!WithinCircle(x, y, radius))
+      return false;
     return x < kOrigin || !WithinCircle(x, y, small_radius);
   }
   return x < kOrigin && (kOrigin - x) + (y - kOrigin) < radius;
@@ -43,25 +44,29 @@ void ShadeRegion(TCanvas& canvas, std::int64_t radius, std::int64_t small_radius
   };
   // A pixel from which a fill shades a part of the region not shaded yet.
   const auto unshaded_part = [&](std::int64_t x, std::int64_t y) {
-    if (!raster.contains(x, y) || covered(x, y)) return false;
+    if (!raster.contains(x, y) || covered(x, y))
+      return false;
     const Rgb colour = raster.pixel(static_cast<int>(x), static_cast<int>(y));
     return colour != clBlack && colour != canvas.BrushColor() &&
            InsideOutline(x, y, radius, small_radius);
   };
 
-  if (unshaded_part(kSeedX, kSeedY)) canvas.BorderFill(kSeedX, kSeedY, clBlack);
+  if (unshaded_part(kSeedX, kSeedY))
+    canvas.BorderFill(kSeedX, kSeedY, clBlack);
 
   // Any part of the region that a box's black pixels cut off touches that box:
   // start a fill from each unshaded pixel along the box's border, just outside.
   for (const PixelBox& box : drawn_over) {
     for (std::int64_t x = box.left - 1; x <= box.right; ++x) {
       for (std::int64_t y : {box.top - 1, box.bottom}) {
-        if (unshaded_part(x, y)) canvas.BorderFill(x, y, clBlack);
+        if (unshaded_part(x, y))
+          canvas.BorderFill(x, y, clBlack);
       }
     }
     for (std::int64_t y = box.top; y < box.bottom; ++y) {
       for (std::int64_t x : {box.left - 1, box.right}) {
-        if (unshaded_part(x, y)) canvas.BorderFill(x, y, clBlack);
+        if (unshaded_part(x, y))
+          canvas.BorderFill(x, y, clBlack);
       }
     }
   }

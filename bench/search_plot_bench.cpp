@@ -1,0 +1,73 @@
+// How long the whole search plot of the largest region takes to draw, compared with
+// the cheapest thing that touches every pixel of the client image: filling it once.
+
+#include <benchmark/benchmark.h>
+
+#include "appearance.h"
+#include "bitmap_font.h"
+#include "canvas.h"
+#include "colors.h"
+#include "plot_geometry.h"
+#include "plot_pictures.h"
+#include "raster.h"
+#include "search_plot.h"
+
+namespace {
+
+void FillClientImage(benchmark::State& state) {
+  Raster raster(kClientWidth, kClientHeight, clBtnFace);
+  for (auto _ : state) {
+    raster.fill(clBtnFace);
+    benchmark::DoNotOptimize(raster.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+// What restoring the base picture before each plot costs. The plot benchmark leaves
+// this copy out of its timing; it is measured here so that the figure it leaves out
+// can still be seen.
+void CopyBasePicture(benchmark::State& state) {
+  BitmapFont font(LayoutFont(kSansSerifFamily, -11));
+  const Raster base = BasePicture(font);
+  Raster raster = base;
+  for (auto _ : state) {
+    raster = base;
+    benchmark::DoNotOptimize(raster.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+// Each plot is drawn on a fresh copy of the base picture, as the window draws it
+// after the fields were cleared; the copy is made with the timer paused. The glyphs
+// are rendered by a first plot before the timing, since the window's font keeps
+// them for its whole life.
+void DrawLargestSearchPlot(benchmark::State& state) {
+  BitmapFont font(LayoutFont(kSansSerifFamily, -11));
+  const Raster base = BasePicture(font);
+  const Raster expected = SearchPicture(font, kLargestRegionQuery);
+  Raster raster = base;
+  for (auto _ : state) {
+    state.PauseTiming();
+    raster = base;
+    TCanvas canvas(raster, font);
+    state.ResumeTiming();
+    DrawSearchPlot(canvas, kLargestRegionQuery);
+    benchmark::DoNotOptimize(raster.data());
+    benchmark::ClobberMemory();
+  }
+
+  // Checked outside the timing: the last plot must be the plot drawn from scratch,
+  // and it must have shaded the region.
+  const int inside = kPlotOrigin - 100;
+  if (!SamePixels(raster, expected)) {
+    state.SkipWithError("the plot on the restored base picture differs from one drawn afresh");
+  } else if (raster.pixel(inside, inside) != clWhite) {
+    state.SkipWithError("the region of M=10 R=20 is not shaded at (108, 108)");
+  }
+}
+
+}  // namespace
+
+BENCHMARK(FillClientImage)->Name("Raster::fill/client_image");
+BENCHMARK(CopyBasePicture)->Name("base_picture_copy/client_image");
+BENCHMARK(DrawLargestSearchPlot)->Name("DrawSearchPlot/M:10/R:20");

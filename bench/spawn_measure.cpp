@@ -1,0 +1,173 @@
+// Starts programs over and over and prints, for each, the median wall time from
+// starting the process to its exit and the median of its peak memory (maximum
+// resident set size), as lines bench/report reads:
+//
+//   NAME/wall_time <TAB> nanoseconds <TAB> ns
+//   NAME/max_rss   <TAB> kibibytes   <TAB> KiB
+//
+//   spawn_measure RUNS EXPECTED_LINE NAME PROGRAM [NAME PROGRAM]...
+//
+// Each PROGRAM runs without arguments, in the environment given to spawn_measure.
+// The programs take turns, so that a slow phase of a shared machine falls on all of
+// them alike; a first round, not counted, brings their files into the page cache. A
+// run counts only when the program exits with status 0 and prints EXPECTED_LINE,
+// so that a program that fails early is never measured as a fast one; otherwise
+// spawn_measure stops with status 2.
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Program {
+  std::string name;
+  std::string path;
+  std::vector<std::int64_t> wall_ns;
+  std::vector<std::int64_t> max_rss_kib;
+};
+
+struct Run {
+  std::int64_t wall_ns;
+  std::int64_t max_rss_kib;
+};
+
+std::int64_t MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+[[noreturn]] void Fail(const std::string& message) {
+  std::fprintf(stderr, "spawn_measure: %s\n", message.c_str());
+  std::exit(2);
+}
+
+bool HasLine(std::string_view output, std::string_view line) {
+  std::size_t start = 0;
+  while (start < output.size()) {
+    std::size_t end = output.find('\n', start);
+    if (end == std::string_view::npos)
+      end = output.size();
+    if (output.substr(start, end - start) == line)
+      return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// Runs the program once with its standard output read through a pipe. The clock
+// starts just before the process is created and stops once it has been reaped.
+Run RunOnce(const Program& program, std::string_view expected_line) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0)
+    Fail("cannot create a pipe: " + std::string(std::strerror(errno)));
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+  posix_spawn_file_actions_addclose(&actions, pipe_ends[1]);
+
+  std::vector<char> path(program.path.begin(), program.path.end());
+  path.push_back('\0');
+  char* arguments[] = {path.data(), nullptr};
+
+  const std::int64_t start = MonotonicNanoseconds();
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, path.data(), &actions, nullptr, arguments, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipe_ends[1]);
+  if (spawned != 0) {
+    close(pipe_ends[0]);
+    Fail("cannot start " + program.path + ": " + std::strerror(spawned));
+  }
+
+  std::string output;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = read(pipe_ends[0], buffer, sizeof buffer);
+    if (got > 0) {
+      output.append(buffer, static_cast<std::size_t>(got));
+    } else if (got == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  close(pipe_ends[0]);
+
+  int status = 0;
+  rusage usage{};
+  while (wait4(child, &status, 0, &usage) < 0) {
+    if (errno != EINTR)
+      Fail("cannot wait for " + program.path + ": " + std::strerror(errno));
+  }
+  const std::int64_t end = MonotonicNanoseconds();
+
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    Fail(program.path + " did not exit with status 0 (wait status " + std::to_string(status) + ")");
+  if (!HasLine(output, expected_line))
+    Fail(program.path + " did not print \"" + std::string(expected_line) + "\"");
+  // On Linux ru_maxrss is in kibibytes.
+  return {end - start, std::int64_t{usage.ru_maxrss}};
+}
+
+// The median; of an even count, the lower middle value, so that it is always a
+// value that was measured.
+std::int64_t Median(std::vector<std::int64_t> values) {
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>((values.size() - 1) / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+int ParseRuns(std::string_view text) {
+  int runs = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), runs);
+  if (error != std::errc{} || end != text.end() || runs < 1)
+    Fail("RUNS must be a whole number of at least 1, not \"" + std::string(text) + "\"");
+  return runs;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 5 || (argc - 3) % 2 != 0) {
+    std::fputs("usage: spawn_measure RUNS EXPECTED_LINE NAME PROGRAM [NAME PROGRAM]...\n", stderr);
+    return 2;
+  }
+  const int runs = ParseRuns(argv[1]);
+  const std::string_view expected_line = argv[2];
+  std::vector<Program> programs;
+  for (int i = 3; i + 1 < argc; i += 2)
+    programs.push_back({argv[i], argv[i + 1], {}, {}});
+
+  for (int round = 0; round <= runs; ++round) {
+    for (Program& program : programs) {
+      const Run run = RunOnce(program, expected_line);
+      if (round == 0)
+        continue;
+      program.wall_ns.push_back(run.wall_ns);
+      program.max_rss_kib.push_back(run.max_rss_kib);
+    }
+  }
+
+  for (const Program& program : programs) {
+    std::printf("%s/wall_time\t%lld\tns\n", program.name.c_str(),
+                static_cast<long long>(Median(program.wall_ns)));
+    std::printf("%s/max_rss\t%lld\tKiB\n", program.name.c_str(),
+                static_cast<long long>(Median(program.max_rss_kib)));
+  }
+  return 0;
+}
