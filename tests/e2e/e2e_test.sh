@@ -1,0 +1,483 @@
+#!/usr/bin/env bash
+# The program as a user meets it: the real window in an X server of its own
+# (Xvfb), on Qt's xcb platform, driven from outside with mouse clicks and typing
+# by xdotool. The verdict is read back the way a user would take it, by selecting
+# the result field and copying it to the clipboard; the picture is read from
+# screenshots of the screen.
+#
+# Usage: e2e_test.sh PATH/TO/tochka
+# With E2E_SHOT_DIR set, the screenshots of the main moments are saved there.
+
+set -euo pipefail
+
+if [[ $# -ne 1 ]]; then
+  echo "usage: $0 PATH/TO/tochka" >&2
+  exit 2
+fi
+readonly program=$1
+
+for tool in Xvfb xdotool xclip xwininfo import convert timeout; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "FAIL: $tool is not installed (packages.txt lists xvfb, xdotool, xclip," \
+      "x11-utils and imagemagick)" >&2
+    exit 1
+  fi
+done
+[[ -x $program ]] || { echo "FAIL: $program is not an executable" >&2; exit 1; }
+
+readonly window_title="Нахождение точки на графике"
+readonly client_width=645 client_height=419
+
+# Controls as "left top width height" in the window's client area.
+readonly edt_M="536 68 89 21"
+readonly edt_R="536 100 89 21"
+readonly edt_X="520 192 89 21"
+readonly edt_Y="520 232 89 21"
+readonly edt_Rez="464 372 97 21"
+readonly bt_poisk="416 288 137 33"
+readonly bt_clr="560 288 73 33"
+readonly osh="16 176 383 32"
+# Inside the dashed frame: where the plot draws its axes and regions.
+readonly plot_inside="9 9 398 398"
+
+readonly background="240,240,240" red="255,0,0" black="0,0,0" white="255,255,255"
+readonly verdict_inside="Принадлежит" verdict_outside="Не принадлежит"
+
+# A text no field of the program ever holds; it stays in the clipboard when the
+# copied field was empty, because copying an empty selection changes nothing.
+readonly clipboard_marker="e2e clipboard marker"
+
+tmp=$(mktemp -d /tmp/tochka-e2e.XXXXXX)
+xvfb_pid="" program_pid="" failures=0
+# The xclip processes that have held the marker; all are ended and reaped at exit.
+marker_pids=()
+# What the run is doing, so that each failure message tells its input.
+step="starting"
+
+# Ends the program and the X server; the exit status stays that of the checks.
+cleanup() {
+  local pid
+  for pid in "$program_pid" "${marker_pids[@]}" "$xvfb_pid"; do
+    if [[ -n $pid ]]; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+  if ((failures == 0)); then
+    rm -rf "$tmp"
+  else
+    echo "The screenshots and logs of the failed run are in $tmp" >&2
+  fi
+  return 0
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $step: $*" >&2
+  failures=$((failures + 1))
+}
+
+# A failure after which the rest of the run means nothing.
+fatal() {
+  failures=$((failures + 1))
+  echo "FAIL: $step: $*" >&2
+  if [[ -s $tmp/program.log ]]; then
+    echo "--- program output ---" >&2
+    cat "$tmp/program.log" >&2
+  fi
+  exit 1
+}
+
+now_ms() {
+  local micros=${EPOCHREALTIME//[!0-9]/}
+  echo $((10#$micros / 1000))
+}
+
+program_alive() {
+  kill -0 "$program_pid" 2>/dev/null || fatal "the program has ended by itself"
+}
+
+# wait_until MILLISECONDS COMMAND...: runs COMMAND until it succeeds, for at most
+# MILLISECONDS; fails when the time is up.
+wait_until() {
+  local deadline=$(($(now_ms) + $1))
+  shift
+  until "$@"; do
+    (($(now_ms) < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+# --- The X server and the program ---------------------------------------------
+
+start_x_server() {
+  # Xvfb picks a free display number itself and writes it to the descriptor once
+  # it accepts connections, so there is neither a guess nor a race with others.
+  exec {display_fd}>"$tmp/display"
+  Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec {display_fd}>&-
+  display_ready() { [[ $(wc -l <"$tmp/display") -ge 1 ]]; }
+  wait_until 10000 display_ready || fatal "Xvfb gave no display number within 10 s: $(cat "$tmp/xvfb.log")"
+  DISPLAY=":$(head -n 1 "$tmp/display")"
+  export DISPLAY
+  unset WAYLAND_DISPLAY
+}
+
+start_program() {
+  mkdir -m 700 "$tmp/runtime"
+  # ctest runs every test with QT_QPA_PLATFORM=offscreen; this one needs the real
+  # window on the X server, which the program finds through DISPLAY.
+  env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" "$program" >"$tmp/program.log" 2>&1 &
+  program_pid=$!
+
+  find_window() {
+    program_alive
+    window=$(xdotool search --onlyvisible --name "$window_title" 2>/dev/null | head -n 1)
+    [[ -n $window ]]
+  }
+  wait_until 10000 find_window || fatal "no visible window named \"$window_title\" within 10 s"
+
+  local info
+  info=$(xwininfo -id "$window")
+  win_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  win_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  local width height
+  width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  [[ $width == "$client_width" && $height == "$client_height" ]] ||
+    fatal "the window's client area is ${width}x$height, expected ${client_width}x$client_height"
+}
+
+# --- Reading the screen -------------------------------------------------------
+
+# shot NAME: the client area now, as $tmp/NAME.png.
+shot() {
+  import -silent -window root "$tmp/screen.png"
+  convert "$tmp/screen.png" -crop "${client_width}x${client_height}+${win_x}+${win_y}" +repage \
+    "$tmp/$1.png"
+}
+
+keep_shot() {
+  if [[ -n ${E2E_SHOT_DIR:-} ]]; then
+    mkdir -p "$E2E_SHOT_DIR"
+    cp "$tmp/$1.png" "$E2E_SHOT_DIR/$1.png"
+  fi
+}
+
+# pixels NAME X,Y...: the colours of pixels of a shot, a line "X,Y r,g,b" each,
+# all read by one run of convert.
+pixels() {
+  local name=$1 point format=""
+  shift
+  for point in "$@"; do
+    local p="p{$point}"
+    format+="$point %[fx:int(255*$p.r+0.5)],%[fx:int(255*$p.g+0.5)],%[fx:int(255*$p.b+0.5)]\n"
+  done
+  convert "$tmp/$name.png" -alpha off -format "$format" info:
+}
+
+# pixel NAME X,Y: the colour of one pixel as "r,g,b".
+pixel() {
+  local colour
+  colour=$(pixels "$1" "$2")
+  echo "${colour#* }"
+}
+
+# count NAME KIND "LEFT TOP WIDTH HEIGHT": how many pixels of the rectangle are of
+# KIND: dark (every channel below 40 %, as text, ticks and outlines are), white
+# or red (those two exactly).
+count() {
+  local -a select rect
+  read -r -a rect <<<"$3"
+  case $2 in
+    dark) select=(-separate -evaluate-sequence Max -threshold 40% -negate) ;;
+    white) select=(-fill black +opaque white) ;;
+    red) select=(-fill black +opaque red -fill white -opaque red) ;;
+  esac
+  convert "$tmp/$1.png" -alpha off -crop "${rect[2]}x${rect[3]}+${rect[0]}+${rect[1]}" +repage \
+    "${select[@]}" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# The inside of a control, without its border.
+inside_of() {
+  local -a r
+  read -r -a r <<<"$1"
+  echo "$((r[0] + 3)) $((r[1] + 3)) $((r[2] - 6)) $((r[3] - 6))"
+}
+
+pixel_is() { [[ $(pixel "$1" "$2") == "$3" ]]; }
+caption_shown() { (($(count "$1" dark "$osh") > 200)); }
+caption_hidden() { (($(count "$1" dark "$osh") == 0)); }
+plot_has_no_white() { (($(count "$1" white "$plot_inside") == 0)); }
+
+# wait_for_shot NAME MILLISECONDS CONDITION [ARGUMENT...]: takes shots until
+# CONDITION NAME ARGUMENT... holds.
+wait_for_shot() {
+  local name=$1 milliseconds=$2
+  shift 2
+  shot_and_test() {
+    local condition=$1
+    shift
+    program_alive
+    shot "$name"
+    "$condition" "$name" "$@"
+  }
+  wait_until "$milliseconds" shot_and_test "$@"
+}
+
+# --- Acting like a user -------------------------------------------------------
+
+click_control() {
+  local -a r
+  read -r -a r <<<"$1"
+  xdotool mousemove $((win_x + r[0] + r[2] / 2)) $((win_y + r[1] + r[3] / 2)) click 1
+}
+
+type_into() {
+  click_control "$1"
+  [[ -z $2 ]] || xdotool type -- "$2"
+}
+
+clipboard() { timeout 2 xclip -o -selection clipboard 2>/dev/null || true; }
+clipboard_is() { [[ $(clipboard) == "$1" ]]; }
+clipboard_changed() { ! clipboard_is "$clipboard_marker"; }
+
+# read_field CONTROL MILLISECONDS: copies a field as a user copies it, into
+# field_text. The copy is waited for up to MILLISECONDS; when the field is empty
+# the marker stays in the clipboard and field_text is empty.
+read_field() {
+  # xclip serves the marker in the background until the program takes the
+  # clipboard over. It runs in the foreground mode (-quiet) so that it stays this
+  # script's child and is reaped, and its output must not hold ctest's pipe open.
+  xclip -quiet -selection clipboard -i "$tmp/marker" >/dev/null 2>&1 &
+  marker_pids+=("$!")
+  wait_until 3000 clipboard_is "$clipboard_marker" || fatal "could not put a marker in the clipboard"
+  click_control "$1"
+  xdotool key ctrl+a ctrl+c
+  field_text=""
+  if wait_until "$2" clipboard_changed; then
+    field_text=$(clipboard)
+  fi
+}
+
+# --- Checks ----------------------------------------------------------------------
+
+# expect_pixels NAME WHAT COLOUR X,Y...: each of the pixels has the colour.
+expect_pixels() {
+  local name=$1 what=$2 colour=$3 point got
+  shift 3
+  while read -r point got; do
+    [[ $got == "$colour" ]] || fail "$name: $what: pixel ($point) is $got, expected $colour"
+  done < <(pixels "$name" "$@")
+}
+
+expect_pixel_not() {  # expect_pixel_not NAME WHAT X,Y COLOUR
+  local got
+  got=$(pixel "$1" "$3")
+  [[ $got != "$4" ]] || fail "$1: $2: pixel ($3) is $got, expected any other colour"
+}
+
+# Red axes through the plot origin (208,208), the dashed black frame, and the
+# background colour off the axes.
+expect_bare_plot() {
+  local name=$1
+  expect_pixels "$name" "the red axes" "$red" 100,208 300,208 208,100 208,300 208,190
+  expect_pixels "$name" "the corners of the dashed frame" "$black" 8,8 407,407
+  expect_pixels "$name" "the empty plot" "$background" 50,50 150,190 258,158 180,240 300,300
+  local whites
+  whites=$(count "$name" white "$plot_inside")
+  ((whites == 0)) || fail "$name: the empty plot has $whites white pixels, expected none"
+}
+
+expect_caption_hidden() {
+  local dark
+  dark=$(count "$1" dark "$osh")
+  ((dark == 0)) || fail "$1: the error caption's rectangle has $dark dark pixels, expected none"
+}
+
+expect_caption_shown() {
+  local dark
+  dark=$(count "$1" dark "$osh")
+  ((dark > 200)) ||
+    fail "$1: the error caption's rectangle has $dark dark pixels, expected the caption's text"
+}
+
+expect_search_button() {  # expect_search_button NAME enabled|greyed
+  local dark
+  dark=$(count "$1" dark "$(inside_of "$bt_poisk")")
+  case $2 in
+    enabled) ((dark > 0)) || fail "$1: the search button's caption is grey, expected it enabled" ;;
+    greyed) ((dark == 0)) || fail "$1: the search button's caption is dark, expected it greyed" ;;
+  esac
+}
+
+# expect_no_text NAME CONTROL-NAME...: the fields show no text on the shot.
+expect_no_text() {
+  local name=$1 field dark
+  shift
+  for field in "$@"; do
+    dark=$(count "$name" dark "$(inside_of "${!field}")")
+    ((dark == 0)) || fail "$name: $field shows $dark dark pixels, expected it empty"
+  done
+}
+
+# The result field, copied: nothing must come out of it.
+expect_empty_result() {
+  local text
+  read_field "$edt_Rez" 500
+  text=$field_text
+  [[ -z $text ]] || fail "$1: the result field holds \"$text\", expected it empty"
+}
+
+expect_cleared() {  # after the clear button
+  local name=$1
+  expect_bare_plot "$name"
+  expect_caption_hidden "$name"
+  expect_no_text "$name" edt_M edt_R edt_X edt_Y edt_Rez
+  expect_search_button "$name" enabled
+  expect_empty_result "$name"
+}
+
+clear_form() {
+  local name=$1
+  step="the clear button after $step"
+  click_control "$bt_clr"
+  # The clear button restores the bare plot: the axis under the caption is red
+  # again and no white shading is left.
+  bare() { pixel_is "$1" 208,190 "$red" && plot_has_no_white "$1"; }
+  wait_for_shot "$name" 5000 bare || fail "$name: the plot was not restored within 5 s"
+  expect_cleared "$name"
+}
+
+# --- The scenario -------------------------------------------------------------
+
+check_start() {
+  step="the window as it opens"
+  wait_for_shot start 5000 pixel_is 100,208 "$red" || fatal "the window showed no red axis within 5 s"
+  keep_shot start
+  expect_bare_plot start
+  expect_caption_hidden start
+  # The point's X field holds the focus and its blinking caret, so only the
+  # others are looked at here; the clear button's checks cover it.
+  expect_no_text start edt_M edt_R edt_Y edt_Rez
+  expect_search_button start enabled
+  expect_empty_result start
+}
+
+# Invalid input: the caption shows over the plot, the search button greys, no
+# region is drawn and no verdict given. Cases: name|M|R|X|Y.
+invalid_cases=(
+  "invalid-fraction|1.5|5|-2|3"
+  "invalid-empty||||"
+)
+
+check_invalid() {
+  local name m r x y
+  IFS='|' read -r name m r x y <<<"$1"
+  step="invalid input M='$m' R='$r' X='$x' Y='$y'"
+  type_into "$edt_M" "$m"
+  type_into "$edt_R" "$r"
+  type_into "$edt_X" "$x"
+  type_into "$edt_Y" "$y"
+  click_control "$bt_poisk"
+  wait_for_shot "$name" 5000 caption_shown ||
+    fail "the error caption did not show within 5 s"
+  keep_shot "$name"
+  expect_caption_shown "$name"
+  expect_pixel_not "$name" "the caption covers the vertical axis" 208,190 "$red"
+  expect_pixels "$name" "the vertical axis above the caption" "$red" 208,100
+  local whites
+  whites=$(count "$name" white "$plot_inside")
+  ((whites == 0)) || fail "$name: $whites white pixels on the plot after invalid input, expected none"
+  expect_search_button "$name" greyed
+  expect_no_text "$name" edt_Rez
+  expect_empty_result "$name"
+}
+
+# The greyed search button does nothing, even once the input has been made valid.
+check_greyed_button_ignored() {
+  local name=greyed-button
+  step="the greyed search button clicked after M was corrected to '20'"
+  click_control "$edt_M"
+  xdotool key ctrl+a
+  xdotool type -- 20
+  click_control "$bt_poisk"
+  # Copying the corrected field is handled after the click, so once it arrives
+  # the click has had whatever effect it was going to have.
+  local m
+  read_field "$edt_M" 3000
+  m=$field_text
+  [[ $m == 20 ]] || fail "$name: the corrected scale field holds \"$m\", expected \"20\""
+  shot "$name"
+  expect_caption_shown "$name"
+  local whites
+  whites=$(count "$name" white "$plot_inside")
+  ((whites == 0)) || fail "$name: the greyed search button drew a region ($whites white pixels)"
+  expect_no_text "$name" edt_Rez
+  expect_empty_result "$name"
+}
+
+# Valid queries, each after the clear button: the verdict, and the region shaded
+# white. Cases: name|M|R|X|Y|verdict|
+#   a pixel in each piece of the region (the upper-left quarter disc, the
+#   upper-right quarter ring, the lower-left triangle), which must be white|
+#   pixels that stay background: inside the small quarter circle, and in the
+#   lower-right quadrant|
+#   black pixels of the ticks (unit and size ticks where no label covers them)
+#   and, for a point off the axes, the top and left of its marker.
+valid_cases=(
+  "valid-typical|20|5|-2|3|$verdict_inside|150,190 258,158 180,240|235,180 300,300|\
+228,207 207,188 308,207 207,108 168,146 166,148"
+  "valid-outside|10|20|5|-5|$verdict_outside|100,150 314,102 150,300|250,170 330,330|\
+218,207 207,198 258,256 256,258"
+  "valid-origin|20|5|0|0|$verdict_inside|150,190 258,158 180,240|235,180 300,300|\
+207,188 308,207 207,108"
+)
+
+check_valid() {
+  local name m r x y verdict whites backgrounds blacks
+  IFS='|' read -r name m r x y verdict whites backgrounds blacks <<<"$1"
+  step="valid input M=$m R=$r X=$x Y=$y"
+  type_into "$edt_M" "$m"
+  type_into "$edt_R" "$r"
+  type_into "$edt_X" "$x"
+  type_into "$edt_Y" "$y"
+  click_control "$bt_poisk"
+
+  local -a shaded unshaded outlined
+  read -r -a shaded <<<"$whites"
+  read -r -a unshaded <<<"$backgrounds"
+  read -r -a outlined <<<"$blacks"
+  wait_for_shot "$name" 5000 pixel_is "${shaded[0]}" "$white" ||
+    fail "$name: the region was not shaded within 5 s"
+  keep_shot "$name"
+  expect_pixels "$name" "the shaded region" "$white" "${shaded[@]}"
+  expect_pixels "$name" "outside the region" "$background" "${unshaded[@]}"
+  expect_pixels "$name" "the ticks and the marker" "$black" "${outlined[@]}"
+  expect_search_button "$name" greyed
+  # Read last, so that the shot shows the verdict as the search left it.
+  read_field "$edt_Rez" 5000
+  [[ $field_text == "$verdict" ]] ||
+    fail "$name: the result field holds \"$field_text\", expected \"$verdict\""
+  clear_form "$name-cleared"
+}
+
+printf '%s' "$clipboard_marker" >"$tmp/marker"
+start_x_server
+start_program
+check_start
+for case in "${invalid_cases[@]}"; do
+  check_invalid "$case"
+  [[ $case != "${invalid_cases[0]}" ]] || check_greyed_button_ignored
+  clear_form "${case%%|*}-cleared"
+done
+for case in "${valid_cases[@]}"; do
+  check_valid "$case"
+done
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "The window passed every check"
