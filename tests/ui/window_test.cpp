@@ -236,6 +236,22 @@ class WindowTest : public QObject {
     QCOMPARE(w.edt_M->mapTo(&w, QPoint(0, 0)), QPoint(416 + 120, 56 + 12));
   }
 
+  // The surface's colours are set by each drawing step and never restored, so
+  // they carry over from one handler to the next.
+  void surfaceSettingsCarryOverBetweenHandlers() {
+    TFrm1& w = *window_;
+    QCOMPARE(w.Surface().PenColor(), clRed);
+    QCOMPARE(w.Surface().FontColor(), clRed);
+    QCOMPARE(w.Surface().BrushColor(), clBtnFace);
+    Type(w, "20", "5", "-2", "3");
+    Click(w.bt_poisk);
+    QCOMPARE(w.Surface().PenColor(), clRed);
+    QCOMPARE(w.Surface().FontColor(), clBlack);
+    QCOMPARE(w.Surface().BrushColor(), clBtnFace);
+    Click(w.bt_clr);
+    QCOMPARE(w.Surface().FontColor(), clRed);
+  }
+
   void focusRestsOnTheWindowAfterASearch() {
     TFrm1& w = *window_;
     Type(w, "20", "5", "1", "1");
