@@ -32,6 +32,28 @@ void TCanvas::TextOut(std::int64_t x, std::int64_t y, const QString& text) {
   MoveTo(x + width, y);
 }
 
+std::vector<std::uint8_t> TCanvas::GlyphPixels(const QString& text) {
+  const auto width = static_cast<std::size_t>(TextWidth(text));
+  const int height = font_.height();
+  std::vector<std::uint8_t> pixels(width * static_cast<std::size_t>(height), 0);
+  std::int64_t pen_x = 0;
+  for (QChar c : text) {
+    const BitmapFont::Glyph& glyph = font_.glyph(c.unicode());
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < glyph.width; ++x) {
+        const std::int64_t cell_x = pen_x + glyph.left + x;
+        if (cell_x < 0 || cell_x >= static_cast<std::int64_t>(width))
+          continue;
+        if (glyph.mask[static_cast<std::size_t>(y) * glyph.width + x] != 0) {
+          pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(cell_x)] = 1;
+        }
+      }
+    }
+    pen_x += glyph.advance;
+  }
+  return pixels;
+}
+
 void TCanvas::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
   raster_.drawEllipseInArea(x1, y1, x2, y2, pen_, brush_);
 }

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "bitmap_font.h"
 #include "colors.h"
@@ -40,6 +41,9 @@ class TCanvas {
   // moves to (x + TextWidth(text), y).
   void TextOut(std::int64_t x, std::int64_t y, const QString& text);
   std::int64_t TextWidth(const QString& text);
+  // Which pixels of the text's cells TextOut would give the font colour: one byte
+  // per pixel, TextWidth(text) by TextHeight() pixels, row by row.
+  std::vector<std::uint8_t> GlyphPixels(const QString& text);
   int TextHeight() const { return font_.height(); }
 
   // The ellipse inscribed in the rectangle with corners (x1, y1) and (x2, y2),

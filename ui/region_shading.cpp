@@ -1,6 +1,7 @@
 #include "region_shading.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "plot_geometry.h"
 
@@ -11,63 +12,61 @@ constexpr std::int64_t kOrigin = kPlotOrigin;
 constexpr std::int64_t kSeedX = kOrigin - 2;
 constexpr std::int64_t kSeedY = kOrigin - 1;
 
-// Whether the pixel lies within the circle of the given radius around the
-// origin, by the same rule the raster draws circles with.
-bool WithinCircle(std::int64_t x, std::int64_t y, std::int64_t radius) {
-  const std::int64_t dx = x - kOrigin;
-  const std::int64_t dy = y - kOrigin;
-  return dx * dx + dy * dy <= radius * radius;
+// The largest k >= 0 with k * k <= n, for 0 <= n < 2^52.
+std::int64_t IntegerSquareRoot(std::int64_t n) {
+  auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
+  while (root * root > n)
+    --root;
+  while ((root + 1) * (root + 1) <= n)
+    ++root;
+  return root;
 }
 
-// Whether a pixel that is not black lies inside the region's outline: in the
-// upper-left quarter disc, in the upper-right quarter ring (with the stretch of
-// the vertical axis between the circles), or in the triangle (with the stretch of
-// the horizontal axis along its top). Pixels within the outline's circles and
-// lines are then never on its outside.
-bool InsideOutline(std::int64_t x, std::int64_t y, std::int64_t radius, std::int64_t small_radius) {
-  if (y < kOrigin) {
-    if (!WithinCircle(x, y, radius))
-      return false;
-    return x < kOrigin || !WithinCircle(x, y, small_radius);
+// Calls visit(y, first, last) for every row of pixels inside the region's outline,
+// by the same rules the raster draws the outline with: in the upper half, the
+// pixels within the large circle, left of the vertical axis or outside the small
+// circle (so the vertical axis between the circles belongs); below, the triangle
+// left of the vertical axis and above its slanted side (so the horizontal axis
+// from the triangle's corner to the origin belongs).
+template <typename Visit>
+void ForEachRegionRow(std::int64_t radius, std::int64_t small_radius, Visit visit) {
+  for (std::int64_t up = radius; up >= 1; --up) {
+    const std::int64_t y = kOrigin - up;
+    const std::int64_t half_width = IntegerSquareRoot(radius * radius - up * up);
+    visit(y, kOrigin - half_width, kOrigin - 1);
+    const std::int64_t small_half_width =
+        up <= small_radius ? IntegerSquareRoot(small_radius * small_radius - up * up) : -1;
+    visit(y, kOrigin + small_half_width + 1, kOrigin + half_width);
   }
-  return x < kOrigin && (kOrigin - x) + (y - kOrigin) < radius;
+  for (std::int64_t down = 0; down < radius; ++down) {
+    visit(kOrigin + down, kOrigin - radius + down + 1, kOrigin - 1);
+  }
 }
 
 }  // namespace
 
 void ShadeRegion(TCanvas& canvas, std::int64_t radius, std::int64_t small_radius,
-                 const std::vector<PixelBox>& drawn_over) {
+                 const Hollows& hollows) {
   const Raster& raster = canvas.raster();
-  const auto covered = [&](std::int64_t x, std::int64_t y) {
-    return std::any_of(drawn_over.begin(), drawn_over.end(),
-                       [&](const PixelBox& box) { return box.contains(x, y); });
-  };
-  // A pixel from which a fill shades a part of the region not shaded yet.
-  const auto unshaded_part = [&](std::int64_t x, std::int64_t y) {
-    if (!raster.contains(x, y) || covered(x, y))
-      return false;
+  // A pixel of the region from which a fill shades a part not shaded yet.
+  const auto unshaded = [&](std::int64_t x, std::int64_t y) {
     const Rgb colour = raster.pixel(static_cast<int>(x), static_cast<int>(y));
-    return colour != clBlack && colour != canvas.BrushColor() &&
-           InsideOutline(x, y, radius, small_radius);
+    return colour != clBlack && colour != canvas.BrushColor() && !hollows.contains(x, y);
   };
 
-  if (unshaded_part(kSeedX, kSeedY))
+  if (raster.contains(kSeedX, kSeedY) && unshaded(kSeedX, kSeedY)) {
     canvas.BorderFill(kSeedX, kSeedY, clBlack);
-
-  // Any part of the region that a box's black pixels cut off touches that box:
-  // start a fill from each unshaded pixel along the box's border, just outside.
-  for (const PixelBox& box : drawn_over) {
-    for (std::int64_t x = box.left - 1; x <= box.right; ++x) {
-      for (std::int64_t y : {box.top - 1, box.bottom}) {
-        if (unshaded_part(x, y))
-          canvas.BorderFill(x, y, clBlack);
-      }
-    }
-    for (std::int64_t y = box.top; y < box.bottom; ++y) {
-      for (std::int64_t x : {box.left - 1, box.right}) {
-        if (unshaded_part(x, y))
-          canvas.BorderFill(x, y, clBlack);
-      }
-    }
   }
+
+  ForEachRegionRow(radius, small_radius,
+                   [&](std::int64_t y, std::int64_t first, std::int64_t last) {
+                     if (y < 0 || y >= raster.height())
+                       return;
+                     const std::int64_t from = std::max<std::int64_t>(first, 0);
+                     const std::int64_t to = std::min<std::int64_t>(last, raster.width() - 1);
+                     for (std::int64_t x = from; x <= to; ++x) {
+                       if (unshaded(x, y))
+                         canvas.BorderFill(x, y, clBlack);
+                     }
+                   });
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "hollows.h"
 #include "plot_geometry.h"
 #include "region_shading.h"
 
@@ -27,12 +28,24 @@ std::int64_t HalfRoundedToEven(std::int64_t value) {
   return exactly_half_way && half % 2 != 0 ? half + 1 : half;
 }
 
-// Writes a text and notes the box it covers, with a pixel to spare on either
-// side for glyphs that reach beyond their cells.
-void Label(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text,
-           std::vector<PixelBox>& drawn_over) {
+// Writes a text and notes the hollows of its glyphs.
+void Label(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text, Hollows& hollows) {
   canvas.TextOut(x, y, text);
-  drawn_over.push_back({x - 1, y, canvas.PenX() + 1, y + canvas.TextHeight()});
+  hollows.AddEnclosedBy(x, y, static_cast<int>(canvas.TextWidth(text)), canvas.TextHeight(),
+                        canvas.GlyphPixels(text));
+}
+
+// Draws the point's marker, a round dot of the pen colour around the brush
+// colour, and notes its inside.
+void Marker(TCanvas& canvas, std::int64_t x, std::int64_t y, Hollows& hollows) {
+  constexpr int kSize = 2 * kMarkerRadius;
+  canvas.Ellipse(x - kMarkerRadius, y + kMarkerRadius, x + kMarkerRadius, y - kMarkerRadius);
+  Raster dot(kSize, kSize, clWhite);
+  dot.drawEllipseInArea(0, 0, kSize, kSize, clBlack, clWhite);
+  std::vector<std::uint8_t> outline(kSize * kSize);
+  for (int i = 0; i < kSize * kSize; ++i)
+    outline[i] = dot.data()[i] == clBlack ? 1 : 0;
+  hollows.AddEnclosedBy(x - kMarkerRadius, y - kMarkerRadius, kSize, kSize, outline);
 }
 
 }  // namespace
@@ -61,32 +74,28 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
   canvas.SetFontColor(clBlack);
   canvas.SetPenColor(clBlack);
 
-  // Everything drawn in black over the plot field besides the outline: the
-  // shading must find its way around it.
-  std::vector<PixelBox> drawn_over;
+  // What the texts and the marker wall off themselves stays unshaded.
+  Hollows hollows(canvas.raster().width(), canvas.raster().height());
 
   // Unit ticks across the positive axes.
   Line(canvas, kOrigin + m, kOrigin - kTickNear, kOrigin + m, kOrigin + kTickFar);
-  Label(canvas, kOrigin + m, kOrigin + kTickFar, QStringLiteral("1"), drawn_over);
+  Label(canvas, kOrigin + m, kOrigin + kTickFar, QStringLiteral("1"), hollows);
   Line(canvas, kOrigin - kTickNear, kOrigin - m, kOrigin + kTickFar, kOrigin - m);
-  Label(canvas, kOrigin + kTickFar, kOrigin - m, QStringLiteral("1"), drawn_over);
+  Label(canvas, kOrigin + kTickFar, kOrigin - m, QStringLiteral("1"), hollows);
 
   // Size ticks on all four half-axes, labelled with the size and its negation.
   Line(canvas, kOrigin + d, kOrigin - kTickNear, kOrigin + d, kOrigin + kTickFar);
-  Label(canvas, kOrigin + d, kOrigin + kTickFar, v.size_text, drawn_over);
+  Label(canvas, kOrigin + d, kOrigin + kTickFar, v.size_text, hollows);
   Line(canvas, kOrigin - kTickNear, kOrigin - d, kOrigin + kTickFar, kOrigin - d);
-  Label(canvas, kOrigin + kTickFar, kOrigin - kLabelBackOff - d, v.size_text, drawn_over);
+  Label(canvas, kOrigin + kTickFar, kOrigin - kLabelBackOff - d, v.size_text, hollows);
   Line(canvas, kOrigin - d, kOrigin - kTickNear, kOrigin - d, kOrigin + kTickFar);
-  Label(canvas, kOrigin - kLabelBackOff - d, kOrigin + kTickFar, v.negative_size_text, drawn_over);
+  Label(canvas, kOrigin - kLabelBackOff - d, kOrigin + kTickFar, v.negative_size_text, hollows);
   Line(canvas, kOrigin - kTickNear, kOrigin + d, kOrigin + kTickFar, kOrigin + d);
-  Label(canvas, kOrigin + kTickFar, kOrigin + d, v.negative_size_text, drawn_over);
+  Label(canvas, kOrigin + kTickFar, kOrigin + d, v.negative_size_text, hollows);
 
   // The point's marker and its label.
-  canvas.Ellipse(v.point_x - kMarkerRadius, v.point_y + kMarkerRadius, v.point_x + kMarkerRadius,
-                 v.point_y - kMarkerRadius);
-  drawn_over.push_back({v.point_x - kMarkerRadius, v.point_y - kMarkerRadius,
-                        v.point_x + kMarkerRadius, v.point_y + kMarkerRadius});
-  Label(canvas, v.point_x + kMarkerRadius, v.point_y - kMarkerRadius, v.point_label, drawn_over);
+  Marker(canvas, v.point_x, v.point_y, hollows);
+  Label(canvas, v.point_x + kMarkerRadius, v.point_y - kMarkerRadius, v.point_label, hollows);
 
   // The region's outline: the triangle's slanted side, the upper half of the
   // large circle, the vertical axis from the small circle down to the triangle's
@@ -102,7 +111,7 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
   // Shading: the fill crosses the red axes into the triangle and the quarter ring
   // and stops at black.
   canvas.SetBrushColor(clWhite);
-  ShadeRegion(canvas, d, h, drawn_over);
+  ShadeRegion(canvas, d, h, hollows);
 
   // The fill painted two stretches of the red axes white; draw them red again.
   canvas.SetPenColor(clRed);
