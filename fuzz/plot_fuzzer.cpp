@@ -46,13 +46,6 @@
 namespace {
 
 constexpr std::int64_t O = kPlotOrigin;
-// The search plot's fixed distances (search_plot.cpp): ticks reach 2 pixels to
-// one side of their axis and 3 to the other, the marker covers the 4 x 4 pixels
-// around the point, and the point's label starts 2 pixels right of and above it.
-constexpr std::int64_t kTickNear = 2;
-constexpr std::int64_t kTickFar = 3;
-constexpr std::int64_t kLabelBackOff = 12;
-constexpr std::int64_t kMarkerRadius = 2;
 // Where the reference puts its point: far beyond the image for every scale.
 constexpr std::int32_t kFarAway = 1'000'000;
 // Shading is required only this many pixels inside the region, away from the

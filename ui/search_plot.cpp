@@ -9,13 +9,6 @@
 namespace {
 
 constexpr std::int64_t kOrigin = kPlotOrigin;
-// Ticks stand 2 pixels on one side of their axis and 3 on the other.
-constexpr std::int64_t kTickNear = 2;
-constexpr std::int64_t kTickFar = 3;
-// The labels of the upper and left size ticks stand this far before the tick.
-constexpr std::int64_t kLabelBackOff = 12;
-// The marker is a circle of this radius around the point.
-constexpr std::int64_t kMarkerRadius = 2;
 
 void Line(TCanvas& canvas, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   canvas.MoveTo(x0, y0);
