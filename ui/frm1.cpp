@@ -12,6 +12,9 @@
 
 #include "appearance.h"
 #include "axes.h"
+#include "exact_paste.h"
+#include "field_length_guard.h"
+#include "plot_font_check.h"
 #include "plot_geometry.h"
 #include "query.h"
 #include "region.h"
@@ -62,10 +65,12 @@ QFrame* MakePanel(QWidget* parent, QRect geometry) {
   return panel;
 }
 
-// Ordinary single-line fields, empty at start. Their length is not limited, so a
-// pasted text is validated exactly as pasted.
-QLineEdit* MakeEdit(QWidget* parent, QRect geometry, const QFont& font) {
+// Ordinary single-line fields, empty at start. Qt's own length limit would cut a
+// pasted text short, so it is lifted; the input fields refuse an over-long edit
+// whole instead (GuardFieldLength), and a text is validated exactly as pasted.
+QLineEdit* MakeEdit(QWidget* parent, QRect geometry, const QFont& font, const QString& name) {
   auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
   edit->setGeometry(geometry);
   edit->setFont(font);
   edit->setMaxLength(std::numeric_limits<int>::max());
@@ -89,7 +94,9 @@ void FieldFrame::Paint(Raster& raster) const {
 }
 
 TFrm1::TFrm1()
-    : client_(kClientWidth, kClientHeight, clBtnFace), font_(WindowFont()), Canvas(client_, font_) {
+    : client_(kClientWidth, kClientHeight, clBtnFace),
+      font_(PlotFont(WindowFont())),
+      Canvas(client_, font_) {
   setWindowTitle(QStringLiteral("Нахождение точки на графике"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -124,8 +131,8 @@ void TFrm1::CreateControls() {
                      window_font);
   lbl_t =
       MakeLabel(pnl_T, {178, 128, 6, 13}, QStringLiteral("o"), LayoutFont(kSansSerifFamily, -5));
-  edt_X = MakeEdit(pnl_T, {104, 56, 89, 21}, window_font);
-  edt_Y = MakeEdit(pnl_T, {104, 96, 89, 21}, window_font);
+  edt_X = MakeEdit(pnl_T, {104, 56, 89, 21}, window_font, QStringLiteral("edt_X"));
+  edt_Y = MakeEdit(pnl_T, {104, 96, 89, 21}, window_font, QStringLiteral("edt_Y"));
 
   bt_poisk = MakeButton(this, {416, 288, 137, 33}, QStringLiteral("Поиск положения точки"));
   bt_clr = MakeButton(this, {560, 288, 73, 33}, QStringLiteral("Очистка"));
@@ -138,7 +145,8 @@ void TFrm1::CreateControls() {
   Label3 = MakeLabel(Pnl1, {2, 45, 207, 20},
                      QStringLiteral("Точка") + QString(25, u' ') + QStringLiteral("области"),
                      LayoutFont(kSansSerifFamily, -16));
-  edt_Rez = MakeEdit(Pnl1, {48, 44, 97, 21}, LayoutFont(kSansSerifFamily, -11));
+  edt_Rez = MakeEdit(Pnl1, {48, 44, 97, 21}, LayoutFont(kSansSerifFamily, -11),
+                     QStringLiteral("edt_Rez"));
   edt_Rez->setReadOnly(true);
 
   Pnl2 = MakePanel(this, {416, 8, 217, 41});
@@ -149,8 +157,8 @@ void TFrm1::CreateControls() {
   pnl_shet = MakePanel(this, {416, 56, 217, 73});
   Lbl_M = MakeLabel(pnl_shet, {9, 4, 104, 29}, QStringLiteral("Масштаб"), large);
   lbl_R = MakeLabel(pnl_shet, {9, 36, 88, 29}, QStringLiteral("Размер"), large);
-  edt_M = MakeEdit(pnl_shet, {120, 12, 89, 21}, window_font);
-  edt_R = MakeEdit(pnl_shet, {120, 44, 89, 21}, window_font);
+  edt_M = MakeEdit(pnl_shet, {120, 12, 89, 21}, window_font, QStringLiteral("edt_M"));
+  edt_R = MakeEdit(pnl_shet, {120, 44, 89, 21}, window_font, QStringLiteral("edt_R"));
 
   // The point's fields come first and the scale and size fields last.
   QWidget::setTabOrder(edt_X, edt_Y);
@@ -159,6 +167,16 @@ void TFrm1::CreateControls() {
   QWidget::setTabOrder(bt_clr, edt_Rez);
   QWidget::setTabOrder(edt_Rez, edt_M);
   QWidget::setTabOrder(edt_M, edt_R);
+
+  // The input fields hold texts of a bounded length and paste exactly what was
+  // copied.
+  for (QLineEdit* field : {edt_M, edt_R, edt_X, edt_Y}) {
+    GuardFieldLength(*field);
+    PasteExactly(*field);
+  }
+  osh->setObjectName(QStringLiteral("osh"));
+  bt_poisk->setObjectName(QStringLiteral("bt_poisk"));
+  bt_clr->setObjectName(QStringLiteral("bt_clr"));
 
   // Screen readers name each field after the caption beside it.
   edt_M->setAccessibleName(Lbl_M->text());
@@ -211,8 +229,10 @@ void TFrm1::bt_poiskClick() {
 }
 
 void TFrm1::bt_clrClick() {
+  // Setting the text, unlike clear(), also drops the field's undo history, so
+  // Ctrl+Z cannot bring back the last question and its memory is returned.
   for (QLineEdit* field : {edt_M, edt_R, edt_X, edt_Y, edt_Rez})
-    field->clear();
+    field->setText(QString());
   osh->hide();
   bt_poisk->setEnabled(true);
   plot_field_->setAccessibleDescription(kRegionDescription);
