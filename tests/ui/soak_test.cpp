@@ -1,8 +1,6 @@
 // Ten thousand questions in a row: every search and clear leaves the window in
 // the right state with the right verdict, and the program does not grow.
 
-#include <malloc.h>
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,18 +10,14 @@
 
 #include "appearance.h"
 #include "frm1.h"
+#include "heap_in_use.h"
 #include "region.h"
 
 namespace {
 
 constexpr int kCycles = 10'000;
 constexpr int kWarmUpCycles = 100;
-constexpr long kAllowedGrowth = 1 << 20;
-
-// Bytes of heap in use right now.
-long HeapInUse() {
-  return static_cast<long>(mallinfo2().uordblks);
-}
+constexpr long long kAllowedGrowth = 1 << 20;
 
 struct Question {
   QString texts[4];
@@ -74,7 +68,7 @@ class SoakTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QLineEdit* fields[] = {w.edt_M, w.edt_R, w.edt_X, w.edt_Y};
     std::mt19937 random(20261215);
-    long heap_after_warm_up = 0;
+    long long heap_after_warm_up = 0;
 
     for (int cycle = 1; cycle <= kCycles; ++cycle) {
       const Question q = RandomQuestion(random);
@@ -98,7 +92,7 @@ class SoakTest : public QObject {
         heap_after_warm_up = HeapInUse();
     }
 
-    const long growth = HeapInUse() - heap_after_warm_up;
+    const long long growth = HeapInUse() - heap_after_warm_up;
     QVERIFY2(growth <= kAllowedGrowth,
              QByteArray("heap grew by ") + QByteArray::number(growth) + " bytes");
   }
