@@ -42,8 +42,7 @@ bool DisplayNamed() {
 
 void ReportNoDisplay() {
   const QByteArray line = "tochka: no display to open the window on (" + Describe("DISPLAY") +
-                          ", " + Describe("WAYLAND_DISPLAY") + ", " +
-                          Describe("QT_QPA_PLATFORM") +
+                          ", " + Describe("WAYLAND_DISPLAY") + ", " + Describe("QT_QPA_PLATFORM") +
                           "); run it on a desktop, or headless as: xvfb-run -a build/app/tochka\n";
   std::fputs(line.constData(), stderr);
 }

@@ -21,8 +21,8 @@ std::optional<QString> TextFromX11Owner(QClipboard::Mode mode) {
   if (QGuiApplication::platformName() != QStringLiteral("xcb"))
     return std::nullopt;
   const QClipboard* clipboard = QGuiApplication::clipboard();
-  const bool own = mode == QClipboard::Selection ? clipboard->ownsSelection()
-                                                 : clipboard->ownsClipboard();
+  const bool own =
+      mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
   if (own)
     return std::nullopt;
   const std::optional<QByteArray> bytes = ReadX11SelectionUtf8(

@@ -25,8 +25,9 @@ class LengthValidator : public QValidator {
 }  // namespace
 
 QString FieldTooLongMessage(int limit) {
-  return QStringLiteral("В поле помещается не больше %1 знаков. Ввод отклонён, текст поля не "
-                        "изменился.")
+  return QStringLiteral(
+             "В поле помещается не больше %1 знаков. Ввод отклонён, текст поля не "
+             "изменился.")
       .arg(QLocale(QLocale::Russian).toString(limit));
 }
 

@@ -63,11 +63,11 @@ std::uint8_t EventType(const xcb_generic_event_t& event) {
 // sends in increments to send the next part.
 std::optional<QByteArray> TakeProperty(xcb_connection_t* connection, xcb_window_t window,
                                        xcb_atom_t property, xcb_atom_t* type) {
-  const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-      connection,
-      xcb_get_property(connection, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0,
-                       UINT32_MAX / 4),
-      nullptr));
+  const Reply<xcb_get_property_reply_t> reply(
+      xcb_get_property_reply(connection,
+                             xcb_get_property(connection, 1, window, property,
+                                              XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4),
+                             nullptr));
   if (!reply)
     return std::nullopt;
   *type = reply->type;
@@ -104,10 +104,9 @@ std::optional<QByteArray> ReadX11SelectionUtf8(X11Selection selection, int timeo
   xcb_flush(c);
 
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
-  const Reply<xcb_generic_event_t> notified =
-      WaitForEvent(c, deadline, [](const xcb_generic_event_t& event) {
-        return EventType(event) == XCB_SELECTION_NOTIFY;
-      });
+  const Reply<xcb_generic_event_t> notified = WaitForEvent(
+      c, deadline,
+      [](const xcb_generic_event_t& event) { return EventType(event) == XCB_SELECTION_NOTIFY; });
   if (!notified)
     return std::nullopt;
   const auto& notify = *reinterpret_cast<const xcb_selection_notify_event_t*>(notified.get());

@@ -56,11 +56,10 @@ QByteArray BoxGlyph() {
   for (int i = 0; i < 4; ++i)
     w.U8(0x01);  // on the curve, both coordinates as 16-bit deltas
   // Clockwise: up the left side, across the top, down the right side.
-  for (const std::int16_t dx : {kBoxLeft, std::int16_t{0}, std::int16_t{kBoxRight - kBoxLeft},
-                                std::int16_t{0}})
+  for (const std::int16_t dx :
+       {kBoxLeft, std::int16_t{0}, std::int16_t{kBoxRight - kBoxLeft}, std::int16_t{0}})
     w.I16(dx);
-  for (const std::int16_t dy :
-       {std::int16_t{0}, kBoxTop, std::int16_t{0}, std::int16_t{-kBoxTop}})
+  for (const std::int16_t dy : {std::int16_t{0}, kBoxTop, std::int16_t{0}, std::int16_t{-kBoxTop}})
     w.I16(dy);
   w.PadTo4();
   return w.bytes();
@@ -128,11 +127,15 @@ QByteArray Os2(char16_t first, char16_t last) {
   w.U16(400);  // regular weight
   w.U16(5);    // normal width
   w.U16(0);    // installable
-  for (const std::int16_t value : {650, 600, 0, 75, 650, 600, 0, 350, 50, 300, 0})
-    w.I16(value);  // sub- and superscripts, strikeout, family class
-  for (const std::uint8_t panose : {2, 11, 5, 2, 2, 2, 2, 2, 2, 2})
-    w.U8(panose);  // a Latin text face without serifs
-  w.U32(1);        // Basic Latin
+  // Sub- and superscripts, strikeout, family class.
+  constexpr std::int16_t kPlacements[] = {650, 600, 0, 75, 650, 600, 0, 350, 50, 300, 0};
+  for (const std::int16_t value : kPlacements)
+    w.I16(value);
+  // A Latin text face without serifs.
+  constexpr std::uint8_t kPanose[] = {2, 11, 5, 2, 2, 2, 2, 2, 2, 2};
+  for (const std::uint8_t panose : kPanose)
+    w.U8(panose);
+  w.U32(1);  // Basic Latin
   w.U32(0);
   w.U32(0);
   w.U32(0);

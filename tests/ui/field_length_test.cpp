@@ -72,8 +72,8 @@ class FieldLengthTest : public QObject {
     const QString full = Repeated(QStringLiteral("0"), limit);
     QTest::newRow("paste one past the limit into an empty field")
         << "edt_M" << QString() << false << Repeated(QStringLiteral("7"), limit + 1);
-    QTest::newRow("paste a mebibyte of digits") << "edt_R" << QString() << false
-                                                << Repeated(QStringLiteral("9"), 1 << 20);
+    QTest::newRow("paste a mebibyte of digits")
+        << "edt_R" << QString() << false << Repeated(QStringLiteral("9"), 1 << 20);
     QTest::newRow("paste a mebibyte of mixed scripts")
         << "edt_X" << QString() << false << Repeated(QStringLiteral("Ъ1\U0001F600ع中"), 1 << 20);
     QTest::newRow("paste two characters after limit - 1")
@@ -208,8 +208,8 @@ class FieldLengthTest : public QObject {
       }
       QApplication::processEvents();
       const long long growth = HeapInUse() - before;
-      QVERIFY2(growth <= kAllowedGrowth, QByteArray(name) + ": the heap grew by " +
-                                             QByteArray::number(growth) + " bytes");
+      QVERIFY2(growth <= kAllowedGrowth,
+               QByteArray(name) + ": the heap grew by " + QByteArray::number(growth) + " bytes");
     }
   }
 };

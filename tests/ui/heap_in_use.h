@@ -6,7 +6,8 @@
 #include <cstddef>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// Declared here: GCC installs no header for the allocator's interface.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 inline long long HeapInUse() {
   return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
 }
