@@ -178,7 +178,7 @@ void TFrm1::CreateControls() {
 }
 
 void TFrm1::DrawBasePicture() {
-  client_.fill(clBtnFace);
+  client_.Fill(clBtnFace);
   FormPaint();
   Pole.Paint(client_);
   update();

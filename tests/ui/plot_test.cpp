@@ -31,7 +31,7 @@ struct Plot {
     DrawAxes(canvas);
     DrawFieldFrame(raster);
   }
-  Rgb at(int x, int y) const { return raster.pixel(x, y); }
+  Rgb at(int x, int y) const { return raster.Pixel(x, y); }
   void search(std::int32_t m, std::int32_t r, std::int32_t x, std::int32_t y) {
     DrawSearchPlot(canvas, PointQuery{m, r, x, y});
   }
@@ -76,7 +76,7 @@ double DistanceFromRegion(double x, double y, double d) {
 // A half-open pixel rectangle.
 struct Box {
   std::int64_t left, top, right, bottom;
-  bool contains(std::int64_t x, std::int64_t y) const {
+  bool Contains(std::int64_t x, std::int64_t y) const {
     return x >= left && x < right && y >= top && y < bottom;
   }
 };
@@ -110,7 +110,7 @@ QByteArray WrongShading(Plot& p, const PointQuery& q) {
       const double px = x - O, py = O - y;
       const Rgb c = p.at(x, y);
       const bool is_covered = std::any_of(covered.begin(), covered.end(),
-                                          [&](const Box& b) { return b.contains(x, y); });
+                                          [&](const Box& b) { return b.Contains(x, y); });
       if (DepthInRegion(px, py, d) >= 2) {
         if (!is_covered && c != clWhite && c != clBlack && c != clRed) {
           return Where("unshaded inside", x, y);
@@ -335,7 +335,7 @@ class PlotTest : public QObject {
           DrawSearchPlot(p.canvas, q);
           const std::vector<Box> boxes = TextsAndMarker(p, q);
           seed_was_covered |= std::any_of(boxes.begin(), boxes.end(),
-                                          [](const Box& b) { return b.contains(O - 2, O - 1); });
+                                          [](const Box& b) { return b.Contains(O - 2, O - 1); });
           const QByteArray wrong = WrongShading(p, q);
           if (!wrong.isEmpty())
             QFAIL(wrong + Query(q));

@@ -219,7 +219,7 @@ class WindowTest : public QObject {
     Click(w.bt_poisk);
     QVERIFY(w.osh->isVisible());
     QCOMPARE(ShownPixel(w, kPlotOrigin, 190), clBtnFace);
-    QCOMPARE(w.ClientImage().pixel(kPlotOrigin, 190), clRed);
+    QCOMPARE(w.ClientImage().Pixel(kPlotOrigin, 190), clRed);
   }
 
   // At any screen scale the client image is drawn scaled with the controls, so
