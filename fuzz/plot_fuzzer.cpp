@@ -297,7 +297,7 @@ struct Picture {
     DrawSearchPlot(canvas, query);
   }
 
-  Rgb at(std::int64_t x, std::int64_t y) const { return raster.Pixel(x, y); }
+  Rgb At(std::int64_t x, std::int64_t y) const { return raster.Pixel(x, y); }
 };
 
 Picture* g_picture = nullptr;
@@ -324,8 +324,8 @@ void CheckCanvasLeftAsPromised(const Picture& p, const PointQuery& q) {
 void CheckEveryPixelIsDrawnColour(const Picture& p, const PointQuery& q) {
   for (int y = 0; y < kClientHeight; ++y) {
     for (int x = 0; x < kClientWidth; ++x) {
-      if (!IsDrawnColour(p.at(x, y)))
-        Fail(q, PixelText("pixel", x, y, p.at(x, y)));
+      if (!IsDrawnColour(p.At(x, y)))
+        Fail(q, PixelText("pixel", x, y, p.At(x, y)));
     }
   }
 }
@@ -350,8 +350,8 @@ void CheckRegionIsShaded(Picture& p, const PointQuery& q, int phase) {
                       [&](const Box& b) { return b.Contains(x, y); })) {
         continue;
       }
-      if (p.at(x, y) != clWhite)
-        Fail(q, PixelText("unshaded pixel inside the region", x, y, p.at(x, y)));
+      if (p.At(x, y) != clWhite)
+        Fail(q, PixelText("unshaded pixel inside the region", x, y, p.At(x, y)));
     }
   }
 }
@@ -364,7 +364,7 @@ void ForEachInkPixel(const Label& label, int height, Visit visit) {
     const Glyph& glyph = g_font->GlyphOf(c.unicode());
     for (int row = 0; row < height; ++row) {
       for (int column = 0; column < glyph.width; ++column) {
-        if (glyph.mask[static_cast<std::size_t>(row) * glyph.width + column] != 0)
+        if (glyph.mask[static_cast<std::size_t>(row * glyph.width + column)] != 0)
           visit(pen_x + glyph.left + column, label.y + row);
       }
     }
@@ -382,7 +382,7 @@ void CheckMarkerAndLabel(Picture& p, const PointQuery& q) {
   const Label label = PointLabel(v);
   const Box label_box = LabelBox(label, p.canvas);
   const auto black_or_redrawn = [&](std::int64_t x, std::int64_t y) {
-    const Rgb c = p.at(x, y);
+    const Rgb c = p.At(x, y);
     return c == clBlack || (c == clRed && OnRedrawnAxis(x, y, v));
   };
   ForEachInkPixel(label, p.canvas.TextHeight(), [&](std::int64_t x, std::int64_t y) {
@@ -391,7 +391,7 @@ void CheckMarkerAndLabel(Picture& p, const PointQuery& q) {
                   std::to_string(y) + ") lies more than a pixel beside its cells");
     }
     if (p.raster.Contains(x, y) && !black_or_redrawn(x, y))
-      Fail(q, PixelText("glyph pixel of the point's label", x, y, p.at(x, y)));
+      Fail(q, PixelText("glyph pixel of the point's label", x, y, p.At(x, y)));
   });
 
   const std::int64_t left = v.point_x - kMarkerRadius;
@@ -401,13 +401,13 @@ void CheckMarkerAndLabel(Picture& p, const PointQuery& q) {
     for (auto [x, y] :
          {std::pair{left + i, top}, {left + i, top + 3}, {left, top + i}, {left + 3, top + i}}) {
       if (p.raster.Contains(x, y) && !black_or_redrawn(x, y))
-        Fail(q, PixelText("marker ring pixel", x, y, p.at(x, y)));
+        Fail(q, PixelText("marker ring pixel", x, y, p.At(x, y)));
     }
     for (std::int64_t j = 1; j <= 2; ++j) {
       const std::int64_t x = left + i;
       const std::int64_t y = top + j;
-      if (p.raster.Contains(x, y) && p.at(x, y) != clBtnFace && !black_or_redrawn(x, y))
-        Fail(q, PixelText("marker middle pixel", x, y, p.at(x, y)));
+      if (p.raster.Contains(x, y) && p.At(x, y) != clBtnFace && !black_or_redrawn(x, y))
+        Fail(q, PixelText("marker middle pixel", x, y, p.At(x, y)));
     }
   }
 }
@@ -417,7 +417,7 @@ void CheckMarkerAndLabel(Picture& p, const PointQuery& q) {
 bool WalledOffWithinBoxes(const Picture& p, int x, int y, const std::vector<Box>& boxes) {
   std::vector<std::uint8_t> seen(std::size_t(kClientWidth) * kClientHeight, 0);
   std::vector<std::pair<int, int>> pending{{x, y}};
-  seen[std::size_t(y) * kClientWidth + x] = 1;
+  seen[static_cast<std::size_t>(y * kClientWidth + x)] = 1;
   while (!pending.empty()) {
     const int px = pending.back().first;
     const int py = pending.back().second;
@@ -427,9 +427,9 @@ bool WalledOffWithinBoxes(const Picture& p, int x, int y, const std::vector<Box>
       return false;
     }
     for (auto [nx, ny] : {std::pair{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}}) {
-      if (!p.raster.Contains(nx, ny) || p.at(nx, ny) == clBlack)
+      if (!p.raster.Contains(nx, ny) || p.At(nx, ny) == clBlack)
         continue;
-      std::uint8_t& was_seen = seen[std::size_t(ny) * kClientWidth + nx];
+      std::uint8_t& was_seen = seen[static_cast<std::size_t>(ny * kClientWidth + nx)];
       if (was_seen == 0) {
         was_seen = 1;
         pending.emplace_back(nx, ny);
