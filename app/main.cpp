@@ -2,9 +2,8 @@
 
 #include <QApplication>
 
-#include "appearance.h"
 #include "display.h"
-#include "frm1.h"
+#include "startup.h"
 
 int main(int argc, char* argv[]) {
   if (!DisplayNamed()) {
@@ -14,10 +13,7 @@ int main(int argc, char* argv[]) {
   PlatformStartGuard platform_start;
   QApplication app(argc, argv);
   platform_start.Release();
-  // Lets the desktop match the window with its launcher and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tochka.Tochka"));
-  ApplyFixedLook(app);
-  TFrm1 Frm1;
-  Frm1.show();
+  const std::unique_ptr<TFrm1> Frm1 = StartProgram(app);
+  Frm1->show();
   return app.exec();
 }

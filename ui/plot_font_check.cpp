@@ -29,7 +29,7 @@ QStringList Families(const FcPattern* pattern) {
 
 bool InksEveryPlotCharacter(BitmapFont& font) {
   for (const char16_t* c = kPlotCharacters; *c != u'\0'; ++c) {
-    const std::vector<std::uint8_t>& mask = font.glyph(*c).mask;
+    const std::vector<std::uint8_t>& mask = font.GlyphOf(*c).mask;
     if (std::none_of(mask.begin(), mask.end(), [](std::uint8_t bit) { return bit != 0; }))
       return false;
   }

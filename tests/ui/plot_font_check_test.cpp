@@ -66,7 +66,7 @@ bool Inks(const QString& family, char16_t character) {
   QFont font = LayoutFont(kSansSerifFamily, -11);
   font.setFamilies({family});
   BitmapFont bitmap(font);
-  const std::vector<std::uint8_t>& mask = bitmap.glyph(character).mask;
+  const std::vector<std::uint8_t>& mask = bitmap.GlyphOf(character).mask;
   return std::find(mask.begin(), mask.end(), std::uint8_t{1}) != mask.end();
 }
 
@@ -97,7 +97,7 @@ class PlotFontCheckTest : public QObject {
     QCOMPARE(choice.inks_everything, fallback_installed);
     QCOMPARE(InksEveryPlotCharacter(choice.font), fallback_installed);
     // Without a face to fall back on, the preferred one is kept.
-    QCOMPARE(!choice.font.glyph(u'-').mask.empty(), fallback_installed);
+    QCOMPARE(!choice.font.GlyphOf(u'-').mask.empty(), fallback_installed);
     QCOMPARE(choice.font.height(), BitmapFont(LayoutFont(kSansSerifFamily, -11)).height());
   }
 
