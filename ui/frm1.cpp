@@ -9,10 +9,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <limits>
+#include <utility>
 
 #include "appearance.h"
 #include "axes.h"
+#include "drawing_export.h"
+#include "drawing_picture.h"
 #include "plot_geometry.h"
+#include "point_picker.h"
 #include "query.h"
 #include "region.h"
 #include "search_plot.h"
@@ -103,6 +107,10 @@ TFrm1::TFrm1()
 
   connect(bt_poisk, &QPushButton::clicked, this, &TFrm1::bt_poiskClick);
   connect(bt_clr, &QPushButton::clicked, this, &TFrm1::bt_clrClick);
+  // Beyond the layout: picking the point with the mouse, copying and saving
+  // the drawing. Both belong to the plot field and live as long as it does.
+  new PointPicker(plot_field_, {edt_M, edt_X, edt_Y, bt_poisk});
+  new DrawingExport(this, plot_field_, [this] { return DrawingPicture(client_); });
   edt_X->setFocus();
 }
 
@@ -160,6 +168,17 @@ void TFrm1::CreateControls() {
   QWidget::setTabOrder(edt_Rez, edt_M);
   QWidget::setTabOrder(edt_M, edt_R);
 
+  // Each control carries its layout name.
+  const std::pair<QWidget*, const char*> named[] = {
+      {Lbl_M, "Lbl_M"},     {lbl_R, "lbl_R"},   {pnl_T, "pnl_T"},      {lbl_X, "lbl_X"},
+      {lbl_Y, "lbl_Y"},     {edt_M, "edt_M"},   {edt_R, "edt_R"},      {edt_X, "edt_X"},
+      {edt_Y, "edt_Y"},     {lbl_PT, "lbl_PT"}, {Label1, "Label1"},    {bt_poisk, "bt_poisk"},
+      {edt_Rez, "edt_Rez"}, {Label3, "Label3"}, {Label4, "Label4"},    {osh, "osh"},
+      {bt_clr, "bt_clr"},   {Pnl1, "Pnl1"},     {Pnl2, "Pnl2"},        {lbl1, "lbl1"},
+      {lbl2, "lbl2"},       {lbl_t, "lbl_t"},   {pnl_shet, "pnl_shet"}};
+  for (const auto& [control, name] : named)
+    control->setObjectName(QString::fromLatin1(name));
+
   // Screen readers name each field after the caption beside it.
   edt_M->setAccessibleName(Lbl_M->text());
   edt_R->setAccessibleName(lbl_R->text());
@@ -167,11 +186,12 @@ void TFrm1::CreateControls() {
   edt_Y->setAccessibleName(lbl_Y->text());
   edt_Rez->setAccessibleName(QStringLiteral("Результат"));
 
-  // The plot field is part of the client image; this transparent stand-in lies
-  // over it only to describe it to assistive technology.
+  // The plot field is part of the client image; this stand-in, which draws
+  // nothing and takes no focus, lies over it to describe it to assistive
+  // technology and to take the mouse clicks on the field.
   plot_field_ = new QWidget(this);
   plot_field_->setGeometry(kFieldFirst, kFieldFirst, kFieldSize, kFieldSize);
-  plot_field_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  plot_field_->setObjectName(QStringLiteral("Pole"));
   plot_field_->setAccessibleName(QStringLiteral("График"));
   plot_field_->setAccessibleDescription(kRegionDescription);
   plot_field_->lower();
