@@ -108,7 +108,7 @@ TFrm1::TFrm1()
   connect(bt_poisk, &QPushButton::clicked, this, &TFrm1::bt_poiskClick);
   connect(bt_clr, &QPushButton::clicked, this, &TFrm1::bt_clrClick);
   // Beyond the layout: picking the point with the mouse, copying and saving
-  // the drawing. Both belong to the plot field and live as long as it does.
+  // the drawing. The plot field and the window own them.
   new PointPicker(plot_field_, {edt_M, edt_X, edt_Y, bt_poisk});
   new DrawingExport(this, plot_field_, [this] { return DrawingPicture(client_); });
   edt_X->setFocus();
