@@ -86,12 +86,12 @@ class DrawingExportTest : public QObject {
     QCOMPARE(picture.size(), QSize(416, kClientHeight));
     for (int y = 0; y < picture.height(); ++y) {
       for (int x = 0; x < picture.width(); ++x) {
-        if (picture.pixel(x, y) != client.pixel(x, y))
+        if (picture.pixel(x, y) != client.Pixel(x, y))
           QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, the client image has %4")
                                .arg(x)
                                .arg(y)
                                .arg(picture.pixel(x, y), 8, 16)
-                               .arg(client.pixel(x, y), 8, 16)));
+                               .arg(client.Pixel(x, y), 8, 16)));
       }
     }
   }

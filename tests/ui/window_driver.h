@@ -1,7 +1,7 @@
 #pragma once
 
-// Driving the window as a user does: controls are found by their layout names,
-// texts are typed and buttons clicked.
+// Driving the window as a user does: controls are found by their layout names
+// (window_controls.h), texts are typed and buttons clicked.
 
 #include <QApplication>
 #include <QLabel>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frm1.h"
+#include "window_controls.h"
 
 class WindowDriver {
  public:
@@ -24,10 +25,7 @@ class WindowDriver {
 
   template <typename Control>
   Control* Find(const char* name) const {
-    auto* control = window_->findChild<Control*>(QString::fromLatin1(name));
-    if (!control)
-      qFatal("the window has no control named %s", name);
-    return control;
+    return FindControl<Control>(*window_, name);
   }
   QLineEdit* Field(const char* name) const { return Find<QLineEdit>(name); }
   QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
