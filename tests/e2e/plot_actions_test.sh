@@ -14,7 +14,7 @@ if [[ $# -ne 1 ]]; then
   exit 2
 fi
 readonly program=$1
-for tool in Xvfb xdotool xclip xwininfo import convert compare timeout; do
+for tool in Xvfb xdotool xclip xwininfo import convert compare identify timeout; do
   command -v "$tool" >/dev/null || {
     echo "FAIL: $tool is not installed (packages.txt lists xvfb, xdotool, xclip," \
       "x11-utils and imagemagick)" >&2
