@@ -12,6 +12,7 @@
 #include "bitmap_font.h"
 #include "canvas.h"
 #include "raster.h"
+#include "screen_picture.h"
 
 class QFrame;
 class QLabel;
@@ -72,6 +73,7 @@ class TFrm1 : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateControls();
@@ -79,6 +81,7 @@ class TFrm1 : public QWidget {
 
   QWidget* plot_field_ = nullptr;
   Raster client_;
+  ScreenPicture picture_{client_};
   BitmapFont font_;
   TCanvas Canvas;
 };
