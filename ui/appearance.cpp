@@ -64,7 +64,9 @@ void ApplyFixedLook(QApplication& app) {
 }
 
 QFont LayoutFont(const QString& family, int height, FontStyle style) {
-  QFont font(family);
+  // Named by its installed stand-in, so that the font database does not first
+  // look for the Windows typeface and its fallbacks, which costs start-up time.
+  QFont font(QFont::substitute(family));
   font.setBold(style != FontStyle::kRegular);
   font.setUnderline(style == FontStyle::kBoldUnderlined);
   font.setPixelSize(height < 0 ? -height : LargestSizeWithCellWithin(font, height));
