@@ -18,8 +18,11 @@ std::int64_t TCanvas::TextWidth(const QString& text) {
 }
 
 void TCanvas::TextOut(std::int64_t x, std::int64_t y, const QString& text) {
-  const std::int64_t width = TextWidth(text);
-  raster_.fillRect(x, y, x + width, y + font_.height(), brush_);
+  raster_.fillRect(x, y, x + TextWidth(text), y + font_.height(), brush_);
+  GlyphsOut(x, y, text);
+}
+
+void TCanvas::GlyphsOut(std::int64_t x, std::int64_t y, const QString& text) {
   std::int64_t pen_x = x;
   for (QChar c : text) {
     const BitmapFont::Glyph& glyph = font_.glyph(c.unicode());
@@ -29,7 +32,7 @@ void TCanvas::TextOut(std::int64_t x, std::int64_t y, const QString& text) {
     }
     pen_x += glyph.advance;
   }
-  MoveTo(x + width, y);
+  MoveTo(pen_x, y);
 }
 
 std::vector<std::uint8_t> TCanvas::GlyphPixels(const QString& text) {

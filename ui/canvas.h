@@ -40,6 +40,10 @@ class TCanvas {
   // with the brush colour, glyph pixels in the font colour. The current position
   // moves to (x + TextWidth(text), y).
   void TextOut(std::int64_t x, std::int64_t y, const QString& text);
+  // The same text's glyph pixels alone, in the font colour, with no cell
+  // background, as text drawn in a transparent background mode; the current
+  // position moves as with TextOut.
+  void GlyphsOut(std::int64_t x, std::int64_t y, const QString& text);
   std::int64_t TextWidth(const QString& text);
   // Which pixels of the text's cells TextOut would give the font colour: one byte
   // per pixel, TextWidth(text) by TextHeight() pixels, row by row.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "axes.h"
 #include "hollows.h"
 #include "plot_geometry.h"
 #include "region_shading.h"
@@ -26,6 +27,36 @@ void Label(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text,
   canvas.TextOut(x, y, text);
   hollows.AddEnclosedBy(x, y, static_cast<int>(canvas.TextWidth(text)), canvas.TextHeight(),
                         canvas.GlyphPixels(text));
+}
+
+// Writes a size tick's label where it shows whole: a label that would fall
+// partly outside the window or under the panels, and so could read as another
+// number (a "-20" without its minus), moves inward by the least that keeps it
+// whole.
+void SizeLabel(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text,
+               Hollows& hollows) {
+  const PixelPosition at = WhollyVisible(x, y, canvas.TextWidth(text), canvas.TextHeight());
+  Label(canvas, at.x, at.y, text, hollows);
+}
+
+// The region's outline, in the pen colour: the triangle's slanted side, the upper
+// half of the large circle, the vertical axis from the small circle down to the
+// triangle's corner, the horizontal axis between the circles, and the small
+// quarter circle.
+void RegionOutline(TCanvas& canvas, std::int64_t d, std::int64_t h) {
+  Line(canvas, kOrigin - d, kOrigin, kOrigin, kOrigin + d);
+  canvas.Arc(kOrigin - d, kOrigin - d, kOrigin + d, kOrigin + d, kOrigin + d, kOrigin, kOrigin - d,
+             kOrigin);
+  Line(canvas, kOrigin, kOrigin - h, kOrigin, kOrigin + d);
+  Line(canvas, kOrigin + h, kOrigin, kOrigin + d, kOrigin);
+  canvas.Arc(kOrigin - h, kOrigin - h, kOrigin + h, kOrigin + h, kOrigin + h, kOrigin, kOrigin,
+             kOrigin - h);
+}
+
+// The two stretches of the axes inside the shaded area, in the pen colour.
+void AxisStretches(TCanvas& canvas, std::int64_t d, std::int64_t h) {
+  Line(canvas, kOrigin, kOrigin - h, kOrigin, kOrigin - d);
+  Line(canvas, kOrigin - d, kOrigin, kOrigin, kOrigin);
 }
 
 // Draws the point's marker, a round dot of the pen colour around the brush
@@ -78,28 +109,19 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
 
   // Size ticks on all four half-axes, labelled with the size and its negation.
   Line(canvas, kOrigin + d, kOrigin - kTickNear, kOrigin + d, kOrigin + kTickFar);
-  Label(canvas, kOrigin + d, kOrigin + kTickFar, v.size_text, hollows);
+  SizeLabel(canvas, kOrigin + d, kOrigin + kTickFar, v.size_text, hollows);
   Line(canvas, kOrigin - kTickNear, kOrigin - d, kOrigin + kTickFar, kOrigin - d);
-  Label(canvas, kOrigin + kTickFar, kOrigin - kLabelBackOff - d, v.size_text, hollows);
+  SizeLabel(canvas, kOrigin + kTickFar, kOrigin - kLabelBackOff - d, v.size_text, hollows);
   Line(canvas, kOrigin - d, kOrigin - kTickNear, kOrigin - d, kOrigin + kTickFar);
-  Label(canvas, kOrigin - kLabelBackOff - d, kOrigin + kTickFar, v.negative_size_text, hollows);
+  SizeLabel(canvas, kOrigin - kLabelBackOff - d, kOrigin + kTickFar, v.negative_size_text, hollows);
   Line(canvas, kOrigin - kTickNear, kOrigin + d, kOrigin + kTickFar, kOrigin + d);
-  Label(canvas, kOrigin + kTickFar, kOrigin + d, v.negative_size_text, hollows);
+  SizeLabel(canvas, kOrigin + kTickFar, kOrigin + d, v.negative_size_text, hollows);
 
-  // The point's marker and its label.
+  // The point's marker and its label, where the point is, even off the window.
   Marker(canvas, v.point_x, v.point_y, hollows);
   Label(canvas, v.point_x + kMarkerRadius, v.point_y - kMarkerRadius, v.point_label, hollows);
 
-  // The region's outline: the triangle's slanted side, the upper half of the
-  // large circle, the vertical axis from the small circle down to the triangle's
-  // corner, the horizontal axis between the circles, and the small quarter circle.
-  Line(canvas, kOrigin - d, kOrigin, kOrigin, kOrigin + d);
-  canvas.Arc(kOrigin - d, kOrigin - d, kOrigin + d, kOrigin + d, kOrigin + d, kOrigin, kOrigin - d,
-             kOrigin);
-  Line(canvas, kOrigin, kOrigin - h, kOrigin, kOrigin + d);
-  Line(canvas, kOrigin + h, kOrigin, kOrigin + d, kOrigin);
-  canvas.Arc(kOrigin - h, kOrigin - h, kOrigin + h, kOrigin + h, kOrigin + h, kOrigin, kOrigin,
-             kOrigin - h);
+  RegionOutline(canvas, d, h);
 
   // Shading: the fill crosses the red axes into the triangle and the quarter ring
   // and stops at black.
@@ -109,6 +131,15 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
   // The fill painted two stretches of the red axes white; draw them red again.
   canvas.SetPenColor(clRed);
   canvas.SetBrushColor(clBtnFace);
-  Line(canvas, kOrigin, kOrigin - h, kOrigin, kOrigin - d);
-  Line(canvas, kOrigin - d, kOrigin, kOrigin, kOrigin);
+  AxisStretches(canvas, d, h);
+
+  // Near the largest regions the fill and the size labels also cover the
+  // arrowheads and the letters X and Y; draw them red again. Where the outline
+  // crosses them it stays black: it is drawn once more, and the axis stretches
+  // after it, which leaves every other pixel as it is.
+  RedrawArrowheadsAndLetters(canvas);
+  canvas.SetPenColor(clBlack);
+  RegionOutline(canvas, d, h);
+  canvas.SetPenColor(clRed);
+  AxisStretches(canvas, d, h);
 }
