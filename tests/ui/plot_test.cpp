@@ -192,7 +192,7 @@ QString ReadBack(Plot& p, int x, int y, int count) {
       bool shown = true;
       for (int row = 0; row < p.font.height() && shown; ++row) {
         for (int column = 0; column < glyph.width && shown; ++column) {
-          if (glyph.mask[std::size_t(row) * glyph.width + column] == 0)
+          if (glyph.mask[std::size_t(row * glyph.width + column)] == 0)
             continue;
           const int gx = pen_x + glyph.left + column;
           const int gy = y + row;
