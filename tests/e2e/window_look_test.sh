@@ -210,13 +210,14 @@ check_even_lines() {
     ["vertical axis"]=$(line_width "$shot" 308 60 9 200 across)
     ["horizontal axis"]=$(line_width "$shot" 60 308 200 9 down)
   )
-  local line
+  # One pixel of the picture covers 1.5 screen pixels, whichever line it is.
+  local line all="" uneven=0
   for line in "${!widths[@]}"; do
-    # One pixel of the picture covers 1.5 screen pixels.
+    all+="$line ${widths[$line]}; "
     awk -v w="${widths[$line]}" -v s="$scale" 'BEGIN { exit !(w > s - 0.05 && w < s + 0.05) }' ||
-      fail "at $scale the $line is ${widths[$line]} screen pixels wide, expected $scale" \
-        "like every other line (all: $(for l in "${!widths[@]}"; do printf '%s %s; ' "$l" "${widths[$l]}"; done))"
+      uneven=1
   done
+  ((uneven == 0)) || fail "at $scale the lines are not all $scale screen pixels wide: $all"
   stop_program
 }
 
