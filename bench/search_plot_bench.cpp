@@ -17,7 +17,7 @@ namespace {
 void FillClientImage(benchmark::State& state) {
   Raster raster(kClientWidth, kClientHeight, clBtnFace);
   for (auto _ : state) {
-    raster.fill(clBtnFace);
+    raster.Fill(clBtnFace);
     benchmark::DoNotOptimize(raster.data());
     benchmark::ClobberMemory();
   }
@@ -61,13 +61,13 @@ void DrawLargestSearchPlot(benchmark::State& state) {
   const int inside = kPlotOrigin - 100;
   if (!SamePixels(raster, expected)) {
     state.SkipWithError("the plot on the restored base picture differs from one drawn afresh");
-  } else if (raster.pixel(inside, inside) != clWhite) {
+  } else if (raster.Pixel(inside, inside) != clWhite) {
     state.SkipWithError("the region of M=10 R=20 is not shaded at (108, 108)");
   }
 }
 
 }  // namespace
 
-BENCHMARK(FillClientImage)->Name("Raster::fill/client_image");
+BENCHMARK(FillClientImage)->Name("Raster::Fill/client_image");
 BENCHMARK(CopyBasePicture)->Name("base_picture_copy/client_image");
 BENCHMARK(DrawLargestSearchPlot)->Name("DrawSearchPlot/M:10/R:20");
