@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "colors.h"
+#include "qt_texts.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ void ApplyFixedLook(QApplication& app) {
   }
   app.setPalette(palette);
   app.setFont(WindowFont());
+  // The texts of Qt's own dialogs read in the window's language.
+  InstallRussianQtTexts(app);
 }
 
 QFont LayoutFont(const QString& family, int height, FontStyle style) {

@@ -11,8 +11,11 @@
 
 #include "appearance.h"
 #include "axes.h"
+#include "drawing_export.h"
+#include "drawing_picture.h"
 #include "fixed_dialog_hints.h"
 #include "plot_geometry.h"
+#include "point_picker.h"
 #include "query.h"
 #include "region.h"
 #include "search_plot.h"
@@ -104,6 +107,10 @@ TFrm1::TFrm1()
 
   connect(bt_poisk, &QPushButton::clicked, this, &TFrm1::bt_poiskClick);
   connect(bt_clr, &QPushButton::clicked, this, &TFrm1::bt_clrClick);
+  // Beyond the layout: picking the point with the mouse, copying and saving
+  // the drawing. The plot field and the window own them.
+  new PointPicker(Pole, {edt_M, edt_X, edt_Y, bt_poisk});
+  new DrawingExport(this, Pole, [this] { return DrawingPicture(client_); });
   edt_X->setFocus();
 }
 
@@ -175,12 +182,12 @@ void TFrm1::CreateControls() {
   edt_Y->setAccessibleName(lbl_Y->text());
   edt_Rez->setAccessibleName(QStringLiteral("Результат"));
 
-  // The plot field is part of the client image; this transparent stand-in lies
-  // over it only to describe it to assistive technology.
+  // The plot field is part of the client image; this stand-in, which draws
+  // nothing and takes no focus, lies over it to describe it to assistive
+  // technology and to take the mouse clicks on the field.
   Pole = new QWidget(this);
   Pole->setObjectName(QStringLiteral("Pole"));
   Pole->setGeometry(kFieldFirst, kFieldFirst, kFieldSize, kFieldSize);
-  Pole->setAttribute(Qt::WA_TransparentForMouseEvents);
   Pole->setAccessibleName(QStringLiteral("График"));
   Pole->setAccessibleDescription(kRegionDescription);
   Pole->lower();
