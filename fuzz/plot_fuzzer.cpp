@@ -193,22 +193,28 @@ Label PointLabel(const SearchPlotValues& v) {
   return {v.point_x + kMarkerRadius, v.point_y - kMarkerRadius, v.point_label};
 }
 
-std::vector<Label> TickLabels(const PointQuery& q, const SearchPlotValues& v) {
+// The size ticks' labels move inward where they would not show whole.
+Label SizeLabel(std::int64_t x, std::int64_t y, const QString& text, TCanvas& canvas) {
+  const PixelPosition at = WhollyVisible(x, y, canvas.TextWidth(text), canvas.TextHeight());
+  return {at.x, at.y, text};
+}
+
+std::vector<Label> TickLabels(const PointQuery& q, const SearchPlotValues& v, TCanvas& canvas) {
   const std::int64_t m = q.scale;
   const std::int64_t d = v.region_pixels;
   return {{O + m, O + kTickFar, QStringLiteral("1")},
           {O + kTickFar, O - m, QStringLiteral("1")},
-          {O + d, O + kTickFar, v.size_text},
-          {O + kTickFar, O - kLabelBackOff - d, v.size_text},
-          {O - kLabelBackOff - d, O + kTickFar, v.negative_size_text},
-          {O + kTickFar, O + d, v.negative_size_text}};
+          SizeLabel(O + d, O + kTickFar, v.size_text, canvas),
+          SizeLabel(O + kTickFar, O - kLabelBackOff - d, v.size_text, canvas),
+          SizeLabel(O - kLabelBackOff - d, O + kTickFar, v.negative_size_text, canvas),
+          SizeLabel(O + kTickFar, O + d, v.negative_size_text, canvas)};
 }
 
 // The texts and the marker: glyphs may wall off parts of the region there, and
 // the marker's inside keeps its colour, so the shading is not asked for inside.
 std::vector<Box> TextsAndMarker(const PointQuery& q, const SearchPlotValues& v, TCanvas& canvas) {
   std::vector<Box> boxes;
-  for (const Label& label : TickLabels(q, v))
+  for (const Label& label : TickLabels(q, v, canvas))
     boxes.push_back(LabelBox(label, canvas));
   boxes.push_back(LabelBox(PointLabel(v), canvas));
   boxes.push_back(MarkerBox(v));
@@ -223,11 +229,19 @@ bool OnTick(std::int64_t dx, std::int64_t dy, std::int64_t m, std::int64_t d) {
   return vertical_tick || horizontal_tick;
 }
 
-// The two stretches of axis the search draws red again after the shading.
+// The arrowheads' strokes and the letters' glyph pixels, which the search draws
+// red again last; set in LLVMFuzzerInitialize.
+std::vector<std::uint8_t>* g_arrowheads_and_letters = nullptr;
+
+// What the search draws red again after the shading: the two stretches of axis,
+// the arrowheads and the letters.
 bool OnRedrawnAxis(std::int64_t x, std::int64_t y, const SearchPlotValues& v) {
   const std::int64_t d = v.region_pixels;
   const std::int64_t h = v.small_radius;
-  return (x == O && y > O - d && y <= O - h) || (y == O && x >= O - d && x < O);
+  const bool mark =
+      x >= 0 && y >= 0 && x < kClientWidth && y < kClientHeight &&
+      (*g_arrowheads_and_letters)[static_cast<std::size_t>(y * kClientWidth + x)] != 0;
+  return (x == O && y > O - d && y <= O - h) || (y == O && x >= O - d && x < O) || mark;
 }
 
 // How far a pixel lies inside one of the region's three pieces (the upper-left
@@ -556,6 +570,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // does not grow while the fuzzer watches for leaks.
   for (char16_t c : std::u16string_view(u"0123456789-();XY"))
     g_font->GlyphOf(c);
+  {
+    // The axes alone on a white image: their red pixels off the two axis lines
+    // are the arrowheads and the letters.
+    Raster axes(kClientWidth, kClientHeight, clWhite);
+    TCanvas canvas(axes, *g_font);
+    canvas.SetBrushColor(clWhite);
+    DrawAxes(canvas);
+    g_arrowheads_and_letters = new std::vector<std::uint8_t>(
+        static_cast<std::size_t>(kClientWidth) * static_cast<std::size_t>(kClientHeight));
+    for (int y = 0; y < kClientHeight; ++y) {
+      for (int x = 0; x < kClientWidth; ++x) {
+        if (axes.Pixel(x, y) == clRed && x != O && y != O)
+          (*g_arrowheads_and_letters)[static_cast<std::size_t>(y * kClientWidth + x)] = 1;
+      }
+    }
+  }
   g_base = new BasePicture;
   g_picture = new Picture;
   g_references = new ReferenceCache;

@@ -8,18 +8,25 @@ std::int64_t GlyphRunWidth(std::span<const Glyph* const> glyphs) {
   return width;
 }
 
+void DrawGlyphInk(Raster& raster, std::int64_t x, std::int64_t y, int height,
+                  std::span<const Glyph* const> glyphs, std::uint32_t ink_colour) {
+  std::int64_t pen_x = x;
+  for (const Glyph* glyph : glyphs) {
+    if (glyph->width > 0)
+      raster.DrawMask(pen_x + glyph->left, y, glyph->width, height, glyph->mask.data(), ink_colour);
+    pen_x += glyph->advance;
+  }
+}
+
 PixelMask DrawGlyphRun(Raster& raster, std::int64_t x, std::int64_t y, int height,
                        std::span<const Glyph* const> glyphs, std::uint32_t cell_colour,
                        std::uint32_t ink_colour) {
   const std::int64_t width = GlyphRunWidth(glyphs);
   raster.FillRect(x, y, x + width, y + height, cell_colour);
+  DrawGlyphInk(raster, x, y, height, glyphs, ink_colour);
   PixelMask drawn = PixelMask::Clear(x, y, static_cast<int>(width), height);
   std::int64_t pen_x = 0;
   for (const Glyph* glyph : glyphs) {
-    if (glyph->width > 0) {
-      raster.DrawMask(x + pen_x + glyph->left, y, glyph->width, height, glyph->mask.data(),
-                      ink_colour);
-    }
     for (int row = 0; row < height; ++row) {
       for (int column = 0; column < glyph->width; ++column) {
         const std::int64_t cell_x = pen_x + glyph->left + column;

@@ -8,6 +8,11 @@
 
 #include "integer_square_root.h"
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 __extension__ using Int128 = __int128;
@@ -253,10 +258,35 @@ Direction RayDirection(const EllipseRows& ellipse, std::int64_t x, std::int64_t 
 
 }  // namespace
 
+namespace {
+
+// The first write to each page of fresh memory costs a page fault; asking the
+// kernel for all the pages of an image at once costs much less. The client image
+// is the largest thing the window makes before its first frame.
+void PrefaultForWriting(const void* start, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto address = reinterpret_cast<std::uintptr_t>(start);
+  const std::uintptr_t first = (address + page - 1) / page * page;
+  const std::uintptr_t end = (address + bytes) / page * page;
+  // Only a hint: where the kernel declines, the pages fault in one by one.
+  if (end > first)
+    madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+  (void)start;
+  (void)bytes;
+#endif
+}
+
+}  // namespace
+
 Raster::Raster(int width, int height, std::uint32_t colour)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), colour) {}
+    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+  const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+  pixels_.reserve(count);
+  PrefaultForWriting(pixels_.data(), count * sizeof(std::uint32_t));
+  pixels_.assign(count, colour);
+}
 
 void Raster::Fill(std::uint32_t colour) {
   std::fill(pixels_.begin(), pixels_.end(), colour);

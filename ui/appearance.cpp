@@ -2,48 +2,44 @@
 
 #include <QApplication>
 #include <QColor>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPalette>
 #include <QStyleFactory>
-#include <algorithm>
-#include <cstdint>
+#include <cmath>
 
 #include "colors.h"
 #include "qt_texts.h"
 
 namespace {
 
-// Font sizes are searched from here downwards; no caption of the layout needs
-// more.
-constexpr int kLargestPixelSize = 64;
+// The size at which a font's cell is measured once, to learn how its ascent and
+// descent grow with the pixel size: the usual design grid of outline fonts, so the
+// measured values are the design values to 1/64 of a pixel.
+constexpr int kReferencePixelSize = 2048;
 
-// The largest pixel size, at most `height`, whose whole cell is no taller than
-// `height`, or 1 when no larger size is. Every size measured loads a font engine,
-// which costs start-up time, so the search does not step down from `height`
-// through sizes the window never shows: it starts where the cell measured at
-// `height` scales down to fit and steps one size at a time from there. Cells never
-// shrink as the pixel size grows, so this finds the size a search from the top
-// would find.
-int LargestSizeWithCellWithin(QFont font, int height) {
-  if (height <= 1)
-    return 1;
-  const auto cell_height = [&font](int size) {
-    font.setPixelSize(size);
-    return QFontMetrics(font).height();
+// Font engines give ascent and descent in 1/64 pixel and a cell height of the two
+// rounded to whole pixels and added; this repeats that sum for a pixel size from
+// the ascent and descent per pixel of size.
+int CellHeight(double ascent_per_size, double descent_per_size, int pixel_size) {
+  const auto whole_pixels = [pixel_size](double per_size) {
+    const double in_64ths = std::round(per_size * pixel_size * 64.0);
+    return static_cast<int>(std::lround(in_64ths / 64.0));
   };
-  const auto fits = [&cell_height, height](int size) { return cell_height(size) <= height; };
-  const int cell_at_height = cell_height(height);
-  if (cell_at_height <= height)
-    return height;
-  const std::int64_t scaled = std::int64_t{height} * height / cell_at_height;
-  int size = static_cast<int>(std::clamp<std::int64_t>(scaled, 1, height - 1));
-  if (fits(size)) {
-    while (size + 1 < height && fits(size + 1))
-      ++size;
-  } else {
-    while (size > 1 && !fits(size))
-      --size;
-  }
+  return whole_pixels(ascent_per_size) + whole_pixels(descent_per_size);
+}
+
+// The largest pixel size whose whole cell is no taller than `height`, or 1 when
+// none is. Measuring a size loads a font engine, which costs start-up time, so the
+// font is measured once, at the reference size, and the cells of smaller sizes are
+// worked out from that; no size is tried by loading it.
+int LargestSizeWithCellWithin(QFont font, int height) {
+  font.setPixelSize(kReferencePixelSize);
+  const QFontMetricsF metrics(font);
+  const double ascent = metrics.ascent() / kReferencePixelSize;
+  const double descent = metrics.descent() / kReferencePixelSize;
+  int size = height;
+  while (size > 1 && CellHeight(ascent, descent, size) > height)
+    --size;
   return size;
 }
 
@@ -65,30 +61,21 @@ void ApplyFixedLook(QApplication& app) {
     palette.setColor(group, QPalette::Base, Qt::white);
   }
   app.setPalette(palette);
-  app.setFont(LayoutFont(kSansSerifFamily, -11));
+  app.setFont(WindowFont());
   // The texts of Qt's own dialogs read in the window's language.
   InstallRussianQtTexts(app);
 }
 
 QFont LayoutFont(const QString& family, int height, FontStyle style) {
-  QFont font(family);
+  // Named by its installed stand-in, so that the font database does not first
+  // look for the Windows typeface and its fallbacks, which costs start-up time.
+  QFont font(QFont::substitute(family));
   font.setBold(style != FontStyle::kRegular);
   font.setUnderline(style == FontStyle::kBoldUnderlined);
-  if (height < 0) {
-    font.setPixelSize(-height);
-    return font;
-  }
-  // The whole cell must not be taller than the given height.
-  font.setPixelSize(LargestSizeWithCellWithin(font, height));
+  font.setPixelSize(height < 0 ? -height : LargestSizeWithCellWithin(font, height));
   return font;
 }
 
-QFont FittedFont(QFont font, const QString& text, QSize box) {
-  for (int size = std::min(font.pixelSize(), kLargestPixelSize); size > 1; --size) {
-    font.setPixelSize(size);
-    const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(text) <= box.width() && metrics.height() <= box.height())
-      break;
-  }
-  return font;
+QFont WindowFont() {
+  return LayoutFont(kSansSerifFamily, kWindowFontHeight);
 }

@@ -16,9 +16,26 @@ constexpr int kArrowLength = 7;
 constexpr int kHorizontalArrowBack = kAxisEnd - kArrowLength;
 constexpr int kVerticalArrowBack = kAxisStart + 8;
 
+// The letters' cells: Y right of the vertical axis' arrowhead, X below the
+// horizontal one's.
+constexpr int kLetterYX = kPlotOrigin + 5;
+constexpr int kLetterYY = kAxisStart + 2;
+constexpr int kLetterXX = kHorizontalArrowBack;
+constexpr int kLetterXY = kPlotOrigin + 5;
+
 void Line(TCanvas& canvas, int x0, int y0, int x1, int y1) {
   canvas.MoveTo(x0, y0);
   canvas.LineTo(x1, y1);
+}
+
+void HorizontalArrowhead(TCanvas& canvas) {
+  Line(canvas, kHorizontalArrowBack, kPlotOrigin - kArrowSpread, kAxisEnd, kPlotOrigin);
+  Line(canvas, kHorizontalArrowBack, kPlotOrigin + kArrowSpread, kAxisEnd, kPlotOrigin);
+}
+
+void VerticalArrowhead(TCanvas& canvas) {
+  Line(canvas, kPlotOrigin - kArrowSpread, kVerticalArrowBack, kPlotOrigin, kAxisStart);
+  Line(canvas, kPlotOrigin + kArrowSpread, kVerticalArrowBack, kPlotOrigin, kAxisStart);
 }
 
 }  // namespace
@@ -28,15 +45,23 @@ void DrawAxes(TCanvas& canvas) {
   canvas.SetFontColor(clRed);
 
   Line(canvas, kAxisStart, kPlotOrigin, kAxisEnd, kPlotOrigin);
-  Line(canvas, kHorizontalArrowBack, kPlotOrigin - kArrowSpread, kAxisEnd, kPlotOrigin);
-  Line(canvas, kHorizontalArrowBack, kPlotOrigin + kArrowSpread, kAxisEnd, kPlotOrigin);
-
+  HorizontalArrowhead(canvas);
   Line(canvas, kPlotOrigin, kAxisStart, kPlotOrigin, kAxisEnd);
-  Line(canvas, kPlotOrigin - kArrowSpread, kVerticalArrowBack, kPlotOrigin, kAxisStart);
-  Line(canvas, kPlotOrigin + kArrowSpread, kVerticalArrowBack, kPlotOrigin, kAxisStart);
+  VerticalArrowhead(canvas);
 
-  canvas.TextOut(kPlotOrigin + 5, kAxisStart + 2, QStringLiteral("Y"));
-  canvas.TextOut(kHorizontalArrowBack, kPlotOrigin + 5, QStringLiteral("X"));
+  canvas.TextOut(kLetterYX, kLetterYY, QStringLiteral("Y"));
+  canvas.TextOut(kLetterXX, kLetterXY, QStringLiteral("X"));
+}
+
+void RedrawArrowheadsAndLetters(TCanvas& canvas) {
+  canvas.SetPenColor(clRed);
+  HorizontalArrowhead(canvas);
+  VerticalArrowhead(canvas);
+  const Rgb font_colour = canvas.FontColor();
+  canvas.SetFontColor(clRed);
+  canvas.GlyphsOut(kLetterYX, kLetterYY, QStringLiteral("Y"));
+  canvas.GlyphsOut(kLetterXX, kLetterXY, QStringLiteral("X"));
+  canvas.SetFontColor(font_colour);
 }
 
 void DrawFieldFrame(Raster& raster) {

@@ -10,6 +10,12 @@
 // window's background colour the letters' cells do not show.
 void DrawAxes(TCanvas& canvas);
 
+// Draws the arrowheads' strokes and the letters X and Y again in red, exactly
+// their own pixels: the letters without their cells' background, so that no box
+// shows on whatever lies beneath. Sets the pen colour to red and leaves the font
+// colour and the brush as it finds them.
+void RedrawArrowheadsAndLetters(TCanvas& canvas);
+
 // Draws the field's frame on pixels 8 and 407 of both axes: black dashes, and a
 // white inside, both combined with the pixels beneath by bitwise AND, so the frame
 // never hides what lies under it. Uses its own pen and brush, not the canvas's.

@@ -34,6 +34,12 @@ PixelMask TCanvas::TextOut(std::int64_t x, std::int64_t y, const QString& text) 
   return drawn;
 }
 
+void TCanvas::GlyphsOut(std::int64_t x, std::int64_t y, const QString& text) {
+  const std::vector<const Glyph*> glyphs = GlyphsOf(font_, text);
+  DrawGlyphInk(raster_, x, y, font_.height(), glyphs, font_colour_);
+  MoveTo(x + GlyphRunWidth(glyphs), y);
+}
+
 PixelMask TCanvas::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
   return raster_.DrawEllipseInArea(x1, y1, x2, y2, pen_, brush_);
 }

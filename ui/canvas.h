@@ -42,6 +42,10 @@ class TCanvas {
   // moves to (x + TextWidth(text), y). Returns the glyph pixels within the cells,
   // TextWidth(text) by TextHeight() pixels from (x, y), on the image or not.
   PixelMask TextOut(std::int64_t x, std::int64_t y, const QString& text);
+  // The same text's glyph pixels alone, in the font colour, with no cell
+  // background, as text drawn in a transparent background mode; the current
+  // position moves as with TextOut.
+  void GlyphsOut(std::int64_t x, std::int64_t y, const QString& text);
   std::int64_t TextWidth(const QString& text);
   int TextHeight() const { return font_.height(); }
 

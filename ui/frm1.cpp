@@ -1,12 +1,11 @@
 #include "frm1.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QFrame>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <limits>
 
@@ -16,6 +15,7 @@
 #include "drawing_picture.h"
 #include "exact_paste.h"
 #include "field_length_guard.h"
+#include "fixed_dialog_hints.h"
 #include "plot_font_check.h"
 #include "plot_geometry.h"
 #include "point_picker.h"
@@ -43,18 +43,18 @@ QString PointDescription(const PointQuery& query, const QString& verdict) {
       .arg(verdict.toLower());
 }
 
-QFont WindowFont() {
-  return LayoutFont(kSansSerifFamily, -11);
-}
-
 // Labels are opaque: they fill their rectangle with their parent's colour before
-// drawing their text, and their font is sized so the text fits the rectangle.
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text,
+// drawing their text. As the layout's labels do, they size themselves to their
+// text: from their top-left corner, as wide as the text and as tall as the font's
+// cell, so a caption keeps its font size even where the text comes out a few
+// pixels wider than the layout's rectangle.
+QLabel* MakeLabel(QWidget* parent, const char* name, QPoint position, const QString& text,
                   const QFont& font) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(geometry);
-  label->setFont(FittedFont(font, text, geometry.size()));
+  const QFontMetrics metrics(font);
+  label->setGeometry(QRect(position, QSize(metrics.horizontalAdvance(text), metrics.height())));
+  label->setFont(font);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setAutoFillBackground(true);
   return label;
@@ -124,20 +124,26 @@ void TFrm1::CreateControls() {
   const QFont window_font = WindowFont();
   const QFont large = LayoutFont(kSansSerifFamily, -24);
 
+  // Every caption keeps its layout font. Sized to their text, all labels stay
+  // inside their panels and clear of the other controls, so none is made smaller;
+  // the one overlap is the layout's own, the result field over Label3's spaces.
+  //
   // Creation order is stacking order: later controls lie above earlier ones.
-  osh = MakeLabel(this, "osh", {16, 176, 383, 32}, QStringLiteral("Введены неверные данные!"),
+  osh = MakeLabel(this, "osh", {16, 176}, QStringLiteral("Введены неверные данные!"),
                   LayoutFont(kCaptionFamily, 32, FontStyle::kBold));
   osh->hide();
 
   pnl_T = MakePanel(this, "pnl_T", {416, 136, 217, 145});
-  lbl_X = MakeLabel(pnl_T, "lbl_X", {7, 48, 90, 29}, QStringLiteral("Х точки"), large);
-  lbl_Y = MakeLabel(pnl_T, "lbl_Y", {8, 92, 89, 29}, QStringLiteral("Y точки"), large);
-  lbl_PT = MakeLabel(pnl_T, "lbl_PT", {32, 8, 153, 29}, QStringLiteral("Поиск точки:"),
+  lbl_X = MakeLabel(pnl_T, "lbl_X", {7, 48}, QStringLiteral("Х точки"), large);
+  lbl_Y = MakeLabel(pnl_T, "lbl_Y", {8, 92}, QStringLiteral("Y точки"), large);
+  lbl_PT = MakeLabel(pnl_T, "lbl_PT", {32, 8}, QStringLiteral("Поиск точки:"),
                      LayoutFont(kCaptionFamily, 29, FontStyle::kBoldUnderlined));
-  Label1 = MakeLabel(pnl_T, "Label1", {8, 128, 165, 13},
-                     QStringLiteral("На графике точка обозначена ->"), window_font);
-  lbl_t = MakeLabel(pnl_T, "lbl_t", {178, 128, 6, 13}, QStringLiteral("o"),
-                    LayoutFont(kSansSerifFamily, -5));
+  Label1 = MakeLabel(pnl_T, "Label1", {8, 128}, QStringLiteral("На графике точка обозначена ->"),
+                     window_font);
+  // The layout asks for a 5-pixel "o", but its typeface has no size below the
+  // window font's, which is what the layout's 6 x 13 box holds: an "o" as large
+  // as the letters of the caption before it.
+  lbl_t = MakeLabel(pnl_T, "lbl_t", {178, 128}, QStringLiteral("o"), window_font);
   edt_X = MakeEdit(pnl_T, "edt_X", {104, 56, 89, 21}, window_font);
   edt_Y = MakeEdit(pnl_T, "edt_Y", {104, 96, 89, 21}, window_font);
 
@@ -146,24 +152,24 @@ void TFrm1::CreateControls() {
   bt_clr = MakeButton(this, "bt_clr", {560, 288, 73, 33}, QStringLiteral("Очистка"));
 
   Pnl1 = MakePanel(this, "Pnl1", {416, 328, 217, 81});
-  Label4 = MakeLabel(Pnl1, "Label4", {63, 9, 98, 24}, QStringLiteral("Результат:"),
+  Label4 = MakeLabel(Pnl1, "Label4", {63, 9}, QStringLiteral("Результат:"),
                      LayoutFont(kSansSerifFamily, -19));
   // The result field lies over the gap of spaces, so that the two words and the
   // verdict between them read as one sentence.
-  Label3 = MakeLabel(Pnl1, "Label3", {2, 45, 207, 20},
+  Label3 = MakeLabel(Pnl1, "Label3", {2, 45},
                      QStringLiteral("Точка") + QString(25, u' ') + QStringLiteral("области"),
                      LayoutFont(kSansSerifFamily, -16));
-  edt_Rez = MakeEdit(Pnl1, "edt_Rez", {48, 44, 97, 21}, LayoutFont(kSansSerifFamily, -11));
+  edt_Rez = MakeEdit(Pnl1, "edt_Rez", {48, 44, 97, 21}, window_font);
   edt_Rez->setReadOnly(true);
 
   Pnl2 = MakePanel(this, "Pnl2", {416, 8, 217, 41});
-  lbl1 = MakeLabel(Pnl2, "lbl1", {19, 4, 182, 13},
-                   QStringLiteral("Нахождение принадлежности точки"), window_font);
-  lbl2 = MakeLabel(Pnl2, "lbl2", {65, 20, 88, 13}, QStringLiteral("данному графику"), window_font);
+  lbl1 = MakeLabel(Pnl2, "lbl1", {19, 4}, QStringLiteral("Нахождение принадлежности точки"),
+                   window_font);
+  lbl2 = MakeLabel(Pnl2, "lbl2", {65, 20}, QStringLiteral("данному графику"), window_font);
 
   pnl_shet = MakePanel(this, "pnl_shet", {416, 56, 217, 73});
-  Lbl_M = MakeLabel(pnl_shet, "Lbl_M", {9, 4, 104, 29}, QStringLiteral("Масштаб"), large);
-  lbl_R = MakeLabel(pnl_shet, "lbl_R", {9, 36, 88, 29}, QStringLiteral("Размер"), large);
+  Lbl_M = MakeLabel(pnl_shet, "Lbl_M", {9, 4}, QStringLiteral("Масштаб"), large);
+  lbl_R = MakeLabel(pnl_shet, "lbl_R", {9, 36}, QStringLiteral("Размер"), large);
   edt_M = MakeEdit(pnl_shet, "edt_M", {120, 12, 89, 21}, window_font);
   edt_R = MakeEdit(pnl_shet, "edt_R", {120, 44, 89, 21}, window_font);
 
@@ -246,8 +252,12 @@ void TFrm1::bt_clrClick() {
 }
 
 void TFrm1::paintEvent(QPaintEvent* event) {
-  const QImage image(reinterpret_cast<const uchar*>(client_.data()), client_.width(),
-                     client_.height(), client_.width() * 4, QImage::Format_RGB32);
-  QPainter painter(this);
-  painter.drawImage(event->rect(), image, event->rect());
+  picture_.Paint(*this, event->rect());
+}
+
+// The native window exists by now and is not yet mapped, so the window manager
+// reads the hints before it puts a frame around the window.
+void TFrm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  OfferOnlyMoveAndClose(*this);
 }

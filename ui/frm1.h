@@ -14,6 +14,7 @@
 #include "bitmap_font.h"
 #include "canvas.h"
 #include "raster.h"
+#include "screen_picture.h"
 
 class QFrame;
 class QLabel;
@@ -33,6 +34,7 @@ class TFrm1 : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateControls();
@@ -76,6 +78,7 @@ class TFrm1 : public QWidget {
   QFrame* pnl_shet = nullptr;
 
   Raster client_;
+  ScreenPicture picture_{client_};
   BitmapFont font_;
   TCanvas Canvas;
 };

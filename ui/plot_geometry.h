@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 // Where the plot lives in the window's client area, in pixels (x to the right,
 // y downwards). A point (x, y) in units at scale M lies at pixel
 // (kPlotOrigin + M * x, kPlotOrigin - M * y).
@@ -24,3 +27,20 @@ inline constexpr int kTickNear = 2;
 inline constexpr int kTickFar = 3;
 inline constexpr int kLabelBackOff = 12;
 inline constexpr int kMarkerRadius = 2;
+
+// The drawing shows on the client area left of the right-hand panels: columns
+// 0 ... kVisibleRight - 1 and rows 0 ... kClientHeight - 1.
+inline constexpr int kVisibleRight = 416;
+
+// Where a text of `width` x `height` pixels put at (x, y) lies wholly within what
+// shows of the drawing: moved inward, each way, by the least that keeps it
+// whole; where it already is whole, it stays. Returns the new top-left corner.
+struct PixelPosition {
+  std::int64_t x;
+  std::int64_t y;
+};
+inline PixelPosition WhollyVisible(std::int64_t x, std::int64_t y, std::int64_t width,
+                                   std::int64_t height) {
+  return {std::clamp<std::int64_t>(x, 0, std::max<std::int64_t>(kVisibleRight - width, 0)),
+          std::clamp<std::int64_t>(y, 0, std::max<std::int64_t>(kClientHeight - height, 0))};
+}

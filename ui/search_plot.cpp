@@ -1,5 +1,6 @@
 #include "search_plot.h"
 
+#include "axes.h"
 #include "hollows.h"
 #include "plot_geometry.h"
 #include "region_pixels.h"
@@ -25,6 +26,31 @@ void Arc(TCanvas& canvas, const OutlineArc& arc) {
 // Writes a text and notes the hollows of its glyphs.
 void Label(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text, Hollows& hollows) {
   hollows.AddEnclosedBy(canvas.TextOut(x, y, text));
+}
+
+// Writes a size tick's label where it shows whole: a label that would fall
+// partly outside the window or under the panels, and so could read as another
+// number (a "-20" without its minus), moves inward by the least that keeps it
+// whole.
+void SizeLabel(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text,
+               Hollows& hollows) {
+  const PixelPosition at = WhollyVisible(x, y, canvas.TextWidth(text), canvas.TextHeight());
+  Label(canvas, at.x, at.y, text, hollows);
+}
+
+// The region's outline, in the pen colour.
+void Outline(TCanvas& canvas, const RegionOutline& outline) {
+  Line(canvas, outline.slanted_side);
+  Arc(canvas, outline.large_half_circle);
+  Line(canvas, outline.vertical_axis);
+  Line(canvas, outline.horizontal_axis);
+  Arc(canvas, outline.small_quarter_circle);
+}
+
+// The two stretches of the axes inside the shaded area, in the pen colour.
+void AxisStretches(TCanvas& canvas, std::int64_t d, std::int64_t h) {
+  Line(canvas, kOrigin, kOrigin - h, kOrigin, kOrigin - d);
+  Line(canvas, kOrigin - d, kOrigin, kOrigin, kOrigin);
 }
 
 // Draws the point's marker, a round dot of the pen colour around the brush
@@ -71,26 +97,22 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
 
   // Size ticks on all four half-axes, labelled with the size and its negation.
   Line(canvas, kOrigin + d, kOrigin - kTickNear, kOrigin + d, kOrigin + kTickFar);
-  Label(canvas, kOrigin + d, kOrigin + kTickFar, v.size_text, hollows);
+  SizeLabel(canvas, kOrigin + d, kOrigin + kTickFar, v.size_text, hollows);
   Line(canvas, kOrigin - kTickNear, kOrigin - d, kOrigin + kTickFar, kOrigin - d);
-  Label(canvas, kOrigin + kTickFar, kOrigin - kLabelBackOff - d, v.size_text, hollows);
+  SizeLabel(canvas, kOrigin + kTickFar, kOrigin - kLabelBackOff - d, v.size_text, hollows);
   Line(canvas, kOrigin - d, kOrigin - kTickNear, kOrigin - d, kOrigin + kTickFar);
-  Label(canvas, kOrigin - kLabelBackOff - d, kOrigin + kTickFar, v.negative_size_text, hollows);
+  SizeLabel(canvas, kOrigin - kLabelBackOff - d, kOrigin + kTickFar, v.negative_size_text, hollows);
   Line(canvas, kOrigin - kTickNear, kOrigin + d, kOrigin + kTickFar, kOrigin + d);
-  Label(canvas, kOrigin + kTickFar, kOrigin + d, v.negative_size_text, hollows);
+  SizeLabel(canvas, kOrigin + kTickFar, kOrigin + d, v.negative_size_text, hollows);
 
-  // The point's marker and its label.
+  // The point's marker and its label, where the point is, even off the window.
   Marker(canvas, v.point_x, v.point_y, hollows);
   Label(canvas, v.point_x + kMarkerRadius, v.point_y - kMarkerRadius, v.point_label, hollows);
 
   // The region's outline.
   const RegionPixels region{kOrigin, d, h};
   const RegionOutline outline = OutlineOf(region);
-  Line(canvas, outline.slanted_side);
-  Arc(canvas, outline.large_half_circle);
-  Line(canvas, outline.vertical_axis);
-  Line(canvas, outline.horizontal_axis);
-  Arc(canvas, outline.small_quarter_circle);
+  Outline(canvas, outline);
 
   // Shading: the fill crosses the red axes into the triangle and the quarter ring
   // and stops at black.
@@ -100,6 +122,15 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
   // The fill painted two stretches of the red axes white; draw them red again.
   canvas.SetPenColor(clRed);
   canvas.SetBrushColor(clBtnFace);
-  Line(canvas, kOrigin, kOrigin - h, kOrigin, kOrigin - d);
-  Line(canvas, kOrigin - d, kOrigin, kOrigin, kOrigin);
+  AxisStretches(canvas, d, h);
+
+  // Near the largest regions the fill and the size labels also cover the
+  // arrowheads and the letters X and Y; draw them red again. Where the outline
+  // crosses them it stays black: it is drawn once more, and the axis stretches
+  // after it, which leaves every other pixel as it is.
+  RedrawArrowheadsAndLetters(canvas);
+  canvas.SetPenColor(clBlack);
+  Outline(canvas, outline);
+  canvas.SetPenColor(clRed);
+  AxisStretches(canvas, d, h);
 }

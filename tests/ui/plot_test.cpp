@@ -15,6 +15,7 @@
 #include "colors.h"
 #include "plot_geometry.h"
 #include "region.h"
+#include "region_pixels.h"
 #include "search_plot.h"
 
 namespace {
@@ -126,6 +127,91 @@ QByteArray WrongShading(Plot& p, const PointQuery& q) {
 QByteArray Query(const PointQuery& q) {
   return " M=" + QByteArray::number(q.scale) + " R=" + QByteArray::number(q.size) +
          " X=" + QByteArray::number(q.x) + " Y=" + QByteArray::number(q.y);
+}
+
+// The pixels a drawing step alone draws on an empty white image, with the pen and
+// font colours black unless the step sets its own (cell backgrounds, in the
+// brush colour, are left out).
+template <typename Draw>
+std::vector<std::pair<int, int>> PixelsDrawnBy(Draw draw) {
+  Raster blank(kClientWidth, kClientHeight, clWhite);
+  BitmapFont font{LayoutFont(kSansSerifFamily, -11)};
+  TCanvas canvas{blank, font};
+  canvas.SetPenColor(clBlack);
+  canvas.SetFontColor(clBlack);
+  canvas.SetBrushColor(clWhite);
+  draw(canvas);
+  std::vector<std::pair<int, int>> pixels;
+  for (int y = 0; y < kClientHeight; ++y) {
+    for (int x = 0; x < kClientWidth; ++x) {
+      if (blank.Pixel(x, y) != clWhite)
+        pixels.emplace_back(x, y);
+    }
+  }
+  return pixels;
+}
+
+// The region's outline, drawn line by line and arc by arc from the region's pixel
+// geometry.
+std::vector<std::pair<int, int>> OutlinePixels(std::int64_t d) {
+  const RegionOutline outline = OutlineOf(RegionPixels::Around(O, d));
+  return PixelsDrawnBy([&](TCanvas& c) {
+    for (const OutlineLine& line :
+         {outline.slanted_side, outline.vertical_axis, outline.horizontal_axis}) {
+      c.MoveTo(line.x0, line.y0);
+      c.LineTo(line.x1, line.y1);
+    }
+    for (const OutlineArc& arc : {outline.large_half_circle, outline.small_quarter_circle})
+      c.Arc(arc.x1, arc.y1, arc.x2, arc.y2, arc.x3, arc.y3, arc.x4, arc.y4);
+  });
+}
+
+// The arrowheads' strokes and the glyph pixels of the letters X and Y: what the
+// base picture draws red off the two axis lines.
+std::vector<std::pair<int, int>> ArrowheadAndLetterPixels() {
+  std::vector<std::pair<int, int>> pixels = PixelsDrawnBy([](TCanvas& c) { DrawAxes(c); });
+  std::erase_if(pixels, [](std::pair<int, int> p) { return p.first == O || p.second == O; });
+  return pixels;
+}
+
+// Reads a text of `count` characters back from the picture, its first cell at
+// (x, y): each character is the one among "-0123456789" with the most glyph
+// pixels of which every one is shown, on the visible drawing (left of the
+// panels) and black, or red where the letter X or Y lies over it; "?" where
+// none is.
+QString ReadBack(Plot& p, int x, int y, int count) {
+  const QString candidates = QStringLiteral("-0123456789");
+  QString text;
+  int pen_x = x;
+  for (int i = 0; i < count; ++i) {
+    QChar best = u'?';
+    int best_pixels = 0;
+    int best_advance = 0;
+    for (QChar c : candidates) {
+      const Glyph& glyph = p.font.GlyphOf(c.unicode());
+      int pixels = 0;
+      bool shown = true;
+      for (int row = 0; row < p.font.height() && shown; ++row) {
+        for (int column = 0; column < glyph.width && shown; ++column) {
+          if (glyph.mask[std::size_t(row * glyph.width + column)] == 0)
+            continue;
+          const int gx = pen_x + glyph.left + column;
+          const int gy = y + row;
+          shown = gx >= 0 && gx < 416 && gy >= 0 && gy < kClientHeight &&
+                  (p.At(gx, gy) == clBlack || p.At(gx, gy) == clRed);
+          ++pixels;
+        }
+      }
+      if (shown && pixels > best_pixels) {
+        best = c;
+        best_pixels = pixels;
+        best_advance = glyph.advance;
+      }
+    }
+    text += best;
+    pen_x += best_advance;
+  }
+  return text;
 }
 
 }  // namespace
@@ -306,6 +392,80 @@ class PlotTest : public QObject {
       QVERIFY2(p.At(x, y) == clBlack, Where("tick", x, y));
     }
     QCOMPARE(p.At(12, 200), clWhite);
+  }
+
+  // The size labels show whole, left of the panels and inside the window: one
+  // that would fall partly outside moves inward by the least that keeps it whole,
+  // so every glyph of "R" and "-R" can be read back from the picture; one that
+  // fits stays where the ticks put it.
+  void sizeLabelsShowWholeAndReadBack_data() {
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("r");
+    QTest::newRow("D=200") << 10 << 20;
+    QTest::newRow("D=200, one-digit size") << 200 << 1;
+    QTest::newRow("D=198") << 11 << 18;
+    QTest::newRow("D=196") << 14 << 14;
+    QTest::newRow("D=100, labels stay") << 20 << 5;
+  }
+  void sizeLabelsShowWholeAndReadBack() {
+    QFETCH(int, m);
+    QFETCH(int, r);
+    Plot p;
+    p.Search(m, r, 100000, 100000);
+    const int d = m * r;
+    const QString size = QString::number(r);
+    const QString negative = QString::number(-r);
+    const struct {
+      const char* where;
+      int x, y;
+      QString text;
+    } labels[] = {{"right", O + d, O + 3, size},
+                  {"top", O + 3, O - 12 - d, size},
+                  {"left", O - 12 - d, O + 3, negative},
+                  {"bottom", O + 3, O + d, negative}};
+    for (const auto& label : labels) {
+      const int width = int(p.canvas.TextWidth(label.text));
+      const int height = p.font.height();
+      // Moved inward by the least that keeps the text's cells on the visible
+      // drawing: columns 0 to 415, rows 0 to 418.
+      const int x = std::clamp(label.x, 0, 416 - width);
+      const int y = std::clamp(label.y, 0, kClientHeight - height);
+      if (d <= 100)
+        QCOMPARE(QPoint(x, y), QPoint(label.x, label.y));
+      QCOMPARE(ReadBack(p, x, y, int(label.text.size())), label.text);
+    }
+  }
+
+  // After every search the arrowheads and the letters X and Y are red, each of
+  // their pixels, and the outline black, but for the two stretches of axis drawn
+  // red again over the shading.
+  void arrowheadsAndLettersStayRedOverEveryRegion() {
+    const std::vector<std::pair<int, int>> marks = ArrowheadAndLetterPixels();
+    QVERIFY(marks.size() > 30);
+    for (int m = 10; m <= 200; ++m) {
+      for (int r = 1; m * r <= 200; ++r) {
+        Plot p;
+        const PointQuery q{m, r, 100000, 100000};
+        DrawSearchPlot(p.canvas, q);
+        const SearchPlotValues v = ComputeSearchPlotValues(q);
+        const std::vector<std::pair<int, int>> outline = OutlinePixels(v.region_pixels);
+        const auto on_repaired_axis = [&](int x, int y) {
+          return (x == O && y <= O - v.small_radius && y > O - v.region_pixels) ||
+                 (y == O && x >= O - v.region_pixels && x < O);
+        };
+        for (auto [x, y] : outline) {
+          const Rgb expected = on_repaired_axis(x, y) ? clRed : clBlack;
+          if (p.At(x, y) != expected)
+            QFAIL(Where("outline", x, y) + Query(q));
+        }
+        for (auto [x, y] : marks) {
+          const bool outlined =
+              std::find(outline.begin(), outline.end(), std::pair{x, y}) != outline.end();
+          if (p.At(x, y) != (outlined ? clBlack : clRed))
+            QFAIL(Where("arrowhead or letter", x, y) + Query(q));
+        }
+      }
+    }
   }
 
   // For every valid scale and size, with the point far away: the outline closes,

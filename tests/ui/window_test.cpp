@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "appearance.h"
+#include "area_scaling.h"
 #include "colors.h"
 #include "field_length_guard.h"
 #include "frm1.h"
@@ -113,14 +114,97 @@ class WindowTest : public QObject {
     QVERIFY(QFontInfo(bold).bold());
   }
 
-  // Every caption fits the rectangle the layout gives it.
-  void captionsFitTheirRectangles() {
-    for (QLabel* label : window_->findChildren<QLabel*>()) {
-      const QFontMetrics metrics(label->font());
-      QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
-               qPrintable(label->text()));
-      QVERIFY2(metrics.height() <= label->height(), qPrintable(label->text()));
+  // Every caption keeps the pixel size of its layout font, the captions in the
+  // window font all at one size, and sizes itself to its text.
+  void captionsKeepTheirLayoutFonts_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixel_size");
+    const QString sans = kSansSerifSubstitute;
+    const QString caption = kCaptionSubstitute;
+    // The layout's heights: -24, -19 and -16 are pixel sizes; 32 and 29 are cell
+    // heights, which the caption font's cells fill at 25 and 23 pixels.
+    QTest::newRow("osh") << caption << 25;
+    QTest::newRow("lbl_X") << sans << 24;
+    QTest::newRow("lbl_Y") << sans << 24;
+    QTest::newRow("lbl_PT") << caption << 23;
+    QTest::newRow("Label1") << sans << 11;
+    QTest::newRow("lbl_t") << sans << 11;
+    QTest::newRow("Label4") << sans << 19;
+    QTest::newRow("Label3") << sans << 16;
+    QTest::newRow("lbl1") << sans << 11;
+    QTest::newRow("lbl2") << sans << 11;
+    QTest::newRow("Lbl_M") << sans << 24;
+    QTest::newRow("lbl_R") << sans << 24;
+  }
+  void captionsKeepTheirLayoutFonts() {
+    QFETCH(QString, family);
+    QFETCH(int, pixel_size);
+    const QLabel* label = FindControl<QLabel>(*window_, QTest::currentDataTag());
+    QCOMPARE(QFontInfo(label->font()).family(), family);
+    QCOMPARE(QFontInfo(label->font()).pixelSize(), pixel_size);
+    const QFontMetrics metrics(label->font());
+    QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
+  }
+
+  // A positive layout height is met by the largest pixel size whose cell fits.
+  void cellHeightsGiveTheLargestSizeThatFits_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("height");
+    for (const char* family : {kSansSerifFamily, kCaptionFamily}) {
+      for (int height : {2, 13, 29, 32, 64}) {
+        QTest::addRow("%s, %d", family, height) << QString(family) << height;
+      }
     }
+  }
+  void cellHeightsGiveTheLargestSizeThatFits() {
+    QFETCH(QString, family);
+    QFETCH(int, height);
+    QFont font = LayoutFont(family, height, FontStyle::kBold);
+    const int size = font.pixelSize();
+    QVERIFY2(QFontMetrics(font).height() <= height, "the cell is too tall");
+    font.setPixelSize(size + 1);
+    QVERIFY2(QFontMetrics(font).height() > height, "a larger size fits too");
+    QCOMPARE(LayoutFont(family, -height).pixelSize(), height);
+  }
+
+  // Sized to its text, no caption leaves its parent or lies over another control
+  // beside it; the only overlap is the layout's own, the result field over the
+  // spaces of Label3, and the two words keep clear of that field.
+  void captionsStayInsideAndClearOfOtherControls() {
+    for (QLabel* label : window_->findChildren<QLabel*>()) {
+      const QWidget* parent = label->parentWidget();
+      const auto* panel = qobject_cast<const QFrame*>(parent);
+      const QRect inside = panel != nullptr ? panel->contentsRect() : parent->rect();
+      QVERIFY2(inside.contains(label->geometry()), qPrintable(label->text()));
+      for (const QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool control = qobject_cast<const QFrame*>(other) != nullptr ||
+                             qobject_cast<const QLineEdit*>(other) != nullptr ||
+                             qobject_cast<const QPushButton*>(other) != nullptr;
+        if (other == label || !control ||
+            (label->objectName() == u"Label3" && other == controls_->edt_Rez))
+          continue;
+        QVERIFY2(!label->geometry().intersects(other->geometry()),
+                 qPrintable(label->text() + QStringLiteral(" / ") + other->objectName() +
+                            other->metaObject()->className()));
+      }
+    }
+
+    constexpr int kClearance = 2;
+    const QLabel& label = *FindControl<QLabel>(*window_, "Label3");
+    const QRect field = controls_->edt_Rez->geometry();
+    const QFontMetrics metrics(label.font());
+    const QString text = label.text();
+    const QString first_word = text.section(u' ', 0, 0, QString::SectionSkipEmpty);
+    const QString last_word = text.section(u' ', -1, -1, QString::SectionSkipEmpty);
+    const int first_word_end = label.x() + metrics.horizontalAdvance(first_word);
+    const int last_word_start =
+        label.x() + metrics.horizontalAdvance(text.left(text.size() - last_word.size()));
+    QCOMPARE(first_word, QStringLiteral("Точка"));
+    QCOMPARE(last_word, QStringLiteral("области"));
+    QVERIFY2(field.left() - first_word_end >= kClearance,
+             qPrintable(QString::number(first_word_end)));
+    QVERIFY2(last_word_start - (field.right() + 1) >= kClearance,
+             qPrintable(QString::number(last_word_start)));
   }
 
   void opensAtItsPlaceWithFixedSize() {
@@ -277,6 +361,35 @@ class WindowTest : public QObject {
     QCOMPARE(at(kFieldFirst, kFieldFirst), clBlack);
     QCOMPARE(at(kFieldFirst - 1, kFieldFirst + 1), clBtnFace);
     QCOMPARE(c.edt_M->mapTo(&w, QPoint(0, 0)), QPoint(416 + 120, 56 + 12));
+  }
+
+  // The screen shows the client image scaled by area at the screen's scale: at 2
+  // each pixel as a 2 x 2 block, at 1.5 with every line of the picture 1.5
+  // screen pixels wide. (This test also runs under QT_SCALE_FACTOR=2 and 1.5.)
+  void screenShowsTheClientImageScaledByArea() {
+    TFrm1& w = *window_;
+    Type("20", "5", "-2", "3");
+    Click(controls_->bt_poisk);
+    const QImage screen = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = screen.devicePixelRatio();
+    const Raster& client = w.ClientImage();
+    const ScaledPicture expected =
+        ScaleByArea(client.data(), client.width(), client.height(), ratio);
+    // The plot field and its margin, left of the panels.
+    const int right = static_cast<int>(kFieldLast * ratio);
+    const int bottom = std::min(screen.height(), expected.height);
+    for (int y = 0; y < bottom; ++y) {
+      for (int x = 0; x < right; ++x) {
+        const QRgb shown = screen.pixel(x, y);
+        const QRgb wanted = expected.pixels[static_cast<std::size_t>(y * expected.width + x)];
+        if (shown != wanted)
+          QFAIL(qPrintable(QStringLiteral("screen pixel (%1, %2) is %3, expected %4")
+                               .arg(x)
+                               .arg(y)
+                               .arg(shown, 0, 16)
+                               .arg(wanted, 0, 16)));
+      }
+    }
   }
 
   // The surface's colours are set by each drawing step and never restored, so

@@ -1,0 +1,232 @@
+#!/usr/bin/env bash
+# How the real window presents itself in an X server of its own (Xvfb), on Qt's
+# xcb platform:
+# - to the window manager, as a fixed dialog: the Motif hints offer moving and
+#   closing only, with a border and a title but no resize handles, window menu,
+#   minimise or maximise box, and the size hints fix the size at 645 x 419;
+# - at a fractional screen scale (QT_SCALE_FACTOR=1.5), with the plot's lines
+#   evenly wide: the frame's four lines and both axes, each one pixel of the
+#   picture, cover the same width of screen pixels.
+#
+# Usage: window_look_test.sh PATH/TO/tochka
+# With E2E_SHOT_DIR set, the screenshot at 150 % is saved there.
+
+set -euo pipefail
+
+if [[ $# -ne 1 ]]; then
+  echo "usage: $0 PATH/TO/tochka" >&2
+  exit 2
+fi
+readonly program=$1
+
+for tool in Xvfb xdotool xwininfo xprop import convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "FAIL: $tool is not installed (packages.txt lists xvfb, xdotool, x11-utils and" \
+      "imagemagick)" >&2
+    exit 1
+  fi
+done
+[[ -x $program ]] || { echo "FAIL: $program is not an executable" >&2; exit 1; }
+
+readonly window_title="Нахождение точки на графике"
+readonly client_width=645 client_height=419
+
+tmp=$(mktemp -d /tmp/tochka-look.XXXXXX)
+xvfb_pid="" program_pid="" failures=0
+
+cleanup() {
+  local pid
+  for pid in "$program_pid" "$xvfb_pid"; do
+    if [[ -n $pid ]]; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+  if ((failures == 0)); then
+    rm -rf "$tmp"
+  else
+    echo "The screenshots and logs of the failed run are in $tmp" >&2
+  fi
+  return 0
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+fatal() {
+  fail "$@"
+  [[ ! -s $tmp/program.log ]] || { echo "--- program output ---" >&2; cat "$tmp/program.log" >&2; }
+  exit 1
+}
+
+now_ms() {
+  local micros=${EPOCHREALTIME//[!0-9]/}
+  echo $((10#$micros / 1000))
+}
+
+# wait_until MILLISECONDS COMMAND...: runs COMMAND until it succeeds, for at most
+# MILLISECONDS.
+wait_until() {
+  local deadline=$(($(now_ms) + $1))
+  shift
+  until "$@"; do
+    (($(now_ms) < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+start_x_server() {
+  exec {display_fd}>"$tmp/display"
+  Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec {display_fd}>&-
+  display_ready() { [[ $(wc -l <"$tmp/display") -ge 1 ]]; }
+  wait_until 10000 display_ready || fatal "Xvfb gave no display number within 10 s"
+  DISPLAY=":$(head -n 1 "$tmp/display")"
+  export DISPLAY
+  unset WAYLAND_DISPLAY
+}
+
+# start_program SCALE: the program at that screen scale, its window in $window and
+# its client area's place in $win_x, $win_y.
+start_program() {
+  [[ -d $tmp/runtime ]] || mkdir -m 700 "$tmp/runtime"
+  env -u QT_QPA_PLATFORM QT_SCALE_FACTOR="$1" XDG_RUNTIME_DIR="$tmp/runtime" "$program" \
+    >"$tmp/program.log" 2>&1 &
+  program_pid=$!
+  find_window() {
+    kill -0 "$program_pid" 2>/dev/null || fatal "the program has ended by itself"
+    window=$(xdotool search --onlyvisible --name "$window_title" 2>/dev/null | head -n 1)
+    [[ -n $window ]]
+  }
+  wait_until 10000 find_window || fatal "no visible window named \"$window_title\" within 10 s"
+  local info
+  info=$(xwininfo -id "$window")
+  win_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  win_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  win_width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  win_height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+stop_program() {
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=""
+}
+
+# --- The window manager's hints -----------------------------------------------
+
+# Bits of the _MOTIF_WM_HINTS fields.
+readonly hints_functions=1 hints_decorations=2
+readonly function_all=1 function_resize=2 function_move=4 function_minimize=8
+readonly function_maximize=16 function_close=32
+readonly decoration_all=1 decoration_border=2 decoration_resize=4 decoration_title=8
+readonly decoration_menu=16 decoration_minimize=32 decoration_maximize=64
+
+check_window_manager_hints() {
+  start_program 1
+  local motif flags functions decorations
+  motif=$(xprop -id "$window" _MOTIF_WM_HINTS)
+  # "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0xa, 0x0, 0x0"
+  IFS=', ' read -r flags functions decorations _ <<<"${motif#*= }"
+  [[ $flags == 0x* && $functions == 0x* && $decorations == 0x* ]] ||
+    fatal "the window has no Motif hints: $motif"
+  ((flags & hints_functions && flags & hints_decorations)) ||
+    fail "the Motif hints leave the functions or decorations unset: $motif"
+  (((functions & (function_all | function_resize | function_minimize | function_maximize)) == 0)) ||
+    fail "the Motif hints offer resizing, minimising or maximising: $motif"
+  (((functions & (function_move | function_close)) == (function_move | function_close))) ||
+    fail "the Motif hints do not offer moving and closing: $motif"
+  (((decorations & (decoration_all | decoration_resize | decoration_menu | decoration_minimize |
+    decoration_maximize)) == 0)) ||
+    fail "the Motif hints ask for resize handles, a window menu or minimise/maximise boxes: $motif"
+  (((decorations & (decoration_border | decoration_title)) == (decoration_border | decoration_title))) ||
+    fail "the Motif hints ask for no border or no title bar: $motif"
+
+  local size_hints
+  size_hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+  grep -q "program specified minimum size: $client_width by $client_height" <<<"$size_hints" &&
+    grep -q "program specified maximum size: $client_width by $client_height" <<<"$size_hints" ||
+    fail "the size hints do not fix the size at ${client_width}x$client_height: $size_hints"
+  stop_program
+}
+
+# --- Even lines at 150 % --------------------------------------------------------------
+
+# line_width SHOT LEFT TOP WIDTH HEIGHT across|down: how many screen pixels wide a
+# line of the picture is, measured on each row (across) or column (down) of the
+# rectangle as the sum of how far each pixel's green channel lies from the
+# background's 240 towards the line's 0 (black and red alike have none), so that a
+# pixel half covered counts a half. Prints the largest width over the rows or
+# columns: the frame's dashes leave gaps, where the width is smaller.
+line_width() {
+  local shot=$1 left=$2 top=$3 width=$4 height=$5 direction=$6
+  convert "$shot" -crop "${width}x$height+$left+$top" +repage txt:- |
+    awk -v direction="$direction" -F'[,:() ]+' '
+      NR > 1 {
+        line = direction == "across" ? $2 : $1
+        sum[line] += (240 - $4) / 240
+      }
+      END {
+        widest = 0
+        for (line in sum) if (sum[line] > widest) widest = sum[line]
+        printf "%.3f\n", widest
+      }'
+}
+
+check_even_lines() {
+  local scale=1.5
+  start_program "$scale"
+  local expected_width expected_height
+  expected_width=$(awk -v s="$scale" -v w="$client_width" 'BEGIN { x = w * s; print (x == int(x)) ? x : int(x) + 1 }')
+  expected_height=$(awk -v s="$scale" -v h="$client_height" 'BEGIN { x = h * s; print (x == int(x)) ? x : int(x) + 1 }')
+  [[ $win_width == "$expected_width" && $win_height == "$expected_height" ]] ||
+    fatal "at $scale the client area is ${win_width}x$win_height, expected ${expected_width}x$expected_height"
+
+  # The red axes show once the first frame is painted.
+  local shot=$tmp/scaled.png
+  painted() {
+    import -silent -window root "$tmp/screen.png"
+    convert "$tmp/screen.png" -crop "${win_width}x$win_height+$win_x+$win_y" +repage "$shot"
+    [[ $(convert "$shot" -format '%[pixel:p{150,312}]' info:) == "srgb(255,0,0)" ]]
+  }
+  wait_until 5000 painted || fatal "the window at $scale showed no red axis within 5 s"
+  if [[ -n ${E2E_SHOT_DIR:-} ]]; then
+    mkdir -p "$E2E_SHOT_DIR"
+    cp "$shot" "$E2E_SHOT_DIR/start-150.png"
+  fi
+
+  # Picture pixels 8 and 407 (the frame) and 208 (the axes) lie at screen pixels
+  # 12, 610.5 and 312; each strip spans a few screen pixels around its line, away
+  # from the letters, arrowheads and the other lines.
+  local -A widths=(
+    ["frame, left"]=$(line_width "$shot" 8 45 9 240 across)
+    ["frame, right"]=$(line_width "$shot" 606 45 9 240 across)
+    ["frame, top"]=$(line_width "$shot" 45 8 240 9 down)
+    ["frame, bottom"]=$(line_width "$shot" 345 606 240 9 down)
+    ["vertical axis"]=$(line_width "$shot" 308 60 9 200 across)
+    ["horizontal axis"]=$(line_width "$shot" 60 308 200 9 down)
+  )
+  # One pixel of the picture covers 1.5 screen pixels, whichever line it is.
+  local line all="" uneven=0
+  for line in "${!widths[@]}"; do
+    all+="$line ${widths[$line]}; "
+    awk -v w="${widths[$line]}" -v s="$scale" 'BEGIN { exit !(w > s - 0.05 && w < s + 0.05) }' ||
+      uneven=1
+  done
+  ((uneven == 0)) || fail "at $scale the lines are not all $scale screen pixels wide: $all"
+  stop_program
+}
+
+start_x_server
+check_window_manager_hints
+check_even_lines
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "The window offers only moving and closing, and its lines are even at 150 %"

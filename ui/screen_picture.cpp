@@ -1,0 +1,53 @@
+#include "screen_picture.h"
+
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "area_scaling.h"
+
+namespace {
+
+// The client image's pixels as a QImage, without a copy.
+QImage Unscaled(const Raster& client) {
+  return QImage(reinterpret_cast<const uchar*>(client.data()), client.width(), client.height(),
+                static_cast<qsizetype>(client.width()) * 4, QImage::Format_RGB32);
+}
+
+}  // namespace
+
+void ScreenPicture::Paint(QWidget& widget, const QRect& area) {
+  QPainter painter(&widget);
+  const qreal ratio = widget.devicePixelRatio();
+  if (ratio == std::floor(ratio)) {
+    // Each pixel becomes ratio x ratio device pixels exactly.
+    painter.drawImage(area, Unscaled(client_), area);
+    return;
+  }
+  // The scaled image has one pixel per device pixel; drawn with the painter's
+  // scaling undone, it is copied as it is.
+  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  painter.drawImage(QPoint(0, 0), ScaledTo(ratio));
+}
+
+const QImage& ScreenPicture::ScaledTo(qreal ratio) {
+  const std::size_t count =
+      static_cast<std::size_t>(client_.width()) * static_cast<std::size_t>(client_.height());
+  const bool unchanged = ratio == scaled_ratio_ && scaled_from_.size() == count &&
+                         std::equal(scaled_from_.begin(), scaled_from_.end(), client_.data());
+  if (unchanged)
+    return scaled_;
+  scaled_from_.assign(client_.data(), client_.data() + count);
+  scaled_ratio_ = ratio;
+  const ScaledPicture scaled =
+      ScaleByArea(client_.data(), client_.width(), client_.height(), ratio);
+  scaled_ = QImage(scaled.width, scaled.height, QImage::Format_RGB32);
+  for (int y = 0; y < scaled.height; ++y) {
+    std::copy_n(
+        scaled.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(scaled.width),
+        scaled.width, reinterpret_cast<std::uint32_t*>(scaled_.scanLine(y)));
+  }
+  return scaled_;
+}
