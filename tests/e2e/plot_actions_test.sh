@@ -70,6 +70,13 @@ shaded() { shot now "$drawing"; pixel_is "$tmp/now.png" 150,190 "$white"; }
 
 dialog_open() { xdotool search --onlyvisible --name '^Сохранение рисунка$' >/dev/null 2>&1; }
 dialog_closed() { ! dialog_open; }
+# Keys reach the dialog only once it holds the X focus, which a slow start (the
+# sanitizer build) gives it a moment after it shows.
+dialog_focused() {
+  local dialog
+  dialog=$(xdotool search --onlyvisible --name '^Сохранение рисунка$' 2>/dev/null | head -n 1)
+  [[ -n $dialog && $(xdotool getwindowfocus 2>/dev/null) == "$dialog" ]]
+}
 file_written() { [[ -s $1 ]]; }
 
 home="$tmp/home"
@@ -105,6 +112,7 @@ same_picture "$tmp/copied.png" "$tmp/answered.png" ||
 step="Ctrl+S, Enter in the save dialog"
 xdotool key ctrl+s
 wait_until 5000 dialog_open || fatal "no save dialog within 5 s"
+wait_until 5000 dialog_focused || fatal "the save dialog did not take the keyboard within 5 s"
 xdotool key Return
 proposed="$home/Pictures/график.png"
 wait_until 5000 file_written "$proposed" || fatal "nothing was saved as $proposed"
@@ -121,6 +129,7 @@ mkdir "$tmp/typed"
 click_at 412 200
 xdotool key ctrl+s
 wait_until 5000 dialog_open || fatal "no save dialog within 5 s"
+wait_until 5000 dialog_focused || fatal "the save dialog did not take the keyboard within 5 s"
 xdotool key ctrl+a
 xdotool type -- "$typed"
 xdotool key Return
