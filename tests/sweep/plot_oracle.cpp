@@ -200,6 +200,18 @@ void PlotOracle::PlaceTickLabels() {
   }
 }
 
+// Red is the colour of the base picture's axes, arrowheads and letters, and of
+// the two axis stretches drawn again after the shading: the horizontal one from
+// the triangle's corner to the origin, the vertical one from the large circle down
+// to the small one, whose radius is half the large one's, rounded either way.
+bool PlotOracle::MayBeRed(std::int64_t x, std::int64_t y) const {
+  if (BaseAt(x, y) == clRed)
+    return true;
+  if (y == O && x >= O - radius_ && x < O)
+    return true;
+  return x == O && y > O - radius_ && y <= O - radius_ / 2;
+}
+
 bool PlotOracle::InTickLabelZone(std::int64_t x, std::int64_t y) const {
   return std::any_of(tick_label_zones_.begin(), tick_label_zones_.end(),
                      [&](const PixelBox& zone) { return zone.Contains(x, y); });
@@ -253,7 +265,7 @@ std::string PlotOracle::CheckPixel(const Raster& picture, std::int64_t x, std::i
   if (c == clWhite)
     return {};
   if (c == clRed) {
-    if (BaseAt(x, y) == clRed)
+    if (MayBeRed(x, y))
       return {};
     return "pixel " + At(x, y) + ", 2 px inside the region, is red off the axes";
   }
@@ -317,7 +329,7 @@ std::string PlotOracle::CheckMarkerAndLabel(const Raster& picture, std::int32_t 
   const std::int64_t py = O - std::int64_t{scale_} * y;
   const auto black_or_axis = [&](std::int64_t ix, std::int64_t iy) {
     const Rgb c = picture.pixel(static_cast<int>(ix), static_cast<int>(iy));
-    return c == clBlack || (c == clRed && BaseAt(ix, iy) == clRed);
+    return c == clBlack || (c == clRed && MayBeRed(ix, iy));
   };
 
   // The marker is a round dot 4 px across: the middle two pixels of each side of

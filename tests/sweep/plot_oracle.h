@@ -11,7 +11,8 @@
 //   by M) is white;
 // - every pixel at least 2 px inside it is white, or is a black pixel or a
 //   hollow of a text or of the marker, or is red where the base picture has its
-//   red axes, arrowheads and letters;
+//   red axes, arrowheads and letters or where the axes are drawn red again after
+//   the shading, and those axis stretches are red;
 // - the surface is left with pen red, font black and brush the button face.
 // A picture of a point on the image is then compared with the reference: outside
 // the point's marker and label it must be the same picture, apart from the hollow
@@ -84,6 +85,7 @@ class PlotOracle {
   Rgb BaseAt(std::int64_t x, std::int64_t y) const {
     return base_.pixel(static_cast<int>(x), static_cast<int>(y));
   }
+  bool MayBeRed(std::int64_t x, std::int64_t y) const;
   bool InTickLabelZone(std::int64_t x, std::int64_t y) const;
   void ClassifyPixels();
   void PlaceTickLabels();

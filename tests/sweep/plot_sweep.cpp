@@ -4,13 +4,12 @@
 // which is checked for every pair too, together with the four corners of the
 // 32-bit range.
 //
-//   plot_sweep [--every N] [--threads N]
+//   plot_sweep [--every N] [--threads N] [--scale M]
 //
 // --every N draws only every N-th on-image position of each pair (the reference
-// and the corners always). Prints the number of pictures, the failures with their
-// first few queries, the time taken and a digest of every picture drawn, which
-// names the pictures exactly so that two builds can be compared; exits 1 on any
-// failure.
+// and the corners always); --scale M only the pairs of that scale. Prints the number of pictures,
+// the failures with their first few queries, the time taken and a digest of every picture drawn,
+// which names the pictures exactly so that two builds can be compared; exits 1 on any failure.
 
 #include <QFont>
 #include <QGuiApplication>
@@ -55,6 +54,7 @@ constexpr std::size_t kFailuresShown = 10;
 struct Options {
   std::int64_t every = 1;
   unsigned threads = 2;
+  std::int32_t scale = 0;  // every scale
 };
 
 struct Failure {
@@ -197,6 +197,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.every = value;
     else if (arg == "--threads")
       options.threads = static_cast<unsigned>(value);
+    else if (arg == "--scale")
+      options.scale = static_cast<std::int32_t>(value);
     else
       return false;
   }
@@ -208,7 +210,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: %s [--every N] [--threads N]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--every N] [--threads N] [--scale M]\n", argv[0]);
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -229,6 +231,8 @@ int main(int argc, char** argv) {
 
   Sweep sweep;
   for (std::int32_t m = kSmallestScale; m <= kLargestRegion; ++m) {
+    if (options.scale != 0 && m != options.scale)
+      continue;
     for (std::int32_t r = 1; m * r <= kLargestRegion; ++r)
       sweep.pairs.push_back({m, r, 0, 0});
   }
