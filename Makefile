@@ -1,8 +1,11 @@
 # Two commands set up everything on a fresh Debian 12 machine:
 #   make run   installs what is missing, builds and opens the window
 #   make test  installs what is missing, builds and runs every test
+# Each build directory is configured from its preset in CMakePresets.json (default,
+# sanitize, fuzz, coverage), so `cmake --preset NAME` by hand makes the same build.
+# BUILD_DIR moves the default build elsewhere; CMAKE_FLAGS adds to its preset.
 BUILD_DIR ?= build
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOCHKA_WERROR=ON
+CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build test bench sweep run package clean test-sanitize fuzz-build fuzz-smoke fuzz coverage
 
@@ -12,7 +15,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) > /dev/null
+	@cmake --preset default -B $(BUILD_DIR) $(CMAKE_FLAGS) > /dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR)
@@ -25,21 +28,18 @@ test: build
 FUZZ_SECONDS ?= 600
 FUZZ_SMOKE_SECONDS ?= 30
 FUZZ_JOBS ?= 1
-FUZZ_CMAKE_FLAGS = -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	-DTOCHKA_WERROR=ON -DTOCHKA_SANITIZE=ON -DTOCHKA_FUZZ=ON
 SANITIZER_ENV = QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt:print_suppressions=0
 
 # The whole test suite again, built by g++ with AddressSanitizer and UBSan.
 test-sanitize: deps
 	@echo "== Every test under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/)"
-	@cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug \
-		-DTOCHKA_WERROR=ON -DTOCHKA_SANITIZE=ON > /dev/null
+	@cmake --preset sanitize > /dev/null
 	@$(SANITIZER_ENV) cmake --build build-sanitize
 	@cd build-sanitize && $(SANITIZER_ENV) ctest --output-on-failure
 
 fuzz-build: deps
-	@cmake -S . -B build-fuzz -G Ninja $(FUZZ_CMAKE_FLAGS) > /dev/null
+	@cmake --preset fuzz > /dev/null
 	@cmake --build build-fuzz --target tochka_fuzzers
 
 # Each fuzzer for a short while on a temporary copy of its seeds.
@@ -53,8 +53,7 @@ fuzz: fuzz-build
 
 # Branch coverage of logic/ by its unit tests.
 coverage: deps
-	@cmake -S . -B build-coverage -G Ninja -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug \
-		-DTOCHKA_WERROR=ON -DCMAKE_CXX_FLAGS=--coverage -DCMAKE_EXE_LINKER_FLAGS=--coverage > /dev/null
+	@cmake --preset coverage > /dev/null
 	@cmake --build build-coverage --target logic_tests
 	@find build-coverage -name '*.gcda' -delete
 	@build-coverage/tests/logic/logic_tests --gtest_brief=1
@@ -80,5 +79,7 @@ package: build
 	@cd $(BUILD_DIR) && cpack --config CPackConfig.cmake > cpack.log 2>&1 || { cat cpack.log >&2; exit 1; }
 	@sed -n 's/^CPack: - package: \(.*\) generated\.$$/\1/p' $(BUILD_DIR)/cpack.log
 
+# Every build directory: the default one wherever BUILD_DIR put it, and all the
+# build*/ directories of the presets and of hand-made builds beside them.
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(sort $(BUILD_DIR) build) build-*/

@@ -3,9 +3,8 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "appearance.h"
 #include "display.h"
-#include "frm1.h"
+#include "startup.h"
 
 int main(int argc, char* argv[]) {
   if (!DisplayAvailable()) {
@@ -16,10 +15,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   QApplication app(argc, argv);
-  // Lets the desktop match the window with its launcher and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tochka.Tochka"));
-  ApplyFixedLook(app);
-  TFrm1 Frm1;
-  Frm1.show();
+  const std::unique_ptr<TFrm1> Frm1 = StartProgram(app);
+  Frm1->show();
   return app.exec();
 }

@@ -12,9 +12,9 @@
 namespace {
 
 // The base picture on an image of the background colour, as the window draws it.
-void DrawBase(TCanvas& canvas) {
+void DrawBase(TCanvas& canvas, Raster& raster) {
   DrawAxes(canvas);
-  DrawFieldFrame(canvas.raster());
+  DrawFieldFrame(raster);
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ void DrawBase(TCanvas& canvas) {
 Raster BasePicture(BitmapFont& font) {
   Raster raster(kClientWidth, kClientHeight, clBtnFace);
   TCanvas canvas(raster, font);
-  DrawBase(canvas);
+  DrawBase(canvas, raster);
   return raster;
 }
 
@@ -30,7 +30,7 @@ Raster SearchPicture(BitmapFont& font, const PointQuery& query) {
   Raster raster(kClientWidth, kClientHeight, clBtnFace);
   // One surface for both, so the search starts from the colours the axes left.
   TCanvas canvas(raster, font);
-  DrawBase(canvas);
+  DrawBase(canvas, raster);
   DrawSearchPlot(canvas, query);
   return raster;
 }

@@ -70,7 +70,7 @@ void DrawLargestSearchPlot(benchmark::State& state) {
   const int inside = kPlotOrigin - 100;
   if (!SamePixels(raster, expected)) {
     state.SkipWithError("the plot on the restored base picture differs from one drawn afresh");
-  } else if (raster.pixel(inside, inside) != clWhite) {
+  } else if (raster.Pixel(inside, inside) != clWhite) {
     state.SkipWithError("the region of M=10 R=20 is not shaded at (108, 108)");
   }
 }

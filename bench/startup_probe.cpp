@@ -1,20 +1,17 @@
-// The program's start-up, exactly as app/main.cpp performs it, ending at the first
-// painted frame of its window. bench/measure-startup times it from outside.
+// The program's start-up, through the same function as app/main.cpp, ending at the
+// first painted frame of its window. bench/measure-startup times it from outside.
 
 #include <QApplication>
 #include <cstdio>
 
-#include "appearance.h"
 #include "first_paint_probe.h"
-#include "frm1.h"
+#include "startup.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tochka.Tochka"));
-  ApplyFixedLook(app);
-  TFrm1 Frm1;
-  FirstPaintProbe probe(Frm1);
-  Frm1.show();
+  const std::unique_ptr<TFrm1> Frm1 = StartProgram(app);
+  FirstPaintProbe probe(*Frm1);
+  Frm1->show();
   app.exec();
   if (!probe.painted())
     return 1;

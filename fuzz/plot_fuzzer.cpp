@@ -167,7 +167,7 @@ std::string PixelText(const char* what, std::int64_t x, std::int64_t y, Rgb colo
 struct Box {
   std::int64_t left, top, right, bottom;  // half-open
 
-  bool contains(std::int64_t x, std::int64_t y) const {
+  bool Contains(std::int64_t x, std::int64_t y) const {
     return x >= left && x < right && y >= top && y < bottom;
   }
 };
@@ -297,9 +297,7 @@ struct Picture {
     DrawSearchPlot(canvas, query);
   }
 
-  Rgb at(std::int64_t x, std::int64_t y) const {
-    return raster.pixel(static_cast<int>(x), static_cast<int>(y));
-  }
+  Rgb At(std::int64_t x, std::int64_t y) const { return raster.Pixel(x, y); }
 };
 
 Picture* g_picture = nullptr;
@@ -326,8 +324,8 @@ void CheckCanvasLeftAsPromised(const Picture& p, const PointQuery& q) {
 void CheckEveryPixelIsDrawnColour(const Picture& p, const PointQuery& q) {
   for (int y = 0; y < kClientHeight; ++y) {
     for (int x = 0; x < kClientWidth; ++x) {
-      if (!IsDrawnColour(p.at(x, y)))
-        Fail(q, PixelText("pixel", x, y, p.at(x, y)));
+      if (!IsDrawnColour(p.At(x, y)))
+        Fail(q, PixelText("pixel", x, y, p.At(x, y)));
     }
   }
 }
@@ -349,11 +347,11 @@ void CheckRegionIsShaded(Picture& p, const PointQuery& q, int phase) {
               kShadingDepth ||
           OnTick(dx, dy, q.scale, d) ||
           std::any_of(covered.begin(), covered.end(),
-                      [&](const Box& b) { return b.contains(x, y); })) {
+                      [&](const Box& b) { return b.Contains(x, y); })) {
         continue;
       }
-      if (p.at(x, y) != clWhite)
-        Fail(q, PixelText("unshaded pixel inside the region", x, y, p.at(x, y)));
+      if (p.At(x, y) != clWhite)
+        Fail(q, PixelText("unshaded pixel inside the region", x, y, p.At(x, y)));
     }
   }
 }
@@ -363,10 +361,10 @@ template <typename Visit>
 void ForEachInkPixel(const Label& label, int height, Visit visit) {
   std::int64_t pen_x = label.x;
   for (QChar c : label.text) {
-    const BitmapFont::Glyph& glyph = g_font->glyph(c.unicode());
+    const Glyph& glyph = g_font->GlyphOf(c.unicode());
     for (int row = 0; row < height; ++row) {
       for (int column = 0; column < glyph.width; ++column) {
-        if (glyph.mask[static_cast<std::size_t>(row) * glyph.width + column] != 0)
+        if (glyph.mask[static_cast<std::size_t>(row * glyph.width + column)] != 0)
           visit(pen_x + glyph.left + column, label.y + row);
       }
     }
@@ -384,16 +382,16 @@ void CheckMarkerAndLabel(Picture& p, const PointQuery& q) {
   const Label label = PointLabel(v);
   const Box label_box = LabelBox(label, p.canvas);
   const auto black_or_redrawn = [&](std::int64_t x, std::int64_t y) {
-    const Rgb c = p.at(x, y);
+    const Rgb c = p.At(x, y);
     return c == clBlack || (c == clRed && OnRedrawnAxis(x, y, v));
   };
   ForEachInkPixel(label, p.canvas.TextHeight(), [&](std::int64_t x, std::int64_t y) {
-    if (!label_box.contains(x, y)) {
+    if (!label_box.Contains(x, y)) {
       Fail(q, "a glyph pixel of the point's label at (" + std::to_string(x) + ", " +
                   std::to_string(y) + ") lies more than a pixel beside its cells");
     }
-    if (p.raster.contains(x, y) && !black_or_redrawn(x, y))
-      Fail(q, PixelText("glyph pixel of the point's label", x, y, p.at(x, y)));
+    if (p.raster.Contains(x, y) && !black_or_redrawn(x, y))
+      Fail(q, PixelText("glyph pixel of the point's label", x, y, p.At(x, y)));
   });
 
   const std::int64_t left = v.point_x - kMarkerRadius;
@@ -402,14 +400,14 @@ void CheckMarkerAndLabel(Picture& p, const PointQuery& q) {
     // The ring: the middle two pixels of each side of the 4 x 4 square.
     for (auto [x, y] :
          {std::pair{left + i, top}, {left + i, top + 3}, {left, top + i}, {left + 3, top + i}}) {
-      if (p.raster.contains(x, y) && !black_or_redrawn(x, y))
-        Fail(q, PixelText("marker ring pixel", x, y, p.at(x, y)));
+      if (p.raster.Contains(x, y) && !black_or_redrawn(x, y))
+        Fail(q, PixelText("marker ring pixel", x, y, p.At(x, y)));
     }
     for (std::int64_t j = 1; j <= 2; ++j) {
       const std::int64_t x = left + i;
       const std::int64_t y = top + j;
-      if (p.raster.contains(x, y) && p.at(x, y) != clBtnFace && !black_or_redrawn(x, y))
-        Fail(q, PixelText("marker middle pixel", x, y, p.at(x, y)));
+      if (p.raster.Contains(x, y) && p.At(x, y) != clBtnFace && !black_or_redrawn(x, y))
+        Fail(q, PixelText("marker middle pixel", x, y, p.At(x, y)));
     }
   }
 }
@@ -419,19 +417,19 @@ void CheckMarkerAndLabel(Picture& p, const PointQuery& q) {
 bool WalledOffWithinBoxes(const Picture& p, int x, int y, const std::vector<Box>& boxes) {
   std::vector<std::uint8_t> seen(std::size_t(kClientWidth) * kClientHeight, 0);
   std::vector<std::pair<int, int>> pending{{x, y}};
-  seen[std::size_t(y) * kClientWidth + x] = 1;
+  seen[static_cast<std::size_t>(y * kClientWidth + x)] = 1;
   while (!pending.empty()) {
     const int px = pending.back().first;
     const int py = pending.back().second;
     pending.pop_back();
     if (std::none_of(boxes.begin(), boxes.end(),
-                     [&](const Box& b) { return b.contains(px, py); })) {
+                     [&](const Box& b) { return b.Contains(px, py); })) {
       return false;
     }
     for (auto [nx, ny] : {std::pair{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}}) {
-      if (!p.raster.contains(nx, ny) || p.at(nx, ny) == clBlack)
+      if (!p.raster.Contains(nx, ny) || p.At(nx, ny) == clBlack)
         continue;
-      std::uint8_t& was_seen = seen[std::size_t(ny) * kClientWidth + nx];
+      std::uint8_t& was_seen = seen[static_cast<std::size_t>(ny * kClientWidth + nx)];
       if (was_seen == 0) {
         was_seen = 1;
         pending.emplace_back(nx, ny);
@@ -470,7 +468,7 @@ void CheckOnlyThePointDiffers(Picture& p, const Picture& reference, const PointQ
         continue;
       if (!IsDrawnColour(c))
         Fail(q, PixelText("pixel", x, y, c));
-      if (label_box.contains(x, y) || marker_box.contains(x, y))
+      if (label_box.Contains(x, y) || marker_box.Contains(x, y))
         continue;
       const bool near_region = NearRegion(x - O, O - y, v.region_pixels, v.small_radius);
       if (near_region && c == clWhite && unshaded(r))
@@ -557,7 +555,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Every character the plot ever writes, rendered now so that the glyph cache
   // does not grow while the fuzzer watches for leaks.
   for (char16_t c : std::u16string_view(u"0123456789-();XY"))
-    g_font->glyph(c);
+    g_font->GlyphOf(c);
   g_base = new BasePicture;
   g_picture = new Picture;
   g_references = new ReferenceCache;

@@ -51,7 +51,8 @@ QueryTexts SplitInput(std::string_view input) {
 
 void PrintText(const char* label, std::string_view text) {
   std::fprintf(stderr, "  %s = \"", label);
-  for (unsigned char c : text) {
+  for (const char byte : text) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
       std::fputc(c, stderr);
     } else {

@@ -77,7 +77,7 @@ inline std::optional<WideUnsigned> DigitsValue(std::string_view digits, int base
     return std::nullopt;
   WideUnsigned value = 0;
   for (char c : digits)
-    value = value * static_cast<unsigned>(base) + DigitValue(c, base);
+    value = value * static_cast<unsigned>(base) + static_cast<unsigned>(DigitValue(c, base));
   return value;
 }
 

@@ -40,6 +40,6 @@ void DrawAxes(TCanvas& canvas) {
 }
 
 void DrawFieldFrame(Raster& raster) {
-  raster.maskRectangle(kFieldFirst, kFieldFirst, kFieldLast + 1, kFieldLast + 1, clBlack, clWhite,
+  raster.MaskRectangle(kFieldFirst, kFieldFirst, kFieldLast + 1, kFieldLast + 1, clBlack, clWhite,
                        kFrameDashes);
 }

@@ -22,14 +22,14 @@ BitmapFont::BitmapFont(const QFont& font) : font_(WithoutAntialiasing(font)) {
   ascent_ = metrics.ascent();
 }
 
-const BitmapFont::Glyph& BitmapFont::glyph(char16_t code) {
+const Glyph& BitmapFont::GlyphOf(char16_t code) {
   auto found = glyphs_.find(code);
   if (found == glyphs_.end())
-    found = glyphs_.emplace(code, render(code)).first;
+    found = glyphs_.emplace(code, Render(code)).first;
   return found->second;
 }
 
-BitmapFont::Glyph BitmapFont::render(char16_t code) const {
+Glyph BitmapFont::Render(char16_t code) const {
   const QString text(QChar{code});
   const QFontMetrics metrics(font_);
   Glyph glyph;
@@ -63,11 +63,12 @@ BitmapFont::Glyph BitmapFont::render(char16_t code) const {
 
   glyph.left = first - margin;
   glyph.width = last - first + 1;
-  glyph.mask.resize(static_cast<std::size_t>(glyph.width) * height_);
+  const auto width = static_cast<std::size_t>(glyph.width);
+  glyph.mask.resize(width * static_cast<std::size_t>(height_));
   for (int y = 0; y < height_; ++y) {
-    const uchar* row = image.constScanLine(y);
-    for (int x = 0; x < glyph.width; ++x) {
-      glyph.mask[static_cast<std::size_t>(y) * glyph.width + x] = row[first + x] >= 128 ? 1 : 0;
+    const uchar* row = image.constScanLine(y) + first;
+    for (std::size_t x = 0; x < width; ++x) {
+      glyph.mask[static_cast<std::size_t>(y) * width + x] = row[x] >= 128 ? 1 : 0;
     }
   }
   return glyph;

@@ -13,6 +13,7 @@
 
 #include "bitmap_font.h"
 #include "colors.h"
+#include "pixel_mask.h"
 #include "raster.h"
 
 class TCanvas {
@@ -38,18 +39,18 @@ class TCanvas {
 
   // The text with the top-left corner of its first cell at (x, y): cells filled
   // with the brush colour, glyph pixels in the font colour. The current position
-  // moves to (x + TextWidth(text), y).
-  void TextOut(std::int64_t x, std::int64_t y, const QString& text);
+  // moves to (x + TextWidth(text), y). Returns the glyph pixels within the cells,
+  // TextWidth(text) by TextHeight() pixels from (x, y), on the image or not.
+  PixelMask TextOut(std::int64_t x, std::int64_t y, const QString& text);
   std::int64_t TextWidth(const QString& text);
-  // Which pixels of the text's cells TextOut would give the font colour: one byte
-  // per pixel, TextWidth(text) by TextHeight() pixels, row by row.
-  std::vector<std::uint8_t> GlyphPixels(const QString& text);
   int TextHeight() const { return font_.height(); }
 
   // The ellipse inscribed in the rectangle with corners (x1, y1) and (x2, y2),
   // covering it up to but not including its right and bottom edges, as filled
-  // shapes do: outline in the pen colour, inside in the brush colour.
-  void Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+  // shapes do: outline in the pen colour, inside in the brush colour. Returns the
+  // outline's pixels over the whole rectangle, for rectangles of a small mark's
+  // size (see Raster::DrawEllipseInArea).
+  PixelMask Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
 
   // The outline of the same ellipse, in the pen colour, from its crossing with the
   // ray from its centre towards (x3, y3), counter-clockwise as seen on the screen,
@@ -61,9 +62,12 @@ class TCanvas {
   // the border colour; nothing when (x, y) itself has it.
   void BorderFill(std::int64_t x, std::int64_t y, Rgb border);
 
-  // The pixels drawn on, for callers that need to read them back.
-  const Raster& raster() const { return raster_; }
-  Raster& raster() { return raster_; }
+  // Whether (x, y) is a pixel of the image, and its colour, which only such a
+  // pixel has.
+  bool Contains(std::int64_t x, std::int64_t y) const { return raster_.Contains(x, y); }
+  Rgb Pixel(std::int64_t x, std::int64_t y) const { return raster_.Pixel(x, y); }
+  int Width() const { return raster_.width(); }
+  int Height() const { return raster_.height(); }
 
  private:
   Raster& raster_;

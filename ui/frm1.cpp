@@ -43,8 +43,10 @@ QFont WindowFont() {
 
 // Labels are opaque: they fill their rectangle with their parent's colour before
 // drawing their text, and their font is sized so the text fits the rectangle.
-QLabel* MakeLabel(QWidget* parent, QRect geometry, const QString& text, const QFont& font) {
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text,
+                  const QFont& font) {
   auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(geometry);
   label->setFont(FittedFont(font, text, geometry.size()));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -53,8 +55,9 @@ QLabel* MakeLabel(QWidget* parent, QRect geometry, const QString& text, const QF
 }
 
 // Panels have no caption and a raised one-pixel bevel.
-QFrame* MakePanel(QWidget* parent, QRect geometry) {
+QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry) {
   auto* panel = new QFrame(parent);
+  panel->setObjectName(QString::fromLatin1(name));
   panel->setGeometry(geometry);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(1);
@@ -64,8 +67,9 @@ QFrame* MakePanel(QWidget* parent, QRect geometry) {
 
 // Ordinary single-line fields, empty at start. Their length is not limited, so a
 // pasted text is validated exactly as pasted.
-QLineEdit* MakeEdit(QWidget* parent, QRect geometry, const QFont& font) {
+QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const QFont& font) {
   auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
   edit->setGeometry(geometry);
   edit->setFont(font);
   edit->setMaxLength(std::numeric_limits<int>::max());
@@ -73,8 +77,9 @@ QLineEdit* MakeEdit(QWidget* parent, QRect geometry, const QFont& font) {
 }
 
 // Neither button is a default button: Enter in a field starts nothing.
-QPushButton* MakeButton(QWidget* parent, QRect geometry, const QString& text) {
+QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const QString& text) {
   auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(geometry);
   button->setFont(WindowFont());
   button->setAutoDefault(false);
@@ -83,10 +88,6 @@ QPushButton* MakeButton(QWidget* parent, QRect geometry, const QString& text) {
 }
 
 }  // namespace
-
-void FieldFrame::Paint(Raster& raster) const {
-  DrawFieldFrame(raster);
-}
 
 TFrm1::TFrm1()
     : client_(kClientWidth, kClientHeight, clBtnFace), font_(WindowFont()), Canvas(client_, font_) {
@@ -111,46 +112,47 @@ void TFrm1::CreateControls() {
   const QFont large = LayoutFont(kSansSerifFamily, -24);
 
   // Creation order is stacking order: later controls lie above earlier ones.
-  osh = MakeLabel(this, {16, 176, 383, 32}, QStringLiteral("Введены неверные данные!"),
+  osh = MakeLabel(this, "osh", {16, 176, 383, 32}, QStringLiteral("Введены неверные данные!"),
                   LayoutFont(kCaptionFamily, 32, FontStyle::kBold));
   osh->hide();
 
-  pnl_T = MakePanel(this, {416, 136, 217, 145});
-  lbl_X = MakeLabel(pnl_T, {7, 48, 90, 29}, QStringLiteral("Х точки"), large);
-  lbl_Y = MakeLabel(pnl_T, {8, 92, 89, 29}, QStringLiteral("Y точки"), large);
-  lbl_PT = MakeLabel(pnl_T, {32, 8, 153, 29}, QStringLiteral("Поиск точки:"),
+  pnl_T = MakePanel(this, "pnl_T", {416, 136, 217, 145});
+  lbl_X = MakeLabel(pnl_T, "lbl_X", {7, 48, 90, 29}, QStringLiteral("Х точки"), large);
+  lbl_Y = MakeLabel(pnl_T, "lbl_Y", {8, 92, 89, 29}, QStringLiteral("Y точки"), large);
+  lbl_PT = MakeLabel(pnl_T, "lbl_PT", {32, 8, 153, 29}, QStringLiteral("Поиск точки:"),
                      LayoutFont(kCaptionFamily, 29, FontStyle::kBoldUnderlined));
-  Label1 = MakeLabel(pnl_T, {8, 128, 165, 13}, QStringLiteral("На графике точка обозначена ->"),
-                     window_font);
-  lbl_t =
-      MakeLabel(pnl_T, {178, 128, 6, 13}, QStringLiteral("o"), LayoutFont(kSansSerifFamily, -5));
-  edt_X = MakeEdit(pnl_T, {104, 56, 89, 21}, window_font);
-  edt_Y = MakeEdit(pnl_T, {104, 96, 89, 21}, window_font);
+  Label1 = MakeLabel(pnl_T, "Label1", {8, 128, 165, 13},
+                     QStringLiteral("На графике точка обозначена ->"), window_font);
+  lbl_t = MakeLabel(pnl_T, "lbl_t", {178, 128, 6, 13}, QStringLiteral("o"),
+                    LayoutFont(kSansSerifFamily, -5));
+  edt_X = MakeEdit(pnl_T, "edt_X", {104, 56, 89, 21}, window_font);
+  edt_Y = MakeEdit(pnl_T, "edt_Y", {104, 96, 89, 21}, window_font);
 
-  bt_poisk = MakeButton(this, {416, 288, 137, 33}, QStringLiteral("Поиск положения точки"));
-  bt_clr = MakeButton(this, {560, 288, 73, 33}, QStringLiteral("Очистка"));
+  bt_poisk =
+      MakeButton(this, "bt_poisk", {416, 288, 137, 33}, QStringLiteral("Поиск положения точки"));
+  bt_clr = MakeButton(this, "bt_clr", {560, 288, 73, 33}, QStringLiteral("Очистка"));
 
-  Pnl1 = MakePanel(this, {416, 328, 217, 81});
-  Label4 = MakeLabel(Pnl1, {63, 9, 98, 24}, QStringLiteral("Результат:"),
+  Pnl1 = MakePanel(this, "Pnl1", {416, 328, 217, 81});
+  Label4 = MakeLabel(Pnl1, "Label4", {63, 9, 98, 24}, QStringLiteral("Результат:"),
                      LayoutFont(kSansSerifFamily, -19));
   // The result field lies over the gap of spaces, so that the two words and the
   // verdict between them read as one sentence.
-  Label3 = MakeLabel(Pnl1, {2, 45, 207, 20},
+  Label3 = MakeLabel(Pnl1, "Label3", {2, 45, 207, 20},
                      QStringLiteral("Точка") + QString(25, u' ') + QStringLiteral("области"),
                      LayoutFont(kSansSerifFamily, -16));
-  edt_Rez = MakeEdit(Pnl1, {48, 44, 97, 21}, LayoutFont(kSansSerifFamily, -11));
+  edt_Rez = MakeEdit(Pnl1, "edt_Rez", {48, 44, 97, 21}, LayoutFont(kSansSerifFamily, -11));
   edt_Rez->setReadOnly(true);
 
-  Pnl2 = MakePanel(this, {416, 8, 217, 41});
-  lbl1 = MakeLabel(Pnl2, {19, 4, 182, 13}, QStringLiteral("Нахождение принадлежности точки"),
-                   window_font);
-  lbl2 = MakeLabel(Pnl2, {65, 20, 88, 13}, QStringLiteral("данному графику"), window_font);
+  Pnl2 = MakePanel(this, "Pnl2", {416, 8, 217, 41});
+  lbl1 = MakeLabel(Pnl2, "lbl1", {19, 4, 182, 13},
+                   QStringLiteral("Нахождение принадлежности точки"), window_font);
+  lbl2 = MakeLabel(Pnl2, "lbl2", {65, 20, 88, 13}, QStringLiteral("данному графику"), window_font);
 
-  pnl_shet = MakePanel(this, {416, 56, 217, 73});
-  Lbl_M = MakeLabel(pnl_shet, {9, 4, 104, 29}, QStringLiteral("Масштаб"), large);
-  lbl_R = MakeLabel(pnl_shet, {9, 36, 88, 29}, QStringLiteral("Размер"), large);
-  edt_M = MakeEdit(pnl_shet, {120, 12, 89, 21}, window_font);
-  edt_R = MakeEdit(pnl_shet, {120, 44, 89, 21}, window_font);
+  pnl_shet = MakePanel(this, "pnl_shet", {416, 56, 217, 73});
+  Lbl_M = MakeLabel(pnl_shet, "Lbl_M", {9, 4, 104, 29}, QStringLiteral("Масштаб"), large);
+  lbl_R = MakeLabel(pnl_shet, "lbl_R", {9, 36, 88, 29}, QStringLiteral("Размер"), large);
+  edt_M = MakeEdit(pnl_shet, "edt_M", {120, 12, 89, 21}, window_font);
+  edt_R = MakeEdit(pnl_shet, "edt_R", {120, 44, 89, 21}, window_font);
 
   // The point's fields come first and the scale and size fields last.
   QWidget::setTabOrder(edt_X, edt_Y);
@@ -169,18 +171,19 @@ void TFrm1::CreateControls() {
 
   // The plot field is part of the client image; this transparent stand-in lies
   // over it only to describe it to assistive technology.
-  plot_field_ = new QWidget(this);
-  plot_field_->setGeometry(kFieldFirst, kFieldFirst, kFieldSize, kFieldSize);
-  plot_field_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  plot_field_->setAccessibleName(QStringLiteral("График"));
-  plot_field_->setAccessibleDescription(kRegionDescription);
-  plot_field_->lower();
+  Pole = new QWidget(this);
+  Pole->setObjectName(QStringLiteral("Pole"));
+  Pole->setGeometry(kFieldFirst, kFieldFirst, kFieldSize, kFieldSize);
+  Pole->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Pole->setAccessibleName(QStringLiteral("График"));
+  Pole->setAccessibleDescription(kRegionDescription);
+  Pole->lower();
 }
 
 void TFrm1::DrawBasePicture() {
-  client_.fill(clBtnFace);
+  client_.Fill(clBtnFace);
   FormPaint();
-  Pole.Paint(client_);
+  DrawFieldFrame(client_);
   update();
 }
 
@@ -197,8 +200,7 @@ void TFrm1::bt_poiskClick() {
     update();
     edt_Rez->setText(
         QString::fromUtf8(VerdictText(RegionContains(query->size, query->x, query->y))));
-    plot_field_->setAccessibleDescription(kRegionDescription +
-                                          PointDescription(*query, edt_Rez->text()));
+    Pole->setAccessibleDescription(kRegionDescription + PointDescription(*query, edt_Rez->text()));
   } else {
     osh->show();
     QAccessibleEvent alert(osh, QAccessible::Alert);
@@ -215,9 +217,10 @@ void TFrm1::bt_clrClick() {
     field->clear();
   osh->hide();
   bt_poisk->setEnabled(true);
-  plot_field_->setAccessibleDescription(kRegionDescription);
+  Pole->setAccessibleDescription(kRegionDescription);
+  // The base picture asks for a paint of the whole window, which shows it as soon
+  // as the handler returns to the event loop.
   DrawBasePicture();
-  repaint();
 }
 
 void TFrm1::paintEvent(QPaintEvent* event) {

@@ -5,7 +5,9 @@
 //
 // The client area is a 645 x 419 image that the drawing surface draws into; the
 // window shows it on every paint, so nothing drawn is lost when the window is
-// covered. The controls are child widgets above it.
+// covered. The controls are child widgets above it. Each control carries the
+// name the layout gives it as its object name, which is how tools, tests and
+// assistive technology find it; the window itself exposes none of them.
 
 #include <QWidget>
 
@@ -18,20 +20,37 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The dashed frame around the plot field. It is no widget of its own: it is drawn
-// onto the client image, combined with what lies beneath.
-struct FieldFrame {
-  void Paint(Raster& raster) const;
-};
-
 class TFrm1 : public QWidget {
   Q_OBJECT
 
  public:
   TFrm1();
 
-  // Controls, named as the layout names them.
-  FieldFrame Pole;
+  // The client image as it is now shown.
+  const Raster& ClientImage() const { return client_; }
+  // The surface that the handlers draw with.
+  const TCanvas& Surface() const { return Canvas; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void CreateControls();
+  void DrawBasePicture();
+
+  // Draws the axes onto the client image.
+  void FormPaint();
+  // The search: validates the four fields, then either shows the error caption
+  // or draws the plot and writes the verdict; the search button then greys out.
+  void bt_poiskClick();
+  // Empties the fields, hides the error caption, enables the search button and
+  // restores the plot field to its frame and axes.
+  void bt_clrClick();
+
+  // Controls, named as the layout names them. The plot field itself is drawn onto
+  // the client image; Pole is a transparent stand-in over it that describes it to
+  // assistive technology.
+  QWidget* Pole = nullptr;
   QLabel* Lbl_M = nullptr;
   QLabel* lbl_R = nullptr;
   QFrame* pnl_T = nullptr;
@@ -56,28 +75,6 @@ class TFrm1 : public QWidget {
   QLabel* lbl_t = nullptr;
   QFrame* pnl_shet = nullptr;
 
-  // Draws the axes onto the client image.
-  void FormPaint();
-  // The search: validates the four fields, then either shows the error caption
-  // or draws the plot and writes the verdict; the search button then greys out.
-  void bt_poiskClick();
-  // Empties the fields, hides the error caption, enables the search button and
-  // restores the plot field to its frame and axes.
-  void bt_clrClick();
-
-  // The client image as it is now shown.
-  const Raster& ClientImage() const { return client_; }
-  // The surface that the handlers draw with.
-  const TCanvas& Surface() const { return Canvas; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  void CreateControls();
-  void DrawBasePicture();
-
-  QWidget* plot_field_ = nullptr;
   Raster client_;
   BitmapFont font_;
   TCanvas Canvas;

@@ -2,19 +2,16 @@
 
 // The white shading of the region, by border fills that stop at black.
 
-#include <cstdint>
-
 #include "canvas.h"
 #include "hollows.h"
+#include "region_pixels.h"
 
-// Shades the region whose black outline is already drawn around the plot origin,
-// with radius `radius` and small radius `small_radius` (pixels), in the canvas's
-// brush colour.
+// Shades the region, whose black outline is already drawn, in the canvas's brush
+// colour.
 //
 // The fill starts just left of the vertical axis and just above the horizontal
 // one. The ticks' labels and the point's marker and label may lie on that pixel
 // or wall off parts of the region with their black pixels, so every part of the
 // region that the fill did not reach is filled too, from its first pixel. The
 // hollows of glyphs and the marker's inside keep their colour.
-void ShadeRegion(TCanvas& canvas, std::int64_t radius, std::int64_t small_radius,
-                 const Hollows& hollows);
+void ShadeRegion(TCanvas& canvas, const RegionPixels& region, const Hollows& hollows);

@@ -1,9 +1,8 @@
 #include "search_plot.h"
 
-#include <vector>
-
 #include "hollows.h"
 #include "plot_geometry.h"
+#include "region_pixels.h"
 #include "region_shading.h"
 
 namespace {
@@ -15,40 +14,34 @@ void Line(TCanvas& canvas, std::int64_t x0, std::int64_t y0, std::int64_t x1, st
   canvas.LineTo(x1, y1);
 }
 
-std::int64_t HalfRoundedToEven(std::int64_t value) {
-  const std::int64_t half = value / 2;
-  const bool exactly_half_way = value % 2 != 0;
-  return exactly_half_way && half % 2 != 0 ? half + 1 : half;
+void Line(TCanvas& canvas, const OutlineLine& line) {
+  Line(canvas, line.x0, line.y0, line.x1, line.y1);
+}
+
+void Arc(TCanvas& canvas, const OutlineArc& arc) {
+  canvas.Arc(arc.x1, arc.y1, arc.x2, arc.y2, arc.x3, arc.y3, arc.x4, arc.y4);
 }
 
 // Writes a text and notes the hollows of its glyphs.
 void Label(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text, Hollows& hollows) {
-  canvas.TextOut(x, y, text);
-  hollows.AddEnclosedBy(x, y, static_cast<int>(canvas.TextWidth(text)), canvas.TextHeight(),
-                        canvas.GlyphPixels(text));
+  hollows.AddEnclosedBy(canvas.TextOut(x, y, text));
 }
 
 // Draws the point's marker, a round dot of the pen colour around the brush
 // colour, and notes its inside.
 void Marker(TCanvas& canvas, std::int64_t x, std::int64_t y, Hollows& hollows) {
-  constexpr int kSize = 2 * kMarkerRadius;
-  canvas.Ellipse(x - kMarkerRadius, y + kMarkerRadius, x + kMarkerRadius, y - kMarkerRadius);
-  Raster dot(kSize, kSize, clWhite);
-  dot.drawEllipseInArea(0, 0, kSize, kSize, clBlack, clWhite);
-  std::vector<std::uint8_t> outline(kSize * kSize);
-  for (int i = 0; i < kSize * kSize; ++i)
-    outline[i] = dot.data()[i] == clBlack ? 1 : 0;
-  hollows.AddEnclosedBy(x - kMarkerRadius, y - kMarkerRadius, kSize, kSize, outline);
+  hollows.AddEnclosedBy(
+      canvas.Ellipse(x - kMarkerRadius, y + kMarkerRadius, x + kMarkerRadius, y - kMarkerRadius));
 }
 
 }  // namespace
 
 SearchPlotValues ComputeSearchPlotValues(const PointQuery& query) {
   const std::int64_t scale = query.scale;
-  const std::int64_t region_pixels = scale * query.size;
+  const RegionPixels region = RegionPixels::Around(kOrigin, scale * query.size);
   return SearchPlotValues{
-      region_pixels,
-      HalfRoundedToEven(region_pixels),
+      region.radius,
+      region.small_radius,
       kOrigin + scale * query.x,
       kOrigin - scale * query.y,
       QString::number(query.size),
@@ -68,7 +61,7 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
   canvas.SetPenColor(clBlack);
 
   // What the texts and the marker wall off themselves stays unshaded.
-  Hollows hollows(canvas.raster().width(), canvas.raster().height());
+  Hollows hollows(canvas.Width(), canvas.Height());
 
   // Unit ticks across the positive axes.
   Line(canvas, kOrigin + m, kOrigin - kTickNear, kOrigin + m, kOrigin + kTickFar);
@@ -90,21 +83,19 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
   Marker(canvas, v.point_x, v.point_y, hollows);
   Label(canvas, v.point_x + kMarkerRadius, v.point_y - kMarkerRadius, v.point_label, hollows);
 
-  // The region's outline: the triangle's slanted side, the upper half of the
-  // large circle, the vertical axis from the small circle down to the triangle's
-  // corner, the horizontal axis between the circles, and the small quarter circle.
-  Line(canvas, kOrigin - d, kOrigin, kOrigin, kOrigin + d);
-  canvas.Arc(kOrigin - d, kOrigin - d, kOrigin + d, kOrigin + d, kOrigin + d, kOrigin, kOrigin - d,
-             kOrigin);
-  Line(canvas, kOrigin, kOrigin - h, kOrigin, kOrigin + d);
-  Line(canvas, kOrigin + h, kOrigin, kOrigin + d, kOrigin);
-  canvas.Arc(kOrigin - h, kOrigin - h, kOrigin + h, kOrigin + h, kOrigin + h, kOrigin, kOrigin,
-             kOrigin - h);
+  // The region's outline.
+  const RegionPixels region{kOrigin, d, h};
+  const RegionOutline outline = OutlineOf(region);
+  Line(canvas, outline.slanted_side);
+  Arc(canvas, outline.large_half_circle);
+  Line(canvas, outline.vertical_axis);
+  Line(canvas, outline.horizontal_axis);
+  Arc(canvas, outline.small_quarter_circle);
 
   // Shading: the fill crosses the red axes into the triangle and the quarter ring
   // and stops at black.
   canvas.SetBrushColor(clWhite);
-  ShadeRegion(canvas, d, h, hollows);
+  ShadeRegion(canvas, region, hollows);
 
   // The fill painted two stretches of the red axes white; draw them red again.
   canvas.SetPenColor(clRed);

@@ -27,7 +27,7 @@ std::optional<int> HexValue(char c) {
   return lower ? lower : PositionIn(kUpperHexDigits, c);
 }
 
-std::string ByteName(unsigned char c) {
+std::string ByteName(int c) {
   return "byte " + std::to_string(c);
 }
 

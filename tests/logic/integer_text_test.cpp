@@ -1,8 +1,8 @@
 #include "integer_text.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +20,8 @@ struct TextCase {
 // Shows the parsed text in failure messages, with its invisible bytes spelled out.
 std::string Visible(std::string_view text) {
   std::string out = "\"";
-  for (unsigned char c : text) {
+  for (const char byte : text) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c >= 0x21 && c < 0x7F) {
       out += static_cast<char>(c);
     } else {
@@ -33,8 +34,7 @@ std::string Visible(std::string_view text) {
 }
 
 void ExpectParses(const TextCase& row) {
-  EXPECT_EQ(ParseIntegerText(row.text), row.expected)
-      << row.name << ": text " << Visible(row.text);
+  EXPECT_EQ(ParseIntegerText(row.text), row.expected) << row.name << ": text " << Visible(row.text);
 }
 
 constexpr TextCase kValid[] = {
@@ -71,7 +71,10 @@ constexpr TextCase kInvalid[] = {
     {"spaces only", "   ", std::nullopt},
     {"trailing space", "12 ", std::nullopt},
     {"leading tab", "\t12", std::nullopt},
-    {"leading no-break space", "\xC2\xA0" "12", std::nullopt},
+    {"leading no-break space",
+     "\xC2\xA0"
+     "12",
+     std::nullopt},
     {"space after sign", "- 5", std::nullopt},
     {"double sign", "--5", std::nullopt},
     {"plus minus", "+-5", std::nullopt},
@@ -88,11 +91,22 @@ constexpr TextCase kInvalid[] = {
     {"hex letter beyond F", "$1G", std::nullopt},
     {"double hex prefix", "$0x1", std::nullopt},
     {"sign after prefix", "$-1", std::nullopt},
-    {"embedded NUL", std::string_view("1\0" "2", 3), std::nullopt},
-    {"leading NUL", std::string_view("\0" "12", 3), std::nullopt},
+    {"embedded NUL",
+     std::string_view("1\0"
+                      "2",
+                      3),
+     std::nullopt},
+    {"leading NUL",
+     std::string_view("\0"
+                      "12",
+                      3),
+     std::nullopt},
     {"full-width digit", "\xEF\xBC\x91", std::nullopt},
     {"Arabic-Indic digit", "\xD9\xA1", std::nullopt},
-    {"Cyrillic ha as hex prefix", "\xD1\x85" "1F", std::nullopt},
+    {"Cyrillic ha as hex prefix",
+     "\xD1\x85"
+     "1F",
+     std::nullopt},
     {"0o octal", "0o7", std::nullopt},
 };
 
@@ -108,20 +122,24 @@ constexpr TextCase kOutOfRange[] = {
 };
 
 TEST(ParseIntegerText, AcceptsValidTexts) {
-  for (const TextCase& row : kValid) ExpectParses(row);
+  for (const TextCase& row : kValid)
+    ExpectParses(row);
 }
 
 TEST(ParseIntegerText, RefusesMalformedTexts) {
-  for (const TextCase& row : kInvalid) ExpectParses(row);
+  for (const TextCase& row : kInvalid)
+    ExpectParses(row);
 }
 
 TEST(ParseIntegerText, RefusesValuesOutOfRange) {
-  for (const TextCase& row : kOutOfRange) ExpectParses(row);
+  for (const TextCase& row : kOutOfRange)
+    ExpectParses(row);
 }
 
 // A valid number followed by anything at all is no longer a number.
 TEST(ParseIntegerText, RefusesValidTextsWithJunkAppended) {
-  constexpr std::string_view kJunk[] = {" ", "\t", "x", "-", ".", std::string_view("\0", 1), "\xC2\xA0", "G"};
+  constexpr std::string_view kJunk[] = {" ",        "\t", "x", "-", ".", std::string_view("\0", 1),
+                                        "\xC2\xA0", "G"};
   for (const TextCase& row : kValid) {
     for (std::string_view junk : kJunk) {
       const std::string text = std::string(row.text) + std::string(junk);
@@ -165,7 +183,8 @@ TEST(ParseIntegerText, AgreesWithFromCharsAcrossTheRange) {
     ExpectAgreesWithFromChars(value);
   }
   for (std::int64_t edge : {kLow, kHigh, std::int64_t{0}}) {
-    for (std::int64_t delta = -1000; delta <= 1000; ++delta) ExpectAgreesWithFromChars(edge + delta);
+    for (std::int64_t delta = -1000; delta <= 1000; ++delta)
+      ExpectAgreesWithFromChars(edge + delta);
   }
   for (std::int64_t step = 1; step < 1'000'000'000'000; step *= 10) {
     for (std::int64_t value : {step, step - 1, -step, -step + 1, kHigh + step, kLow - step}) {

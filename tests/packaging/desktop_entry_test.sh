@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the desktop entry: desktop-file-validate must have nothing to say about
 # it, and the keys a menu shows or runs must describe this program.
-# Usage: desktop_entry_test.sh <packaging source dir>
+# Usage: desktop_entry_test.sh <launcher dir of the build>
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"

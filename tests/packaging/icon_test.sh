@@ -2,7 +2,7 @@
 # Renders the launcher icon and samples its colours at points of the plane whose
 # membership in the program's region is known, so that a broken path in the SVG
 # shows up as a wrong colour at a named place.
-# Usage: icon_test.sh <packaging source dir>
+# Usage: icon_test.sh <launcher dir of the build>
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"

@@ -2,7 +2,7 @@
 # Installs the built program into a scratch prefix and checks that every file
 # lands where desktops look for it and that the launcher files find each other
 # there: the entry's Exec and Icon, the metainfo's launchable and binary.
-# Usage: install_test.sh <build dir> <packaging source dir> <source dir>
+# Usage: install_test.sh <build dir> <launcher dir of the build> <source dir>
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
@@ -23,7 +23,7 @@ fi
 [[ "$(head -c 4 "$prefix/bin/tochka" 2>/dev/null)" == $'\x7fELF' ]] ||
   errors+=("bin/tochka is not an ELF executable")
 
-# installed path|source file it must be a verbatim copy of
+# installed path|file of the build it must be a verbatim copy of
 while IFS='|' read -r installed source; do
   if [[ ! -f "$prefix/$installed" ]]; then
     errors+=("$installed is missing")

@@ -2,7 +2,7 @@
 # Checks the AppStream metainfo: appstreamcli must accept it without network
 # access and without warnings, and it must point at our desktop entry, carry both
 # languages and name the release being built.
-# Usage: metainfo_test.sh <packaging source dir> <project version>
+# Usage: metainfo_test.sh <launcher dir of the build> <project version>
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"

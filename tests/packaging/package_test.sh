@@ -4,7 +4,7 @@
 # dpkg-deb: the name and version, the dependencies that bring Qt, its platform
 # plugins and the fonts, and the launcher files under /usr, which AppStream must
 # be able to tie together.
-# Usage: package_test.sh <build dir> <packaging source dir> <project version>
+# Usage: package_test.sh <build dir> <launcher dir of the build> <project version>
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"

@@ -37,7 +37,7 @@ std::u16string Utf16(const std::string& text) {
 std::int64_t TextWidth(BitmapFont& font, const std::u16string& text) {
   std::int64_t width = 0;
   for (const char16_t c : text)
-    width += font.glyph(c).advance;
+    width += font.GlyphOf(c).advance;
   return width;
 }
 
@@ -230,9 +230,9 @@ bool PlotOracle::IsHollow(const Raster& picture, std::int64_t x, std::int64_t y)
         {px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}};
     for (const auto& neighbour : neighbours) {
       const auto [nx, ny] = neighbour;
-      if (!picture.contains(nx, ny))
+      if (!picture.Contains(nx, ny))
         continue;
-      const Rgb c = picture.pixel(static_cast<int>(nx), static_cast<int>(ny));
+      const Rgb c = picture.Pixel(nx, ny);
       if (c == clBlack || c == clRed)
         continue;
       if (c == clWhite)
@@ -249,7 +249,7 @@ bool PlotOracle::IsHollow(const Raster& picture, std::int64_t x, std::int64_t y)
 
 std::string PlotOracle::CheckPixel(const Raster& picture, std::int64_t x, std::int64_t y,
                                    bool in_text_or_marker) const {
-  const Rgb c = picture.pixel(static_cast<int>(x), static_cast<int>(y));
+  const Rgb c = picture.Pixel(x, y);
   if (!IsProgramColour(c))
     return "pixel " + At(x, y) + " has a colour the program never draws";
   switch (DepthAt(x, y)) {
@@ -277,8 +277,7 @@ std::string PlotOracle::CheckPixel(const Raster& picture, std::int64_t x, std::i
   return {};
 }
 
-std::string PlotOracle::CheckReference(const TCanvas& surface) {
-  const Raster& picture = surface.raster();
+std::string PlotOracle::CheckReference(const Raster& picture, const TCanvas& surface) {
   if (std::string wrong = CheckSurfaceLeft(surface); !wrong.empty())
     return wrong;
   for (std::size_t y = 0; y < height_; ++y) {
@@ -307,9 +306,9 @@ std::string PlotOracle::CheckReference(const TCanvas& surface) {
 
 std::string PlotOracle::CheckRepairedAxis(const Raster& picture, std::int64_t x,
                                           std::int64_t y) const {
-  if (!picture.contains(x, y) || InTickLabelZone(x, y))
+  if (!picture.Contains(x, y) || InTickLabelZone(x, y))
     return {};
-  const Rgb c = picture.pixel(static_cast<int>(x), static_cast<int>(y));
+  const Rgb c = picture.Pixel(x, y);
   if (c != clRed)
     return "the axis pixel " + At(x, y) + " inside the region is " + ColourName(c) + ", not red";
   return {};
@@ -328,7 +327,7 @@ std::string PlotOracle::CheckMarkerAndLabel(const Raster& picture, std::int32_t 
   const std::int64_t px = O + std::int64_t{scale_} * x;
   const std::int64_t py = O - std::int64_t{scale_} * y;
   const auto black_or_axis = [&](std::int64_t ix, std::int64_t iy) {
-    const Rgb c = picture.pixel(static_cast<int>(ix), static_cast<int>(iy));
+    const Rgb c = picture.Pixel(ix, iy);
     return c == clBlack || (c == clRed && MayBeRed(ix, iy));
   };
 
@@ -341,14 +340,13 @@ std::string PlotOracle::CheckMarkerAndLabel(const Raster& picture, std::int32_t 
     const std::pair<std::int64_t, std::int64_t> ring[] = {
         {left + i, top}, {left + i, top + 3}, {left, top + i}, {left + 3, top + i}};
     for (const auto& [rx, ry] : ring) {
-      if (picture.contains(rx, ry) && !black_or_axis(rx, ry))
+      if (picture.Contains(rx, ry) && !black_or_axis(rx, ry))
         return "the marker's ring pixel " + At(rx, ry) + " is not black";
     }
     for (std::int64_t j = 1; j <= 2; ++j) {
       const std::int64_t ix = left + i;
       const std::int64_t iy = top + j;
-      if (picture.contains(ix, iy) &&
-          picture.pixel(static_cast<int>(ix), static_cast<int>(iy)) == clWhite)
+      if (picture.Contains(ix, iy) && picture.Pixel(ix, iy) == clWhite)
         return "the marker's middle pixel " + At(ix, iy) + " is shaded";
     }
   }
@@ -360,7 +358,7 @@ std::string PlotOracle::CheckMarkerAndLabel(const Raster& picture, std::int32_t 
   const std::int64_t text_top = py - kMarkerRadius;
   const int height = font_.height();
   for (const char16_t c : PointLabel(x, y)) {
-    const BitmapFont::Glyph& glyph = font_.glyph(c);
+    const Glyph& glyph = font_.GlyphOf(c);
     for (int row = 0; row < height; ++row) {
       for (int column = 0; column < glyph.width; ++column) {
         if (glyph.mask[static_cast<std::size_t>(row) * static_cast<std::size_t>(glyph.width) +
@@ -370,7 +368,7 @@ std::string PlotOracle::CheckMarkerAndLabel(const Raster& picture, std::int32_t 
         const std::int64_t iy = text_top + row;
         if (!box.Contains(ix, iy))
           return "a glyph pixel of the point's label at " + At(ix, iy) + " lies off its cells";
-        if (picture.contains(ix, iy) && !black_or_axis(ix, iy))
+        if (picture.Contains(ix, iy) && !black_or_axis(ix, iy))
           return "the glyph pixel " + At(ix, iy) + " of the point's label is not black";
       }
     }
@@ -379,9 +377,8 @@ std::string PlotOracle::CheckMarkerAndLabel(const Raster& picture, std::int32_t 
   return {};
 }
 
-std::string PlotOracle::CheckPoint(const TCanvas& surface, std::int32_t x, std::int32_t y,
-                                   std::uint64_t& digest) {
-  const Raster& picture = surface.raster();
+std::string PlotOracle::CheckPoint(const Raster& picture, const TCanvas& surface, std::int32_t x,
+                                   std::int32_t y, std::uint64_t& digest) {
   if (std::string wrong = CheckSurfaceLeft(surface); !wrong.empty())
     return wrong;
   const PointBoxes boxes = PointBoxesOf(scale_, x, y, font_);

@@ -62,16 +62,17 @@ class PlotOracle {
   // used to draw anything.
   PlotOracle(std::int32_t scale, std::int32_t size, const Raster& base, BitmapFont& font);
 
-  // Checks the picture of the point far away and keeps it as the reference for
-  // CheckPoint. Returns what is wrong with it, or an empty text.
-  std::string CheckReference(const TCanvas& surface);
+  // Checks the picture of the point far away, drawn by `surface`, and keeps it
+  // as the reference for CheckPoint. Returns what is wrong with it, or an empty
+  // text.
+  std::string CheckReference(const Raster& picture, const TCanvas& surface);
 
   // Checks the picture of the point (x, y) against the reference. Returns what is
   // wrong with it, or an empty text. Every pixel in which the picture differs from
   // the reference goes into `digest`, so that the digest of the reference and of
   // the differences names every picture exactly.
-  std::string CheckPoint(const TCanvas& surface, std::int32_t x, std::int32_t y,
-                         std::uint64_t& digest);
+  std::string CheckPoint(const Raster& picture, const TCanvas& surface, std::int32_t x,
+                         std::int32_t y, std::uint64_t& digest);
 
   // A digest of every pixel of the reference.
   std::uint64_t ReferenceDigest() const;
@@ -82,9 +83,7 @@ class PlotOracle {
   Depth DepthAt(std::int64_t x, std::int64_t y) const {
     return depth_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)];
   }
-  Rgb BaseAt(std::int64_t x, std::int64_t y) const {
-    return base_.pixel(static_cast<int>(x), static_cast<int>(y));
-  }
+  Rgb BaseAt(std::int64_t x, std::int64_t y) const { return base_.Pixel(x, y); }
   bool MayBeRed(std::int64_t x, std::int64_t y) const;
   bool InTickLabelZone(std::int64_t x, std::int64_t y) const;
   void ClassifyPixels();

@@ -108,15 +108,17 @@ class Painter {
   Painter(const Base& base, BitmapFont& font)
       : base_(base), raster_(base.raster), canvas_(raster_, font) {}
 
-  const TCanvas& Draw(const PointQuery& query) {
+  // Draws the query's plot; picture() and surface() then show it.
+  void Draw(const PointQuery& query) {
     raster_ = base_.raster;
     canvas_.SetPenColor(base_.pen);
     canvas_.SetBrushColor(base_.brush);
     canvas_.SetFontColor(base_.font_colour);
     canvas_.MoveTo(base_.pen_x, base_.pen_y);
     DrawSearchPlot(canvas_, query);
-    return canvas_;
   }
+  const Raster& picture() const { return raster_; }
+  const TCanvas& surface() const { return canvas_; }
 
  private:
   const Base& base_;
@@ -150,7 +152,9 @@ void SweepPair(Sweep& sweep, std::size_t index, const Options& options, const Ba
   PlotOracle oracle(pair.scale, pair.size, base.raster, font);
   const PointQuery far{pair.scale, pair.size, kFarAway, kFarAway};
   std::uint64_t pictures = 1;
-  if (std::string wrong = oracle.CheckReference(painter.Draw(far)); !wrong.empty()) {
+  painter.Draw(far);
+  if (std::string wrong = oracle.CheckReference(painter.picture(), painter.surface());
+      !wrong.empty()) {
     sweep.Fail(far, "point far away: " + wrong);
     sweep.pictures += pictures;
     return;
@@ -170,7 +174,9 @@ void SweepPair(Sweep& sweep, std::size_t index, const Options& options, const Ba
   }
   for (const PointQuery& query : chosen) {
     ++pictures;
-    if (std::string wrong = oracle.CheckPoint(painter.Draw(query), query.x, query.y, digest);
+    painter.Draw(query);
+    if (std::string wrong =
+            oracle.CheckPoint(painter.picture(), painter.surface(), query.x, query.y, digest);
         !wrong.empty()) {
       sweep.Fail(query, wrong);
     }
@@ -225,7 +231,7 @@ int main(int argc, char** argv) {
   for (unsigned i = 0; i < options.threads; ++i) {
     fonts.push_back(std::make_unique<BitmapFont>(LayoutFont(kSansSerifFamily, -11)));
     for (const char16_t c : std::u16string_view(u"0123456789-();XY"))
-      fonts.back()->glyph(c);
+      fonts.back()->GlyphOf(c);
   }
   const Base base(*fonts.front());
 

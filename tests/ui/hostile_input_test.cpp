@@ -10,6 +10,7 @@
 
 #include "appearance.h"
 #include "frm1.h"
+#include "window_controls.h"
 
 class HostileInputTest : public QObject {
   Q_OBJECT
@@ -60,7 +61,8 @@ class HostileInputTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // A valid query whose point is inside the region (scale 20, size 5, point
     // (-3, 1)); the row replaces one of its four texts.
-    QLineEdit* fields[] = {w.edt_M, w.edt_R, w.edt_X, w.edt_Y};
+    const WindowControls c(w);
+    QLineEdit* fields[] = {c.edt_M, c.edt_R, c.edt_X, c.edt_Y};
     const char* defaults[] = {"20", "5", "-3", "1"};
     for (int i = 0; i < 4; ++i)
       fields[i]->setText(QString::fromLatin1(defaults[i]));
@@ -73,9 +75,9 @@ class HostileInputTest : public QObject {
     QCOMPARE(fields[field]->text().size(), text.size());
     QVERIFY(fields[field]->text() == text);
 
-    QTest::mouseClick(w.bt_poisk, Qt::LeftButton);
-    QCOMPARE(w.osh->isVisible(), verdict.isEmpty());
-    QCOMPARE(w.edt_Rez->text(), verdict);
+    QTest::mouseClick(c.bt_poisk, Qt::LeftButton);
+    QCOMPARE(c.osh->isVisible(), verdict.isEmpty());
+    QCOMPARE(c.edt_Rez->text(), verdict);
     QVERIFY(fields[field]->text() == text);
   }
 };

@@ -31,8 +31,8 @@ struct Plot {
     DrawAxes(canvas);
     DrawFieldFrame(raster);
   }
-  Rgb at(int x, int y) const { return raster.pixel(x, y); }
-  void search(std::int32_t m, std::int32_t r, std::int32_t x, std::int32_t y) {
+  Rgb At(int x, int y) const { return raster.Pixel(x, y); }
+  void Search(std::int32_t m, std::int32_t r, std::int32_t x, std::int32_t y) {
     DrawSearchPlot(canvas, PointQuery{m, r, x, y});
   }
 };
@@ -76,7 +76,7 @@ double DistanceFromRegion(double x, double y, double d) {
 // A half-open pixel rectangle.
 struct Box {
   std::int64_t left, top, right, bottom;
-  bool contains(std::int64_t x, std::int64_t y) const {
+  bool Contains(std::int64_t x, std::int64_t y) const {
     return x >= left && x < right && y >= top && y < bottom;
   }
 };
@@ -108,9 +108,9 @@ QByteArray WrongShading(Plot& p, const PointQuery& q) {
   for (int y = std::max(0, O - d - 3); y <= std::min(kClientHeight - 1, O + d + 3); ++y) {
     for (int x = std::max(0, O - d - 3); x <= std::min(kClientWidth - 1, O + d + 3); ++x) {
       const double px = x - O, py = O - y;
-      const Rgb c = p.at(x, y);
+      const Rgb c = p.At(x, y);
       const bool is_covered = std::any_of(covered.begin(), covered.end(),
-                                          [&](const Box& b) { return b.contains(x, y); });
+                                          [&](const Box& b) { return b.Contains(x, y); });
       if (DepthInRegion(px, py, d) >= 2) {
         if (!is_covered && c != clWhite && c != clBlack && c != clRed) {
           return Where("unshaded inside", x, y);
@@ -137,11 +137,11 @@ class PlotTest : public QObject {
   void axesAreRedWithArrowheads() {
     Plot p;
     for (int i = kFieldFirst + 1; i < kFieldLast; ++i) {
-      QVERIFY2(p.at(i, O) == clRed || i == O, Where("horizontal axis", i, O));
-      QVERIFY2(p.at(O, i) == clRed, Where("vertical axis", O, i));
+      QVERIFY2(p.At(i, O) == clRed || i == O, Where("horizontal axis", i, O));
+      QVERIFY2(p.At(O, i) == clRed, Where("vertical axis", O, i));
     }
     for (auto [x, y] : {std::pair{400, 204}, {400, 212}, {204, 17}, {212, 17}, {404, 206}}) {
-      QVERIFY2(p.at(x, y) == clRed, Where("arrowhead", x, y));
+      QVERIFY2(p.At(x, y) == clRed, Where("arrowhead", x, y));
     }
     QCOMPARE(p.canvas.PenColor(), clRed);
     QCOMPARE(p.canvas.FontColor(), clRed);
@@ -159,7 +159,7 @@ class PlotTest : public QObject {
       int red = 0;
       for (int y = letter.y; y < letter.y + p.font.height(); ++y) {
         for (int x = letter.x; x < letter.x + 7; ++x) {
-          const Rgb c = p.at(x, y);
+          const Rgb c = p.At(x, y);
           QVERIFY2(c == clRed || c == clBtnFace || c == clBlack, Where(letter.letter, x, y));
           red += c == clRed;
         }
@@ -173,17 +173,17 @@ class PlotTest : public QObject {
     for (int edge : {kFieldFirst, kFieldLast}) {
       int black_row = 0, black_column = 0;
       for (int i = kFieldFirst; i <= kFieldLast; ++i) {
-        black_row += p.at(i, edge) == clBlack;
-        black_column += p.at(edge, i) == clBlack;
+        black_row += p.At(i, edge) == clBlack;
+        black_column += p.At(edge, i) == clBlack;
       }
       // Dashes of 18 and gaps of 6: three quarters of each edge is black.
       QVERIFY2(black_row > 280 && black_row < 320, Where("row", edge, black_row));
       QVERIFY2(black_column > 280 && black_column < 320, Where("column", edge, black_column));
     }
-    QCOMPARE(p.at(kFieldFirst, kFieldFirst), clBlack);
+    QCOMPARE(p.At(kFieldFirst, kFieldFirst), clBlack);
     for (int i : {kFieldFirst - 1, kFieldLast + 1})
-      QCOMPARE(p.at(i, 100), clBtnFace);
-    QCOMPARE(p.at(100, 100), clBtnFace);
+      QCOMPARE(p.At(i, 100), clBtnFace);
+    QCOMPARE(p.At(100, 100), clBtnFace);
   }
 
   void textCellsTakeTheBrushAndGlyphsTheFontColour() {
@@ -198,13 +198,13 @@ class PlotTest : public QObject {
     int glyph_pixels = 0;
     for (int y = 50; y < 50 + p.font.height(); ++y) {
       for (int x = 50; x < 50 + width; ++x) {
-        QVERIFY2(p.at(x, y) == clWhite || p.at(x, y) == clBlack, Where("text cell", x, y));
-        glyph_pixels += p.at(x, y) == clBlack;
+        QVERIFY2(p.At(x, y) == clWhite || p.At(x, y) == clBlack, Where("text cell", x, y));
+        glyph_pixels += p.At(x, y) == clBlack;
       }
     }
     QVERIFY(glyph_pixels > 10);
-    QCOMPARE(p.at(49, 50), clBtnFace);
-    QCOMPARE(p.at(int(50 + width), 50), clBtnFace);
+    QCOMPARE(p.At(49, 50), clBtnFace);
+    QCOMPARE(p.At(int(50 + width), 50), clBtnFace);
   }
 
   void workingValuesAreExact_data() {
@@ -252,16 +252,16 @@ class PlotTest : public QObject {
 
   void typicalQuestionPixelByPixel() {
     Plot p;
-    p.search(20, 5, -2, 3);
+    p.Search(20, 5, -2, 3);
     // Unit ticks at 20 pixels and size ticks at 100 pixels from the origin.
     for (int t = -2; t <= 2; ++t) {
       for (int at : {228, 308, 108}) {
         // The left size tick crosses the axis stretch that is drawn red again.
         const Rgb expected = at == 108 && t == 0 ? clRed : clBlack;
-        QVERIFY2(p.at(at, O + t) == expected, Where("x tick", at, O + t));
+        QVERIFY2(p.At(at, O + t) == expected, Where("x tick", at, O + t));
       }
       for (int at : {188, 108})
-        QVERIFY2(p.at(O + t, at) == clBlack, Where("y tick", O + t, at));
+        QVERIFY2(p.At(O + t, at) == clBlack, Where("y tick", O + t, at));
     }
     // The marker: a round dot 4 pixels across on (166..169, 146..149), black
     // around a middle of the background colour.
@@ -273,24 +273,24 @@ class PlotTest : public QObject {
                         {168, 146},
                         {167, 149},
                         {168, 149}}) {
-      QVERIFY2(p.at(x, y) == clBlack, Where("marker outline", x, y));
+      QVERIFY2(p.At(x, y) == clBlack, Where("marker outline", x, y));
     }
     for (auto [x, y] : {std::pair{167, 147}, {168, 147}, {167, 148}, {168, 148}}) {
-      QVERIFY2(p.at(x, y) == clBtnFace, Where("marker inside", x, y));
+      QVERIFY2(p.At(x, y) == clBtnFace, Where("marker inside", x, y));
     }
     // Shading inside each piece; none in the small quarter circle or lower right.
     for (auto [x, y] :
          {std::pair{150, 190}, {120, 200}, {270, 190}, {300, 205}, {190, 230}, {205, 300}}) {
-      QVERIFY2(p.at(x, y) == clWhite, Where("shaded", x, y));
+      QVERIFY2(p.At(x, y) == clWhite, Where("shaded", x, y));
     }
     for (auto [x, y] : {std::pair{220, 195}, {240, 200}, {260, 260}, {320, 150}, {100, 100}}) {
-      QVERIFY2(p.at(x, y) == clBtnFace, Where("not shaded", x, y));
+      QVERIFY2(p.At(x, y) == clBtnFace, Where("not shaded", x, y));
     }
     // The axis stretches the shading crossed are red again.
     for (int i = 1; i < 50; ++i)
-      QVERIFY2(p.at(O, O - 50 - i) == clRed, Where("axis", O, O - 50 - i));
+      QVERIFY2(p.At(O, O - 50 - i) == clRed, Where("axis", O, O - 50 - i));
     for (int i = 1; i < 100; ++i)
-      QVERIFY2(p.at(O - i, O) == clRed, Where("axis", O - i, O));
+      QVERIFY2(p.At(O - i, O) == clRed, Where("axis", O - i, O));
     // The surface is left with a red pen, black font and the background brush.
     QCOMPARE(p.canvas.PenColor(), clRed);
     QCOMPARE(p.canvas.FontColor(), clBlack);
@@ -301,11 +301,11 @@ class PlotTest : public QObject {
   // at 408.
   void largestRegionTicksReachTheFrame() {
     Plot p;
-    p.search(10, 20, 1000, 1000);
+    p.Search(10, 20, 1000, 1000);
     for (auto [x, y] : {std::pair{8, 207}, {408, 207}, {207, 8}, {207, 408}}) {
-      QVERIFY2(p.at(x, y) == clBlack, Where("tick", x, y));
+      QVERIFY2(p.At(x, y) == clBlack, Where("tick", x, y));
     }
-    QCOMPARE(p.at(12, 200), clWhite);
+    QCOMPARE(p.At(12, 200), clWhite);
   }
 
   // For every valid scale and size, with the point far away: the outline closes,
@@ -335,7 +335,7 @@ class PlotTest : public QObject {
           DrawSearchPlot(p.canvas, q);
           const std::vector<Box> boxes = TextsAndMarker(p, q);
           seed_was_covered |= std::any_of(boxes.begin(), boxes.end(),
-                                          [](const Box& b) { return b.contains(O - 2, O - 1); });
+                                          [](const Box& b) { return b.Contains(O - 2, O - 1); });
           const QByteArray wrong = WrongShading(p, q);
           if (!wrong.isEmpty())
             QFAIL(wrong + Query(q));
@@ -348,9 +348,9 @@ class PlotTest : public QObject {
 
   void pointAtTheOriginStillShadesTheRegion() {
     Plot p;
-    p.search(20, 5, 0, 0);
+    p.Search(20, 5, 0, 0);
     for (auto [x, y] : {std::pair{150, 190}, {270, 190}, {190, 230}}) {
-      QVERIFY2(p.at(x, y) == clWhite, Where("shaded", x, y));
+      QVERIFY2(p.At(x, y) == clWhite, Where("shaded", x, y));
     }
   }
 
@@ -361,9 +361,9 @@ class PlotTest : public QObject {
     for (int x : extremes) {
       for (int y : extremes) {
         Plot reference;
-        reference.search(200, 1, 0, 10000);
+        reference.Search(200, 1, 0, 10000);
         Plot p;
-        p.search(200, 1, x, y);
+        p.Search(200, 1, x, y);
         QVERIFY2(
             std::equal(p.raster.data(), p.raster.data() + std::size_t(kClientWidth) * kClientHeight,
                        reference.raster.data()),

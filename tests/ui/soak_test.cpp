@@ -8,21 +8,44 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cstddef>
+#include <cstdint>
 #include <random>
 
 #include "appearance.h"
 #include "frm1.h"
 #include "region.h"
+#include "window_controls.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TOCHKA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOCHKA_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#ifdef TOCHKA_ADDRESS_SANITIZER
+// AddressSanitizer replaces malloc with an allocator of its own, which mallinfo2
+// knows nothing of; it keeps its own count of the bytes that are allocated and not
+// yet freed (blocks waiting in its quarantine count as freed). Declared here
+// because g++ ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
 constexpr int kCycles = 10'000;
 constexpr int kWarmUpCycles = 100;
-constexpr long kAllowedGrowth = 1 << 20;
+constexpr std::int64_t kAllowedGrowth = 1 << 20;
 
-// Bytes of heap in use right now.
-long HeapInUse() {
-  return static_cast<long>(mallinfo2().uordblks);
+// Bytes of heap in use right now, as the allocator of this build counts them.
+std::int64_t HeapInUse() {
+#ifdef TOCHKA_ADDRESS_SANITIZER
+  return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+  return static_cast<std::int64_t>(mallinfo2().uordblks);
+#endif
 }
 
 struct Question {
@@ -72,33 +95,36 @@ class SoakTest : public QObject {
     TFrm1 w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QLineEdit* fields[] = {w.edt_M, w.edt_R, w.edt_X, w.edt_Y};
+    const WindowControls c(w);
+    QLineEdit* fields[] = {c.edt_M, c.edt_R, c.edt_X, c.edt_Y};
     std::mt19937 random(20261215);
-    long heap_after_warm_up = 0;
+    std::int64_t heap_after_warm_up = 0;
 
     for (int cycle = 1; cycle <= kCycles; ++cycle) {
       const Question q = RandomQuestion(random);
       for (int i = 0; i < 4; ++i)
         fields[i]->setText(q.texts[i]);
-      w.bt_poisk->click();
+      c.bt_poisk->click();
 
       const QByteArray where = "cycle " + QByteArray::number(cycle) + ": " + q.texts[0].toUtf8() +
                                " " + q.texts[1].toUtf8() + " " + q.texts[2].toUtf8() + " " +
                                q.texts[3].toUtf8();
-      QVERIFY2(!w.bt_poisk->isEnabled(), where);
-      QVERIFY2(w.osh->isVisible() == !q.valid, where);
+      QVERIFY2(!c.bt_poisk->isEnabled(), where);
+      QVERIFY2(c.osh->isVisible() == !q.valid, where);
       const QString verdict =
           q.valid ? QString::fromUtf8(VerdictText(RegionContains(q.size, q.x, q.y))) : QString();
-      QVERIFY2(w.edt_Rez->text() == verdict, where);
+      QVERIFY2(c.edt_Rez->text() == verdict, where);
 
-      w.bt_clr->click();
-      QVERIFY2(w.bt_poisk->isEnabled() && !w.osh->isVisible() && w.edt_Rez->text().isEmpty(),
+      c.bt_clr->click();
+      // The window paints the restored picture, as it does between a user's clicks.
+      QCoreApplication::processEvents();
+      QVERIFY2(c.bt_poisk->isEnabled() && !c.osh->isVisible() && c.edt_Rez->text().isEmpty(),
                where);
       if (cycle == kWarmUpCycles)
         heap_after_warm_up = HeapInUse();
     }
 
-    const long growth = HeapInUse() - heap_after_warm_up;
+    const std::int64_t growth = HeapInUse() - heap_after_warm_up;
     QVERIFY2(growth <= kAllowedGrowth,
              QByteArray("heap grew by ") + QByteArray::number(growth) + " bytes");
   }

@@ -10,25 +10,30 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "appearance.h"
 #include "colors.h"
 #include "frm1.h"
 #include "plot_geometry.h"
+#include "window_controls.h"
 
 namespace {
 
 enum class State { kReady, kAnswered, kRejected };
 
 std::vector<Rgb> Pixels(const Raster& raster) {
-  return {raster.data(), raster.data() + std::size_t(raster.width()) * raster.height()};
+  const std::size_t count =
+      static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height());
+  return {raster.data(), raster.data() + count};
 }
 
 // The colour shown on screen at a client pixel, at whatever screen scale.
 QRgb ShownPixel(QWidget& widget, int x, int y) {
   const QImage screen = widget.grab().toImage();
   const qreal scale = screen.devicePixelRatio();
-  return screen.pixel(int(x * scale + scale / 2), int(y * scale + scale / 2));
+  return screen.pixel(static_cast<int>(x * scale + scale / 2),
+                      static_cast<int>(y * scale + scale / 2));
 }
 
 }  // namespace
@@ -38,29 +43,58 @@ class WindowTest : public QObject {
 
  private:
   std::unique_ptr<TFrm1> window_;
+  std::optional<WindowControls> controls_;
 
-  void Type(TFrm1& w, const char* m, const char* r, const char* x, const char* y) {
-    w.edt_M->setText(QString::fromUtf8(m));
-    w.edt_R->setText(QString::fromUtf8(r));
-    w.edt_X->setText(QString::fromUtf8(x));
-    w.edt_Y->setText(QString::fromUtf8(y));
+  void Type(const char* m, const char* r, const char* x, const char* y) {
+    controls_->edt_M->setText(QString::fromUtf8(m));
+    controls_->edt_R->setText(QString::fromUtf8(r));
+    controls_->edt_X->setText(QString::fromUtf8(x));
+    controls_->edt_Y->setText(QString::fromUtf8(y));
   }
 
   void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-  void ExpectState(const TFrm1& w, State state, const QString& verdict = {}) {
-    QCOMPARE(w.bt_poisk->isEnabled(), state == State::kReady);
-    QCOMPARE(w.osh->isVisible(), state == State::kRejected);
-    QCOMPARE(w.edt_Rez->text(), state == State::kAnswered ? verdict : QString());
+  void ExpectState(State state, const QString& verdict = {}) {
+    QCOMPARE(controls_->bt_poisk->isEnabled(), state == State::kReady);
+    QCOMPARE(controls_->osh->isVisible(), state == State::kRejected);
+    QCOMPARE(controls_->edt_Rez->text(), state == State::kAnswered ? verdict : QString());
   }
 
  private slots:
   void init() {
     window_ = std::make_unique<TFrm1>();
+    controls_.emplace(*window_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   }
-  void cleanup() { window_.reset(); }
+  void cleanup() {
+    controls_.reset();
+    window_.reset();
+  }
+
+  // Every control of the layout is there under its layout name, as what the
+  // layout makes it: a caption, a panel, a field, a button or the plot field.
+  void controlsCarryTheirLayoutNames_data() {
+    QTest::addColumn<QString>("kind");
+    const std::pair<const char*, const char*> controls[] = {
+        {"Pole", "QWidget"},         {"Lbl_M", "QLabel"},      {"lbl_R", "QLabel"},
+        {"pnl_T", "QFrame"},         {"lbl_X", "QLabel"},      {"lbl_Y", "QLabel"},
+        {"edt_M", "QLineEdit"},      {"edt_R", "QLineEdit"},   {"edt_X", "QLineEdit"},
+        {"edt_Y", "QLineEdit"},      {"lbl_PT", "QLabel"},     {"Label1", "QLabel"},
+        {"bt_poisk", "QPushButton"}, {"edt_Rez", "QLineEdit"}, {"Label3", "QLabel"},
+        {"Label4", "QLabel"},        {"osh", "QLabel"},        {"bt_clr", "QPushButton"},
+        {"Pnl1", "QFrame"},          {"Pnl2", "QFrame"},       {"lbl1", "QLabel"},
+        {"lbl2", "QLabel"},          {"lbl_t", "QLabel"},      {"pnl_shet", "QFrame"}};
+    for (const auto& [name, kind] : controls)
+      QTest::newRow(name) << QString::fromLatin1(kind);
+  }
+  void controlsCarryTheirLayoutNames() {
+    QFETCH(QString, kind);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    const QList<QWidget*> found = window_->findChildren<QWidget*>(name);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(QString::fromLatin1(found.front()->metaObject()->className()), kind);
+  }
 
   void substituteFontsResolve_data() {
     QTest::addColumn<QString>("family");
@@ -89,6 +123,10 @@ class WindowTest : public QObject {
   }
 
   void opensAtItsPlaceWithFixedSize() {
+    // The place is that of the outer corner, frame included, as the desktop
+    // shows it; the client area lies inside the frame.
+    QCOMPARE(window_->pos(), QPoint(210, 132));
+    QCOMPARE(window_->frameGeometry().topLeft(), QPoint(210, 132));
     QCOMPARE(window_->size(), QSize(kClientWidth, kClientHeight));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
     QCOMPARE(window_->windowTitle(), QStringLiteral("Нахождение точки на графике"));
@@ -98,14 +136,14 @@ class WindowTest : public QObject {
   }
 
   void startsReadyWithFocusInTheXField() {
-    ExpectState(*window_, State::kReady);
-    QCOMPARE(QApplication::focusWidget(), window_->edt_X);
+    ExpectState(State::kReady);
+    QCOMPARE(QApplication::focusWidget(), controls_->edt_X);
   }
 
   void tabRunsThroughTheFieldsInLayoutOrder() {
-    const QWidget* expected[] = {window_->edt_Y,   window_->bt_poisk, window_->bt_clr,
-                                 window_->edt_Rez, window_->edt_M,    window_->edt_R,
-                                 window_->edt_X};
+    const QWidget* expected[] = {controls_->edt_Y,   controls_->bt_poisk, controls_->bt_clr,
+                                 controls_->edt_Rez, controls_->edt_M,    controls_->edt_R,
+                                 controls_->edt_X};
     for (const QWidget* next : expected) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
@@ -171,43 +209,45 @@ class WindowTest : public QObject {
     QFETCH(QString, y);
     QFETCH(QString, verdict);
     TFrm1& w = *window_;
-    Type(w, qPrintable(m), qPrintable(r), qPrintable(x), qPrintable(y));
-    Click(w.bt_poisk);
-    ExpectState(w, verdict.isEmpty() ? State::kRejected : State::kAnswered, verdict);
+    const WindowControls& c = *controls_;
+    Type(qPrintable(m), qPrintable(r), qPrintable(x), qPrintable(y));
+    Click(c.bt_poisk);
+    ExpectState(verdict.isEmpty() ? State::kRejected : State::kAnswered, verdict);
 
     // A greyed button ignores clicks, even after a field is corrected.
-    w.edt_R->setText(QStringLiteral("5"));
+    c.edt_R->setText(QStringLiteral("5"));
     const std::vector<Rgb> before = Pixels(w.ClientImage());
-    Click(w.bt_poisk);
-    ExpectState(w, verdict.isEmpty() ? State::kRejected : State::kAnswered, verdict);
+    Click(c.bt_poisk);
+    ExpectState(verdict.isEmpty() ? State::kRejected : State::kAnswered, verdict);
     QVERIFY(Pixels(w.ClientImage()) == before);
 
     // The clear button returns to the ready state from either.
-    Click(w.bt_clr);
-    ExpectState(w, State::kReady);
-    for (QLineEdit* field : {w.edt_M, w.edt_R, w.edt_X, w.edt_Y})
+    Click(c.bt_clr);
+    ExpectState(State::kReady);
+    for (QLineEdit* field : {c.edt_M, c.edt_R, c.edt_X, c.edt_Y})
       QVERIFY(field->text().isEmpty());
   }
 
   void rejectedSearchDrawsNothing() {
     const std::vector<Rgb> before = Pixels(window_->ClientImage());
-    Type(*window_, "20", "5", "x", "3");
-    Click(window_->bt_poisk);
+    Type("20", "5", "x", "3");
+    Click(controls_->bt_poisk);
     QVERIFY(Pixels(window_->ClientImage()) == before);
   }
 
   // The plot stays until the clear, which restores the whole base picture.
   void clearRestoresTheWholeBasePicture() {
     TFrm1& w = *window_;
+    const WindowControls& c = *controls_;
     const std::vector<Rgb> base = Pixels(w.ClientImage());
-    Type(w, "10", "20", "-7", "19");
-    Click(w.bt_poisk);
+    Type("10", "20", "-7", "19");
+    Click(c.bt_poisk);
     QVERIFY(Pixels(w.ClientImage()) != base);
     w.hide();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(ShownPixel(w, 150, 150), QColor(Qt::white).rgb());
-    Click(w.bt_clr);
+    Click(c.bt_clr);
     QVERIFY(Pixels(w.ClientImage()) == base);
     QCOMPARE(ShownPixel(w, 150, 150), clBtnFace);
   }
@@ -215,11 +255,12 @@ class WindowTest : public QObject {
   // What is on screen is the client image; the error caption covers the axis.
   void errorCaptionCoversTheVerticalAxis() {
     TFrm1& w = *window_;
+    const WindowControls& c = *controls_;
     QCOMPARE(ShownPixel(w, kPlotOrigin, 190), clRed);
-    Click(w.bt_poisk);
-    QVERIFY(w.osh->isVisible());
+    Click(c.bt_poisk);
+    QVERIFY(c.osh->isVisible());
     QCOMPARE(ShownPixel(w, kPlotOrigin, 190), clBtnFace);
-    QCOMPARE(w.ClientImage().pixel(kPlotOrigin, 190), clRed);
+    QCOMPARE(w.ClientImage().Pixel(kPlotOrigin, 190), clRed);
   }
 
   // At any screen scale the client image is drawn scaled with the controls, so
@@ -227,105 +268,108 @@ class WindowTest : public QObject {
   // runs under QT_SCALE_FACTOR=2.)
   void clientImageScalesWithTheControls() {
     TFrm1& w = *window_;
+    const WindowControls& c = *controls_;
     const auto at = [&](int x, int y) { return ShownPixel(w, x, y); };
     QCOMPARE(at(kPlotOrigin, 100), clRed);
     QCOMPARE(at(100, kPlotOrigin), clRed);
     QCOMPARE(at(kPlotOrigin + 1, 100), clBtnFace);
     QCOMPARE(at(kFieldFirst, kFieldFirst), clBlack);
     QCOMPARE(at(kFieldFirst - 1, kFieldFirst + 1), clBtnFace);
-    QCOMPARE(w.edt_M->mapTo(&w, QPoint(0, 0)), QPoint(416 + 120, 56 + 12));
+    QCOMPARE(c.edt_M->mapTo(&w, QPoint(0, 0)), QPoint(416 + 120, 56 + 12));
   }
 
   // The surface's colours are set by each drawing step and never restored, so
   // they carry over from one handler to the next.
   void surfaceSettingsCarryOverBetweenHandlers() {
     TFrm1& w = *window_;
+    const WindowControls& c = *controls_;
     QCOMPARE(w.Surface().PenColor(), clRed);
     QCOMPARE(w.Surface().FontColor(), clRed);
     QCOMPARE(w.Surface().BrushColor(), clBtnFace);
-    Type(w, "20", "5", "-2", "3");
-    Click(w.bt_poisk);
+    Type("20", "5", "-2", "3");
+    Click(c.bt_poisk);
     QCOMPARE(w.Surface().PenColor(), clRed);
     QCOMPARE(w.Surface().FontColor(), clBlack);
     QCOMPARE(w.Surface().BrushColor(), clBtnFace);
-    Click(w.bt_clr);
+    Click(c.bt_clr);
     QCOMPARE(w.Surface().FontColor(), clRed);
   }
 
   void focusRestsOnTheWindowAfterASearch() {
     TFrm1& w = *window_;
-    Type(w, "20", "5", "1", "1");
-    Click(w.bt_poisk);
+    const WindowControls& c = *controls_;
+    Type("20", "5", "1", "1");
+    Click(c.bt_poisk);
     QCOMPARE(QApplication::focusWidget(), &w);
     QTest::keyClick(&w, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.edt_X);
+    QCOMPARE(QApplication::focusWidget(), c.edt_X);
   }
 
   void focusStaysOnTheClearButton() {
-    Click(window_->bt_clr);
-    QCOMPARE(QApplication::focusWidget(), window_->bt_clr);
+    Click(controls_->bt_clr);
+    QCOMPARE(QApplication::focusWidget(), controls_->bt_clr);
   }
 
   void enterAndEscapeStartNothing() {
-    TFrm1& w = *window_;
-    Type(w, "20", "5", "1", "1");
-    for (QLineEdit* field : {w.edt_M, w.edt_R, w.edt_X, w.edt_Y}) {
+    const WindowControls& c = *controls_;
+    Type("20", "5", "1", "1");
+    for (QLineEdit* field : {c.edt_M, c.edt_R, c.edt_X, c.edt_Y}) {
       field->setFocus();
       QTest::keyClick(field, Qt::Key_Return);
       QTest::keyClick(field, Qt::Key_Enter);
       QTest::keyClick(field, Qt::Key_Escape);
     }
-    ExpectState(w, State::kReady);
-    QCOMPARE(w.edt_M->text(), QStringLiteral("20"));
+    ExpectState(State::kReady);
+    QCOMPARE(c.edt_M->text(), QStringLiteral("20"));
   }
 
   void spaceClicksTheFocusedButton() {
-    TFrm1& w = *window_;
-    Type(w, "20", "5", "0", "3");
-    w.bt_poisk->setFocus();
-    QTest::keyClick(w.bt_poisk, Qt::Key_Space);
-    ExpectState(w, State::kAnswered, QStringLiteral("Принадлежит"));
-    w.bt_clr->setFocus();
-    QTest::keyClick(w.bt_clr, Qt::Key_Space);
-    ExpectState(w, State::kReady);
+    const WindowControls& c = *controls_;
+    Type("20", "5", "0", "3");
+    c.bt_poisk->setFocus();
+    QTest::keyClick(c.bt_poisk, Qt::Key_Space);
+    ExpectState(State::kAnswered, QStringLiteral("Принадлежит"));
+    c.bt_clr->setFocus();
+    QTest::keyClick(c.bt_clr, Qt::Key_Space);
+    ExpectState(State::kReady);
   }
 
   // A long pasted text is validated whole: cut at 32767 characters, this one
   // would read as zero and fail the size check instead of giving a verdict.
   void pastedLongTextIsValidatedWhole() {
-    TFrm1& w = *window_;
+    const WindowControls& c = *controls_;
     const QString long_size = QString(100'000, u'0') + QStringLiteral("5");
     QApplication::clipboard()->setText(long_size);
-    w.edt_R->setFocus();
-    QTest::keyClick(w.edt_R, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w.edt_R->text(), long_size);
-    w.edt_M->setText(QStringLiteral("20"));
-    w.edt_X->setText(QStringLiteral("0"));
-    w.edt_Y->setText(QStringLiteral("5"));
-    Click(w.bt_poisk);
-    ExpectState(w, State::kAnswered, QStringLiteral("Принадлежит"));
+    c.edt_R->setFocus();
+    QTest::keyClick(c.edt_R, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(c.edt_R->text(), long_size);
+    c.edt_M->setText(QStringLiteral("20"));
+    c.edt_X->setText(QStringLiteral("0"));
+    c.edt_Y->setText(QStringLiteral("5"));
+    Click(c.bt_poisk);
+    ExpectState(State::kAnswered, QStringLiteral("Принадлежит"));
   }
 
   void resultFieldIsReadOnlyButSelectable() {
-    TFrm1& w = *window_;
-    Type(w, "20", "5", "0", "3");
-    Click(w.bt_poisk);
-    QVERIFY(w.edt_Rez->isReadOnly());
-    QVERIFY(w.edt_Rez->focusPolicy() & Qt::TabFocus);
-    w.edt_Rez->setFocus();
-    QTest::keyClick(w.edt_Rez, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(w.edt_Rez, "xyz");
-    QCOMPARE(w.edt_Rez->selectedText(), QStringLiteral("Принадлежит"));
-    QTest::keyClick(w.edt_Rez, Qt::Key_C, Qt::ControlModifier);
+    const WindowControls& c = *controls_;
+    Type("20", "5", "0", "3");
+    Click(c.bt_poisk);
+    QVERIFY(c.edt_Rez->isReadOnly());
+    QVERIFY(c.edt_Rez->focusPolicy() & Qt::TabFocus);
+    c.edt_Rez->setFocus();
+    QTest::keyClick(c.edt_Rez, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(c.edt_Rez, "xyz");
+    QCOMPARE(c.edt_Rez->selectedText(), QStringLiteral("Принадлежит"));
+    QTest::keyClick(c.edt_Rez, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Принадлежит"));
   }
 
   void fieldsAndButtonsHaveAccessibleNames() {
-    TFrm1& w = *window_;
+    const WindowControls& c = *controls_;
     const std::pair<QWidget*, QString> named[] = {
-        {w.edt_M, "Масштаб"}, {w.edt_R, "Размер"},      {w.edt_X, "Х точки"},
-        {w.edt_Y, "Y точки"}, {w.edt_Rez, "Результат"}, {w.bt_poisk, "Поиск положения точки"},
-        {w.bt_clr, "Очистка"}};
+        {c.edt_M, "Масштаб"}, {c.edt_R, "Размер"},      {c.edt_X, "Х точки"},
+        {c.edt_Y, "Y точки"}, {c.edt_Rez, "Результат"}, {c.bt_poisk, "Поиск положения точки"},
+        {c.bt_clr, "Очистка"}};
     for (const auto& [widget, name] : named) {
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
       QVERIFY(accessible);
@@ -336,6 +380,7 @@ class WindowTest : public QObject {
   // The plot field describes the region, and after a search the point and verdict.
   void plotFieldDescribesWhatItShows() {
     TFrm1& w = *window_;
+    const WindowControls& c = *controls_;
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
     QAccessibleInterface* field =
         window->childAt(w.mapToGlobal(QPoint(100, 100)).x(), w.mapToGlobal(QPoint(100, 100)).y());
@@ -343,23 +388,23 @@ class WindowTest : public QObject {
     QCOMPARE(field->text(QAccessible::Name), QStringLiteral("График"));
     const QString base = field->text(QAccessible::Description);
     QVERIFY(base.contains(QStringLiteral("четверть круга")));
-    Type(w, "20", "5", "-2", "3");
-    Click(w.bt_poisk);
+    Type("20", "5", "-2", "3");
+    Click(c.bt_poisk);
     QVERIFY(field->text(QAccessible::Description)
                 .endsWith(QStringLiteral("Точка (-2;3): принадлежит.")));
-    Click(w.bt_clr);
+    Click(c.bt_clr);
     QCOMPARE(field->text(QAccessible::Description), base);
   }
 
   // The caption reaches screen readers when, and only when, it is shown.
   void errorCaptionIsExposedWhenShown() {
-    QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(window_->osh);
+    QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(controls_->osh);
     QVERIFY(caption);
     QVERIFY(caption->state().invisible);
-    Click(window_->bt_poisk);
+    Click(controls_->bt_poisk);
     QVERIFY(!caption->state().invisible);
     QCOMPARE(caption->text(QAccessible::Name), QStringLiteral("Введены неверные данные!"));
-    Click(window_->bt_clr);
+    Click(controls_->bt_clr);
     QVERIFY(caption->state().invisible);
   }
 };

@@ -11,17 +11,20 @@
 // Coordinates are std::int64_t, x to the right and y downwards. Pixels outside
 // the image are clipped: never written and never read. Every coordinate must lie
 // within +-kCoordinateLimit; an operation given any coordinate beyond it draws
-// nothing. The limit keeps every intermediate product inside 128 bits, and every
-// operation costs time in proportion to the image, however far away its shape
-// reaches.
+// nothing. The program's coordinates stay below it (a 32-bit point times a scale
+// of at most 200 is below 2^39), and it keeps every intermediate product inside
+// 128 bits. Every operation costs time in proportion to the image, however far
+// away its shape reaches.
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "pixel_mask.h"
+
 class Raster {
  public:
-  static constexpr std::int64_t kCoordinateLimit = std::int64_t{1} << 60;
+  static constexpr std::int64_t kCoordinateLimit = std::int64_t{1} << 40;
 
   // How an outline is dashed: `on` pixels drawn, then `off` pixels skipped, over
   // and over. Negative lengths count as zero; {1, 0} is a solid line, and a
@@ -42,22 +45,22 @@ class Raster {
   const std::uint32_t* data() const { return pixels_.data(); }
 
   // The colour of a pixel; (x, y) must lie inside the image.
-  std::uint32_t pixel(int x, int y) const { return pixels_[index(x, y)]; }
+  std::uint32_t Pixel(std::int64_t x, std::int64_t y) const { return pixels_[Index(x, y)]; }
 
   // Whether (x, y) is a pixel of the image; any values are accepted.
-  bool contains(std::int64_t x, std::int64_t y) const {
+  bool Contains(std::int64_t x, std::int64_t y) const {
     return x >= 0 && y >= 0 && x < width_ && y < height_;
   }
 
   // Paints the whole image.
-  void fill(std::uint32_t colour);
+  void Fill(std::uint32_t colour);
 
   // Paints one pixel; a pixel outside the image is ignored.
-  void setPixel(std::int64_t x, std::int64_t y, std::uint32_t colour);
+  void SetPixel(std::int64_t x, std::int64_t y, std::uint32_t colour);
 
   // Paints the half-open rectangle [left, right) x [top, bottom), clipped to the
   // image. Nothing is painted when right <= left or bottom <= top.
-  void fillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+  void FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                 std::uint32_t colour);
 
   // Draws a one-pixel-wide line from (x0, y0) towards (x1, y1). The start pixel
@@ -68,7 +71,7 @@ class Raster {
   // are 8-connected and a perfect diagonal is (x0 + i, y0 +- i). Only the part
   // inside the image is drawn, and the pixels there do not depend on how far
   // outside the end points lie.
-  void drawLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
+  void DrawLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                 std::uint32_t colour);
 
   // Draws the ellipse inscribed in the rectangle with corners (x1, y1) and
@@ -78,13 +81,28 @@ class Raster {
   // |X| <= A and |Y| <= B). Inside pixels with a horizontal or vertical
   // neighbour outside form the outline and get `pen`; the others get `brush`.
   // The outline therefore shuts the brush pixels off from the outside for a
-  // 4-connected fill. The test is exact while A and B are below 2^31; larger
-  // ellipses find each row's extent in long double, which may misplace an edge
-  // pixel but keeps every row one unbroken run. Clipped to the image.
-  void drawEllipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+  // 4-connected fill. The test is exact for every ellipse within the limit.
+  // Clipped to the image.
+  void DrawEllipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                    std::uint32_t pen, std::uint32_t brush);
 
-  // Draws, in `pen`, the outline pixels of the ellipse of drawEllipse() whose
+  // Draws the ellipse inscribed in the pixel area [left, right) x [top, bottom)
+  // spanned by the corners (x1, y1) and (x2, y2), in any order, the way filled
+  // shapes cover their rectangle up to but not including its right and bottom
+  // edges: the ellipse's edge runs along the area's outer edges and each pixel
+  // whose centre lies within it is inside. Outline and brush as DrawEllipse();
+  // an empty area draws nothing. A 4 x 4 area gives a round dot of 12 pixels
+  // whose middle 2 x 2 take the brush.
+  //
+  // Returns the outline pixels over the whole area, on the image or not, so that
+  // a caller can tell what the outline walls off; an area of more than
+  // kMaxOutlineMaskPixels pixels, which no small mark reaches, returns an empty
+  // mask.
+  static constexpr std::int64_t kMaxOutlineMaskPixels = std::int64_t{1} << 16;
+  PixelMask DrawEllipseInArea(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                              std::uint32_t pen, std::uint32_t brush);
+
+  // Draws, in `pen`, the outline pixels of the ellipse of DrawEllipse() whose
   // direction from the ellipse's centre lies in the sector that turns
   // counter-clockwise as seen on the screen (from +x up towards -y) from the ray
   // towards (x3, y3) to the ray towards (x4, y4), both rays included. When the
@@ -92,17 +110,7 @@ class Raster {
   // centre counts as pointing along +x, and an outline pixel at the centre lies
   // on every ray. Directions are compared exactly. Nothing is filled; clipped to
   // the image.
-  // Draws the ellipse inscribed in the pixel area [left, right) x [top, bottom)
-  // spanned by the corners (x1, y1) and (x2, y2), in any order, the way filled
-  // shapes cover their rectangle up to but not including its right and bottom
-  // edges: the ellipse's edge runs along the area's outer edges and each pixel
-  // whose centre lies within it is inside. Outline and brush as drawEllipse();
-  // an empty area draws nothing. A 4 x 4 area gives a round dot of 12 pixels
-  // whose middle 2 x 2 take the brush.
-  void drawEllipseInArea(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-                         std::uint32_t pen, std::uint32_t brush);
-
-  void drawArc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t x3,
+  void DrawArc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t x3,
                std::int64_t y3, std::int64_t x4, std::int64_t y4, std::uint32_t pen);
 
   // Paints with `brush` every pixel reachable from (x, y) through horizontal and
@@ -110,7 +118,7 @@ class Raster {
   // stop it, pixels of any other colour are painted over. Nothing happens when
   // the seed lies outside the image or has the border colour. Each pixel is
   // painted at most once, whatever `brush` is, so the fill always ends.
-  void borderFill(std::int64_t x, std::int64_t y, std::uint32_t border, std::uint32_t brush);
+  void BorderFill(std::int64_t x, std::int64_t y, std::uint32_t border, std::uint32_t brush);
 
   // Masks the rectangle with corners (x1, y1) and (x2, y2), given in any order,
   // half-open: the outline runs along columns left and right - 1 and rows top
@@ -121,34 +129,35 @@ class Raster {
   // right, right edge downwards, bottom edge right to left, left edge upwards,
   // each outline pixel counted once. An empty rectangle changes nothing.
   // Clipped to the image.
-  void maskRectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+  void MaskRectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                      std::uint32_t pen, std::uint32_t brush, DashPattern dash);
 
   // Paints (x + i, y + j) with `colour` for every nonzero byte
-  // mask[j * maskWidth + i]; the mask holds maskWidth * maskHeight bytes, row
+  // mask[j * mask_width + i]; the mask holds mask_width * mask_height bytes, row
   // after row. Clipped to the image; a mask without pixels draws nothing.
-  void drawMask(std::int64_t x, std::int64_t y, int maskWidth, int maskHeight,
+  void DrawMask(std::int64_t x, std::int64_t y, int mask_width, int mask_height,
                 const std::uint8_t* mask, std::uint32_t colour);
 
  private:
-  std::size_t index(std::int64_t x, std::int64_t y) const {
+  std::size_t Index(std::int64_t x, std::int64_t y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
            static_cast<std::size_t>(x);
   }
 
   // Paints one pixel; (x, y) must lie inside the image.
-  void setPixelUnchecked(std::int64_t x, std::int64_t y, std::uint32_t colour) {
-    pixels_[index(x, y)] = colour;
+  void SetPixelUnchecked(std::int64_t x, std::int64_t y, std::uint32_t colour) {
+    pixels_[Index(x, y)] = colour;
   }
 
-  // Paints columns first ... last (both included) of row y, clipped to the image.
   // Fills each row's outline ends with pen and the rest with brush.
   template <typename Rows>
-  void drawEllipseRows(const Rows& ellipse, std::uint32_t pen, std::uint32_t brush);
-  void fillRowSpan(std::int64_t y, std::int64_t first, std::int64_t last, std::uint32_t colour);
+  void DrawEllipseRows(const Rows& ellipse, std::uint32_t pen, std::uint32_t brush);
+
+  // Paints columns first ... last (both included) of row y, clipped to the image.
+  void FillRowSpan(std::int64_t y, std::int64_t first, std::int64_t last, std::uint32_t colour);
 
   // Paints rows first ... last (both included) of column x, clipped to the image.
-  void fillColumnSpan(std::int64_t x, std::int64_t first, std::int64_t last, std::uint32_t colour);
+  void FillColumnSpan(std::int64_t x, std::int64_t first, std::int64_t last, std::uint32_t colour);
 
   int width_;
   int height_;

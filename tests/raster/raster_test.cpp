@@ -34,7 +34,7 @@ constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
 
 // Pictures stand for colours by one character each: '.' background, '#' pen,
 // 'o' brush, 'r' red, 'w' white; '?' marks a colour none of the tests use.
-char symbolOf(std::uint32_t colour) {
+char SymbolOf(std::uint32_t colour) {
   switch (colour) {
     case kBackground:
       return '.';
@@ -51,7 +51,7 @@ char symbolOf(std::uint32_t colour) {
   }
 }
 
-std::uint32_t colourOf(char symbol) {
+std::uint32_t ColourOf(char symbol) {
   switch (symbol) {
     case '#':
       return kPen;
@@ -66,7 +66,7 @@ std::uint32_t colourOf(char symbol) {
   }
 }
 
-std::string join(const Rows& rows) {
+std::string Join(const Rows& rows) {
   std::string text;
   for (const std::string& row : rows) {
     text += row;
@@ -75,35 +75,45 @@ std::string join(const Rows& rows) {
   return text;
 }
 
-// The raster as a picture, one line per row, so that a failed comparison shows
-// both images.
-std::string render(const Raster& raster) {
-  Rows rows(raster.height(), std::string(raster.width(), ' '));
-  for (int y = 0; y < raster.height(); ++y) {
-    for (int x = 0; x < raster.width(); ++x) {
-      rows[y][x] = symbolOf(raster.pixel(x, y));
-    }
-  }
-  return join(rows);
+// A blank picture of the given size, and its character for pixel (x, y).
+Rows BlankRows(int width, int height, char symbol) {
+  return Rows(static_cast<std::size_t>(height),
+              std::string(static_cast<std::size_t>(width), symbol));
 }
 
-Raster fromPicture(const Rows& rows) {
+char& At(Rows& rows, int x, int y) {
+  return rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+}
+
+// The raster as a picture, one line per row, so that a failed comparison shows
+// both images.
+std::string Render(const Raster& raster) {
+  Rows rows = BlankRows(raster.width(), raster.height(), ' ');
+  for (int y = 0; y < raster.height(); ++y) {
+    for (int x = 0; x < raster.width(); ++x) {
+      At(rows, x, y) = SymbolOf(raster.Pixel(x, y));
+    }
+  }
+  return Join(rows);
+}
+
+Raster FromPicture(const Rows& rows) {
   Raster raster(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()), kBackground);
   for (std::size_t y = 0; y < rows.size(); ++y) {
     for (std::size_t x = 0; x < rows[y].size(); ++x) {
-      raster.setPixel(static_cast<std::int64_t>(x), static_cast<std::int64_t>(y),
-                      colourOf(rows[y][x]));
+      raster.SetPixel(static_cast<std::int64_t>(x), static_cast<std::int64_t>(y),
+                      ColourOf(rows[y][x]));
     }
   }
   return raster;
 }
 
 // The pixels of one colour, sorted by x and then y.
-std::vector<Point> pixelsOf(const Raster& raster, std::uint32_t colour) {
+std::vector<Point> PixelsOf(const Raster& raster, std::uint32_t colour) {
   std::vector<Point> points;
   for (int x = 0; x < raster.width(); ++x) {
     for (int y = 0; y < raster.height(); ++y) {
-      if (raster.pixel(x, y) == colour) {
+      if (raster.Pixel(x, y) == colour) {
         points.emplace_back(x, y);
       }
     }
@@ -113,14 +123,14 @@ std::vector<Point> pixelsOf(const Raster& raster, std::uint32_t colour) {
 
 // The first few pixels where two equally sized rasters differ, or "" when they
 // agree; for images too large to print whole.
-std::string differences(const Raster& actual, const Raster& expected) {
+std::string Differences(const Raster& actual, const Raster& expected) {
   std::ostringstream out;
   int shown = 0;
   for (int y = 0; y < actual.height() && shown < 8; ++y) {
     for (int x = 0; x < actual.width() && shown < 8; ++x) {
-      if (actual.pixel(x, y) != expected.pixel(x, y)) {
-        out << "(" << x << ", " << y << "): got " << std::hex << actual.pixel(x, y) << ", want "
-            << expected.pixel(x, y) << std::dec << "\n";
+      if (actual.Pixel(x, y) != expected.Pixel(x, y)) {
+        out << "(" << x << ", " << y << "): got " << std::hex << actual.Pixel(x, y) << ", want "
+            << expected.Pixel(x, y) << std::dec << "\n";
         ++shown;
       }
     }
@@ -128,7 +138,7 @@ std::string differences(const Raster& actual, const Raster& expected) {
   return out.str();
 }
 
-std::string describe(const std::vector<std::int64_t>& values) {
+std::string Describe(const std::vector<std::int64_t>& values) {
   std::ostringstream out;
   for (std::size_t i = 0; i < values.size(); ++i) {
     out << (i == 0 ? "" : ", ") << values[i];
@@ -143,23 +153,23 @@ TEST(RasterBasics, StartsFilledAndKeepsPixelsRowMajor) {
   Raster raster(4, 3, kBackground);
   EXPECT_EQ(raster.width(), 4);
   EXPECT_EQ(raster.height(), 3);
-  EXPECT_EQ(render(raster), join({"....", "....", "...."}));
+  EXPECT_EQ(Render(raster), Join({"....", "....", "...."}));
 
-  raster.setPixel(3, 1, kPen);
-  raster.setPixel(0, 2, kBrush);
+  raster.SetPixel(3, 1, kPen);
+  raster.SetPixel(0, 2, kBrush);
   EXPECT_EQ(raster.data()[1 * 4 + 3], kPen);
   EXPECT_EQ(raster.data()[2 * 4 + 0], kBrush);
-  EXPECT_EQ(render(raster), join({"....", "...#", "o..."}));
+  EXPECT_EQ(Render(raster), Join({"....", "...#", "o..."}));
 
-  raster.fill(kRed);
-  EXPECT_EQ(render(raster), join({"rrrr", "rrrr", "rrrr"}));
+  raster.Fill(kRed);
+  EXPECT_EQ(Render(raster), Join({"rrrr", "rrrr", "rrrr"}));
 }
 
 TEST(RasterBasics, NegativeSizeGivesAnEmptyImage) {
   const Raster raster(-3, 5, kBackground);
   EXPECT_EQ(raster.width(), 0);
   EXPECT_EQ(raster.height(), 5);
-  EXPECT_FALSE(raster.contains(0, 0));
+  EXPECT_FALSE(raster.Contains(0, 0));
 }
 
 TEST(RasterBasics, ContainsExactlyTheImagePixels) {
@@ -182,7 +192,7 @@ TEST(RasterBasics, ContainsExactlyTheImagePixels) {
   };
   const Raster raster(5, 3, kBackground);
   for (const Case& c : cases) {
-    EXPECT_EQ(raster.contains(c.x, c.y), c.inside) << "(" << c.x << ", " << c.y << ")";
+    EXPECT_EQ(raster.Contains(c.x, c.y), c.inside) << "(" << c.x << ", " << c.y << ")";
   }
 }
 
@@ -190,13 +200,13 @@ TEST(RasterBasics, SetPixelOutsideTheImageChangesNothing) {
   const Point outside[] = {{-1, 0}, {0, -1}, {5, 0}, {0, 3}, {kMin64, kMin64}, {kMax64, 1}};
   for (const auto& [x, y] : outside) {
     Raster raster(5, 3, kBackground);
-    raster.setPixel(x, y, kPen);
-    EXPECT_EQ(render(raster), join({".....", ".....", "....."})) << "(" << x << ", " << y << ")";
+    raster.SetPixel(x, y, kPen);
+    EXPECT_EQ(Render(raster), Join({".....", ".....", "....."})) << "(" << x << ", " << y << ")";
   }
 }
 
 // ---------------------------------------------------------------------------
-// fillRect
+// FillRect
 
 TEST(RasterFillRect, IsHalfOpenAndClipped) {
   struct Case {
@@ -217,14 +227,14 @@ TEST(RasterFillRect, IsHalfOpenAndClipped) {
   };
   for (const Case& c : cases) {
     Raster raster(5, 4, kBackground);
-    raster.fillRect(c.left, c.top, c.right, c.bottom, kBrush);
-    EXPECT_EQ(render(raster), join(c.expected))
-        << "fillRect(" << describe({c.left, c.top, c.right, c.bottom}) << ")";
+    raster.FillRect(c.left, c.top, c.right, c.bottom, kBrush);
+    EXPECT_EQ(Render(raster), Join(c.expected))
+        << "FillRect(" << Describe({c.left, c.top, c.right, c.bottom}) << ")";
   }
 }
 
 // ---------------------------------------------------------------------------
-// drawLine
+// DrawLine
 
 TEST(RasterLine, EveryOctantDrawsTheStartButNotTheEnd) {
   struct Case {
@@ -257,10 +267,10 @@ TEST(RasterLine, EveryOctantDrawsTheStartButNotTheEnd) {
   };
   for (const Case& c : cases) {
     Raster raster(11, 11, kBackground);
-    raster.drawLine(5, 5, c.x1, c.y1, kPen);
-    EXPECT_EQ(pixelsOf(raster, kPen), c.expected)
+    raster.DrawLine(5, 5, c.x1, c.y1, kPen);
+    EXPECT_EQ(PixelsOf(raster, kPen), c.expected)
         << "line (5, 5) -> (" << c.x1 << ", " << c.y1 << ")\n"
-        << render(raster);
+        << Render(raster);
   }
 }
 
@@ -268,8 +278,8 @@ TEST(RasterLine, ZeroLengthLineDrawsNothing) {
   const Point points[] = {{0, 0}, {3, 2}, {6, 4}, {-1, -1}, {kLimit, -kLimit}};
   for (const auto& [x, y] : points) {
     Raster raster(7, 5, kBackground);
-    raster.drawLine(x, y, x, y, kPen);
-    EXPECT_TRUE(pixelsOf(raster, kPen).empty()) << "(" << x << ", " << y << ")";
+    raster.DrawLine(x, y, x, y, kPen);
+    EXPECT_TRUE(PixelsOf(raster, kPen).empty()) << "(" << x << ", " << y << ")";
   }
 }
 
@@ -292,9 +302,9 @@ TEST(RasterLine, AxisLinesAreClippedSpans) {
   };
   for (const Case& c : cases) {
     Raster raster(7, 4, kBackground);
-    raster.drawLine(c.x0, c.y0, c.x1, c.y1, kPen);
-    EXPECT_EQ(render(raster), join(c.expected))
-        << "drawLine(" << describe({c.x0, c.y0, c.x1, c.y1}) << ")";
+    raster.DrawLine(c.x0, c.y0, c.x1, c.y1, kPen);
+    EXPECT_EQ(Render(raster), Join(c.expected))
+        << "DrawLine(" << Describe({c.x0, c.y0, c.x1, c.y1}) << ")";
   }
 }
 
@@ -307,27 +317,27 @@ TEST(RasterLine, PixelsAreNearestToTheIdealLine) {
   for (std::int64_t x1 = 0; x1 <= 20; ++x1) {
     for (std::int64_t y1 = 0; y1 <= 20; ++y1) {
       Raster raster(21, 21, kBackground);
-      raster.drawLine(kStart, kStart, x1, y1, kPen);
-      const std::vector<Point> drawn = pixelsOf(raster, kPen);
+      raster.DrawLine(kStart, kStart, x1, y1, kPen);
+      const std::vector<Point> drawn = PixelsOf(raster, kPen);
       const std::int64_t dx = x1 - kStart;
       const std::int64_t dy = y1 - kStart;
-      const bool xMajor = std::abs(dx) >= std::abs(dy);
+      const bool x_major = std::abs(dx) >= std::abs(dy);
       const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
       const std::int64_t rise = std::min(std::abs(dx), std::abs(dy));
-      const std::int64_t minorDelta = xMajor ? dy : dx;
+      const std::int64_t minor_delta = x_major ? dy : dx;
       SCOPED_TRACE("line (10, 10) -> (" + std::to_string(x1) + ", " + std::to_string(y1) + ")\n" +
-                   render(raster));
+                   Render(raster));
       ASSERT_EQ(static_cast<std::int64_t>(drawn.size()), steps);
       std::set<std::int64_t> majors;
       for (const auto& [x, y] : drawn) {
-        const std::int64_t step = std::abs(xMajor ? x - kStart : y - kStart);
-        const std::int64_t minorOffset = xMajor ? y - kStart : x - kStart;
+        const std::int64_t step = std::abs(x_major ? x - kStart : y - kStart);
+        const std::int64_t minor_offset = x_major ? y - kStart : x - kStart;
         majors.insert(step);
         EXPECT_LT(step, steps) << "pixel (" << x << ", " << y << ") is at or past the end";
-        EXPECT_TRUE(minorOffset == 0 || (minorOffset > 0) == (minorDelta > 0))
+        EXPECT_TRUE(minor_offset == 0 || (minor_offset > 0) == (minor_delta > 0))
             << "pixel (" << x << ", " << y << ") goes the wrong way";
         // |offset - step * rise / steps| <= 1/2, and a tie lies away from the start.
-        const std::int64_t error = 2 * std::abs(minorOffset) * steps - 2 * step * rise;
+        const std::int64_t error = 2 * std::abs(minor_offset) * steps - 2 * step * rise;
         EXPECT_TRUE(std::abs(error) < steps || error == steps)
             << "pixel (" << x << ", " << y << ") is not the nearest";
       }
@@ -340,31 +350,31 @@ TEST(RasterLine, PixelsAreNearestToTheIdealLine) {
 // its start, so moving the end points far away along that line changes none.
 TEST(RasterLine, FarEndPointsDrawTheSamePixelsAsNearOnes) {
   struct Case {
-    std::int64_t dirX, dirY, anchorX, anchorY;
+    std::int64_t dir_x, dir_y, anchor_x, anchor_y;
   };
   const Case cases[] = {
       {7, 3, 10, 6},  {-7, 3, 10, 6}, {3, 7, 10, 6},    {3, -7, 11, 7}, {1, 1, 4, 2},
       {-1, 1, 13, 2}, {2, 1, 0, 0},   {-5, -2, 23, 15}, {1, 0, 5, 9},   {5, 4, 12, 8},
   };
   for (const Case& c : cases) {
-    const std::int64_t longest = std::max(std::abs(c.dirX), std::abs(c.dirY));
+    const std::int64_t longest = std::max(std::abs(c.dir_x), std::abs(c.dir_y));
     const std::int64_t far = (kLimit - 64) / longest;
     constexpr std::int64_t kNear = 60;
-    Raster longLine(24, 16, kBackground);
-    Raster shortLine(24, 16, kBackground);
-    longLine.drawLine(c.anchorX - far * c.dirX, c.anchorY - far * c.dirY, c.anchorX + far * c.dirX,
-                      c.anchorY + far * c.dirY, kPen);
-    shortLine.drawLine(c.anchorX - kNear * c.dirX, c.anchorY - kNear * c.dirY,
-                       c.anchorX + kNear * c.dirX, c.anchorY + kNear * c.dirY, kPen);
-    EXPECT_EQ(render(longLine), render(shortLine))
-        << "direction (" << c.dirX << ", " << c.dirY << ") through (" << c.anchorX << ", "
-        << c.anchorY << ")";
-    EXPECT_FALSE(pixelsOf(longLine, kPen).empty())
-        << "direction (" << c.dirX << ", " << c.dirY << ") should cross the image";
+    Raster long_line(24, 16, kBackground);
+    Raster short_line(24, 16, kBackground);
+    long_line.DrawLine(c.anchor_x - far * c.dir_x, c.anchor_y - far * c.dir_y,
+                       c.anchor_x + far * c.dir_x, c.anchor_y + far * c.dir_y, kPen);
+    short_line.DrawLine(c.anchor_x - kNear * c.dir_x, c.anchor_y - kNear * c.dir_y,
+                        c.anchor_x + kNear * c.dir_x, c.anchor_y + kNear * c.dir_y, kPen);
+    EXPECT_EQ(Render(long_line), Render(short_line))
+        << "direction (" << c.dir_x << ", " << c.dir_y << ") through (" << c.anchor_x << ", "
+        << c.anchor_y << ")";
+    EXPECT_FALSE(PixelsOf(long_line, kPen).empty())
+        << "direction (" << c.dir_x << ", " << c.dir_y << ") should cross the image";
   }
 }
 
-// From x = -2^60 to 2^60 the line climbs two rows, so on the image, around its
+// From x = -2^40 to 2^40 the line climbs two rows, so on the image, around its
 // middle, it lies on the row in between, whichever way it is drawn.
 TEST(RasterLine, LinesBetweenTheLimitsCrossTheImageInTheMiddle) {
   struct Case {
@@ -392,51 +402,51 @@ TEST(RasterLine, LinesBetweenTheLimitsCrossTheImageInTheMiddle) {
   };
   for (const Case& c : cases) {
     Raster raster(8, 5, kBackground);
-    raster.drawLine(c.x0, c.y0, c.x1, c.y1, kPen);
-    EXPECT_EQ(render(raster), join(c.expected))
-        << "drawLine(" << describe({c.x0, c.y0, c.x1, c.y1}) << ")";
+    raster.DrawLine(c.x0, c.y0, c.x1, c.y1, kPen);
+    EXPECT_EQ(Render(raster), Join(c.expected))
+        << "DrawLine(" << Describe({c.x0, c.y0, c.x1, c.y1}) << ")";
   }
 }
 
 // ---------------------------------------------------------------------------
-// drawEllipse
+// DrawEllipse
 
 // The picture the defining inequality gives, pixel by pixel: '.' outside, '#'
 // for inside pixels with a horizontal or vertical neighbour outside, 'o' for
 // the rest. Only for ellipses with axes below 2^31.
-bool insideEllipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+bool InsideEllipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                    std::int64_t x, std::int64_t y) {
   const Int128 a = x2 > x1 ? x2 - x1 : x1 - x2;
   const Int128 b = y2 > y1 ? y2 - y1 : y1 - y2;
-  const Int128 doubledX = Int128{2} * x - x1 - x2;
-  const Int128 doubledY = Int128{2} * y - y1 - y2;
-  if (doubledX > a || -doubledX > a || doubledY > b || -doubledY > b) {
+  const Int128 doubled_x = Int128{2} * x - x1 - x2;
+  const Int128 doubled_y = Int128{2} * y - y1 - y2;
+  if (doubled_x > a || -doubled_x > a || doubled_y > b || -doubled_y > b) {
     return false;
   }
-  return doubledX * doubledX * b * b + doubledY * doubledY * a * a <= a * a * b * b;
+  return doubled_x * doubled_x * b * b + doubled_y * doubled_y * a * a <= a * a * b * b;
 }
 
-std::string expectedEllipse(int width, int height, std::int64_t x1, std::int64_t y1,
+std::string ExpectedEllipse(int width, int height, std::int64_t x1, std::int64_t y1,
                             std::int64_t x2, std::int64_t y2) {
-  Rows rows(height, std::string(width, '.'));
+  Rows rows = BlankRows(width, height, '.');
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (!insideEllipse(x1, y1, x2, y2, x, y)) {
+      if (!InsideEllipse(x1, y1, x2, y2, x, y)) {
         continue;
       }
       const bool boundary =
-          !insideEllipse(x1, y1, x2, y2, x - 1, y) || !insideEllipse(x1, y1, x2, y2, x + 1, y) ||
-          !insideEllipse(x1, y1, x2, y2, x, y - 1) || !insideEllipse(x1, y1, x2, y2, x, y + 1);
-      rows[y][x] = boundary ? '#' : 'o';
+          !InsideEllipse(x1, y1, x2, y2, x - 1, y) || !InsideEllipse(x1, y1, x2, y2, x + 1, y) ||
+          !InsideEllipse(x1, y1, x2, y2, x, y - 1) || !InsideEllipse(x1, y1, x2, y2, x, y + 1);
+      At(rows, x, y) = boundary ? '#' : 'o';
     }
   }
-  return join(rows);
+  return Join(rows);
 }
 
 TEST(RasterEllipse, SmallCircle) {
   Raster raster(13, 13, kBackground);
-  raster.drawEllipse(6, 10, 10, 6, kPen, kBrush);
-  EXPECT_EQ(render(raster), join({
+  raster.DrawEllipse(6, 10, 10, 6, kPen, kBrush);
+  EXPECT_EQ(Render(raster), Join({
                                 ".............",
                                 ".............",
                                 ".............",
@@ -461,8 +471,8 @@ TEST(RasterEllipse, InAreaCoversTheAreaWithoutItsFarEdges) {
        {std::array<std::int64_t, 4>{2, 6, 6, 2}, std::array<std::int64_t, 4>{2, 2, 6, 6},
         std::array<std::int64_t, 4>{6, 2, 2, 6}}) {
     Raster raster(8, 8, kBackground);
-    raster.drawEllipseInArea(x1, y1, x2, y2, kPen, kBrush);
-    EXPECT_EQ(render(raster), join({
+    raster.DrawEllipseInArea(x1, y1, x2, y2, kPen, kBrush);
+    EXPECT_EQ(Render(raster), Join({
                                   "........",
                                   "........",
                                   "...##...",
@@ -472,14 +482,45 @@ TEST(RasterEllipse, InAreaCoversTheAreaWithoutItsFarEdges) {
                                   "........",
                                   "........",
                               }))
-        << "drawEllipseInArea(" << describe({x1, y1, x2, y2}) << ")";
+        << "DrawEllipseInArea(" << Describe({x1, y1, x2, y2}) << ")";
   }
+}
+
+// The outline comes back over the whole area, also where the image ends, so a
+// caller can tell what it walls off; areas too large for a mask give none.
+TEST(RasterEllipse, InAreaReturnsItsOutline) {
+  struct Case {
+    std::int64_t x1, y1, x2, y2;
+  };
+  const Case cases[] = {{2, 2, 6, 6}, {-2, -1, 2, 3}, {1, 1, 8, 6}, {-50, 3, -43, 8}};
+  for (const Case& c : cases) {
+    Raster raster(8, 8, kBackground);
+    const PixelMask outline = raster.DrawEllipseInArea(c.x1, c.y1, c.x2, c.y2, kPen, kBrush);
+    Raster whole(60, 20, kBackground);
+    whole.DrawEllipseInArea(c.x1 + 50, c.y1 + 2, c.x2 + 50, c.y2 + 2, kPen, kBrush);
+    SCOPED_TRACE("DrawEllipseInArea(" + Describe({c.x1, c.y1, c.x2, c.y2}) + ")");
+    EXPECT_EQ(outline.left, std::min(c.x1, c.x2));
+    EXPECT_EQ(outline.top, std::min(c.y1, c.y2));
+    ASSERT_EQ(outline.width, std::abs(c.x2 - c.x1));
+    ASSERT_EQ(outline.height, std::abs(c.y2 - c.y1));
+    for (int y = 0; y < outline.height; ++y) {
+      for (int x = 0; x < outline.width; ++x) {
+        EXPECT_EQ(outline.Has(x, y),
+                  whole.Pixel(outline.left + 50 + x, outline.top + 2 + y) == kPen)
+            << "(" << x << ", " << y << ")";
+      }
+    }
+  }
+  Raster raster(8, 8, kBackground);
+  EXPECT_TRUE(raster.DrawEllipseInArea(0, 0, 257, 256, kPen, kBrush).pixels.empty());
+  EXPECT_EQ(raster.DrawEllipseInArea(0, 0, 256, 256, kPen, kBrush).pixels.size(), 65536u);
+  EXPECT_TRUE(raster.DrawEllipseInArea(0, 0, 0, 5, kPen, kBrush).pixels.empty());
 }
 
 TEST(RasterEllipse, InAreaOfOddSizeAndEmptyArea) {
   Raster raster(9, 7, kBackground);
-  raster.drawEllipseInArea(1, 1, 8, 6, kPen, kBrush);
-  EXPECT_EQ(render(raster), join({
+  raster.DrawEllipseInArea(1, 1, 8, 6, kPen, kBrush);
+  EXPECT_EQ(Render(raster), Join({
                                 ".........",
                                 "..#####..",
                                 ".#ooooo#.",
@@ -489,9 +530,9 @@ TEST(RasterEllipse, InAreaOfOddSizeAndEmptyArea) {
                                 ".........",
                             }));
   Raster empty(9, 7, kBackground);
-  empty.drawEllipseInArea(3, 1, 3, 6, kPen, kBrush);
-  empty.drawEllipseInArea(1, 4, 8, 4, kPen, kBrush);
-  EXPECT_EQ(render(empty), render(Raster(9, 7, kBackground)));
+  empty.DrawEllipseInArea(3, 1, 3, 6, kPen, kBrush);
+  empty.DrawEllipseInArea(1, 4, 8, 4, kPen, kBrush);
+  EXPECT_EQ(Render(empty), Render(Raster(9, 7, kBackground)));
 }
 
 TEST(RasterEllipse, MatchesTheDefiningInequality) {
@@ -507,14 +548,14 @@ TEST(RasterEllipse, MatchesTheDefiningInequality) {
   };
   for (const Case& c : cases) {
     Raster raster(17, 14, kBackground);
-    raster.drawEllipse(c.x1, c.y1, c.x2, c.y2, kPen, kBrush);
-    EXPECT_EQ(render(raster), expectedEllipse(17, 14, c.x1, c.y1, c.x2, c.y2))
-        << "drawEllipse(" << describe({c.x1, c.y1, c.x2, c.y2}) << ")";
+    raster.DrawEllipse(c.x1, c.y1, c.x2, c.y2, kPen, kBrush);
+    EXPECT_EQ(Render(raster), ExpectedEllipse(17, 14, c.x1, c.y1, c.x2, c.y2))
+        << "DrawEllipse(" << Describe({c.x1, c.y1, c.x2, c.y2}) << ")";
   }
 }
 
-// Axes just below 2^31 still use the exact test; only the pixels on the image
-// are compared.
+// Axes just below 2^31, where the defining inequality still fits the test's
+// 128-bit arithmetic; only the pixels on the image are compared.
 TEST(RasterEllipse, LargeEllipsesStayExact) {
   constexpr std::int64_t kBig = (std::int64_t{1} << 31) - 1;
   struct Case {
@@ -535,9 +576,9 @@ TEST(RasterEllipse, LargeEllipsesStayExact) {
   };
   for (const Case& c : cases) {
     Raster raster(16, 12, kBackground);
-    raster.drawEllipse(c.x1, c.y1, c.x2, c.y2, kPen, kBrush);
-    EXPECT_EQ(render(raster), expectedEllipse(16, 12, c.x1, c.y1, c.x2, c.y2))
-        << "drawEllipse(" << describe({c.x1, c.y1, c.x2, c.y2}) << ")";
+    raster.DrawEllipse(c.x1, c.y1, c.x2, c.y2, kPen, kBrush);
+    EXPECT_EQ(Render(raster), ExpectedEllipse(16, 12, c.x1, c.y1, c.x2, c.y2))
+        << "DrawEllipse(" << Describe({c.x1, c.y1, c.x2, c.y2}) << ")";
   }
 }
 
@@ -546,15 +587,15 @@ TEST(RasterEllipse, HugeEllipsesKeepTheirShapeOnTheImage) {
     std::int64_t x1, y1, x2, y2;
     Rows expected;
   };
-  // At radius 2^59 the right edge bends by far less than a pixel over the image
-  // rows: it is a straight column. Where exactly it falls (column 7 or 8) is
-  // left to the long double fallback.
-  constexpr std::int64_t kHalf = std::int64_t{1} << 59;
+  // At radius 2^39 the right edge of a circle bends by far less than a pixel over
+  // the image rows, yet exactly: only the centre row reaches the column of the
+  // rectangle's right edge, since B^2 - Y^2 is a square only for Y = 0.
+  constexpr std::int64_t kHalf = std::int64_t{1} << 39;
   const Case cases[] = {
       {-kLimit, -kLimit, kLimit, kLimit, {"oooooo", "oooooo", "oooooo", "oooooo"}},
       {kLimit, kLimit, -kLimit, -kLimit, {"oooooo", "oooooo", "oooooo", "oooooo"}},
       // The last row of a huge ellipse is its centre pixel alone; the row
-      // next to it is some 2^32 pixels wide.
+      // next to it is some 2^22 pixels wide.
       {-kLimit, -kLimit, kLimit, 1, {"o#####", "#.....", "......", "......"}},
       {-kLimit, 2, kLimit, kLimit, {"......", "......", "#.....", "o#####"}},
       {-kLimit, -kLimit, kLimit, -1, {"......", "......", "......", "......"}},
@@ -563,20 +604,15 @@ TEST(RasterEllipse, HugeEllipsesKeepTheirShapeOnTheImage) {
   };
   for (const Case& c : cases) {
     Raster raster(6, 4, kBackground);
-    raster.drawEllipse(c.x1, c.y1, c.x2, c.y2, kPen, kBrush);
-    EXPECT_EQ(render(raster), join(c.expected))
-        << "drawEllipse(" << describe({c.x1, c.y1, c.x2, c.y2}) << ")";
+    raster.DrawEllipse(c.x1, c.y1, c.x2, c.y2, kPen, kBrush);
+    EXPECT_EQ(Render(raster), Join(c.expected))
+        << "DrawEllipse(" << Describe({c.x1, c.y1, c.x2, c.y2}) << ")";
   }
 
   Raster raster(12, 6, kBackground);
-  raster.drawEllipse(4 - 2 * kHalf, 3 - kHalf, 4, 3 + kHalf, kPen, kBrush);
-  const std::string picture = render(raster);
-  for (int y = 0; y < raster.height(); ++y) {
-    const std::string row = picture.substr(y * 13, 12);
-    EXPECT_TRUE(row == "ooo#........" || row == "oooo#......." || row == "ooo##.......")
-        << "row " << y << " of the huge ellipse:\n"
-        << picture;
-  }
+  raster.DrawEllipse(4 - 2 * kHalf, 3 - kHalf, 4, 3 + kHalf, kPen, kBrush);
+  EXPECT_EQ(Render(raster), Join({"ooo#........", "ooo#........", "ooo#........", "oooo#.......",
+                                  "ooo#........", "ooo#........"}));
 }
 
 // The outline must shut the inside off from the outside for a 4-connected fill,
@@ -587,35 +623,35 @@ TEST(RasterEllipse, OutlineHoldsAFillInside) {
       const std::int64_t x1 = 20 - a / 2;
       const std::int64_t y1 = 20 - b / 2;
       Raster raster(41, 41, kBackground);
-      raster.drawEllipse(x1, y1, x1 + a, y1 + b, kPen, kBrush);
-      const std::vector<Point> interior = pixelsOf(raster, kBrush);
+      raster.DrawEllipse(x1, y1, x1 + a, y1 + b, kPen, kBrush);
+      const std::vector<Point> interior = PixelsOf(raster, kBrush);
       if (interior.empty()) {
         continue;  // all outline: nothing to fill
       }
-      raster.borderFill(interior.front().first, interior.front().second, kPen, kWhite);
-      for (const auto& [x, y] : pixelsOf(raster, kWhite)) {
-        ASSERT_TRUE(insideEllipse(x1, y1, x1 + a, y1 + b, x, y))
+      raster.BorderFill(interior.front().first, interior.front().second, kPen, kWhite);
+      for (const auto& [x, y] : PixelsOf(raster, kWhite)) {
+        ASSERT_TRUE(InsideEllipse(x1, y1, x1 + a, y1 + b, x, y))
             << "fill escaped to (" << x << ", " << y << ") from the ellipse "
-            << describe({x1, y1, x1 + a, y1 + b}) << "\n"
-            << render(raster);
+            << Describe({x1, y1, x1 + a, y1 + b}) << "\n"
+            << Render(raster);
       }
     }
   }
 }
 
 // ---------------------------------------------------------------------------
-// drawArc
+// DrawArc
 
 // The outline pixels of the ellipse that satisfy `keep`, which gets the
 // doubled offsets of a pixel from the centre, screen y downwards.
-Raster expectedArc(int width, int height, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+Raster ExpectedArc(int width, int height, std::int64_t x1, std::int64_t y1, std::int64_t x2,
                    std::int64_t y2, const std::function<bool(std::int64_t, std::int64_t)>& keep) {
   Raster outline(width, height, kBackground);
-  outline.drawEllipse(x1, y1, x2, y2, kPen, kBackground);
+  outline.DrawEllipse(x1, y1, x2, y2, kPen, kBackground);
   Raster arc(width, height, kBackground);
-  for (const auto& [x, y] : pixelsOf(outline, kPen)) {
+  for (const auto& [x, y] : PixelsOf(outline, kPen)) {
     if (keep(2 * x - x1 - x2, 2 * y - y1 - y2)) {
-      arc.setPixel(x, y, kPen);
+      arc.SetPixel(x, y, kPen);
     }
   }
   return arc;
@@ -623,8 +659,8 @@ Raster expectedArc(int width, int height, std::int64_t x1, std::int64_t y1, std:
 
 TEST(RasterArc, UpperRightQuarterOfASmallCircle) {
   Raster raster(9, 9, kBackground);
-  raster.drawArc(1, 1, 7, 7, 7, 4, 4, 1, kPen);
-  EXPECT_EQ(render(raster), join({
+  raster.DrawArc(1, 1, 7, 7, 7, 4, 4, 1, kPen);
+  EXPECT_EQ(Render(raster), Join({
                                 ".........",
                                 "....#....",
                                 ".....##..",
@@ -670,10 +706,10 @@ TEST(RasterArc, SectorTurnsCounterClockwiseOnTheScreen) {
   };
   for (const Case& c : cases) {
     Raster raster(21, 21, kBackground);
-    raster.drawArc(4, 4, 16, 16, c.x3, c.y3, c.x4, c.y4, kPen);
-    const Raster expected = expectedArc(21, 21, 4, 4, 16, 16, c.keep);
-    EXPECT_EQ(render(raster), render(expected))
-        << c.what << ": drawArc(4, 4, 16, 16, " << describe({c.x3, c.y3, c.x4, c.y4}) << ")";
+    raster.DrawArc(4, 4, 16, 16, c.x3, c.y3, c.x4, c.y4, kPen);
+    const Raster expected = ExpectedArc(21, 21, 4, 4, 16, 16, c.keep);
+    EXPECT_EQ(Render(raster), Render(expected))
+        << c.what << ": DrawArc(4, 4, 16, 16, " << Describe({c.x3, c.y3, c.x4, c.y4}) << ")";
   }
 }
 
@@ -694,22 +730,22 @@ TEST(RasterArc, OutlinePixelAtTheCentreIsAlwaysDrawn) {
   };
   for (const Case& c : cases) {
     Raster raster(10, 10, kBackground);
-    raster.drawArc(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, kPen);
-    EXPECT_EQ(pixelsOf(raster, kPen), c.expected)
-        << "drawArc(" << describe({c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4}) << ")\n"
-        << render(raster);
+    raster.DrawArc(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, kPen);
+    EXPECT_EQ(PixelsOf(raster, kPen), c.expected)
+        << "DrawArc(" << Describe({c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4}) << ")\n"
+        << Render(raster);
   }
 }
 
 // Whether the doubled screen offset v lies in the counter-clockwise sector from
 // the ray s to the ray e, by angles. Offsets exactly on a ray are decided by
 // proportions instead, so rounding of the angles never decides a pixel.
-bool inSectorByAngle(Point s, Point e, Point v) {
-  const auto onRay = [](Point ray, Point p) {
+bool InSectorByAngle(Point s, Point e, Point v) {
+  const auto on_ray = [](Point ray, Point p) {
     return ray.first * p.second == ray.second * p.first &&
            ray.first * p.first + ray.second * p.second > 0;
   };
-  if (v == Point{0, 0} || onRay(s, v) || onRay(e, v) || onRay(s, e)) {
+  if (v == Point{0, 0} || on_ray(s, v) || on_ray(e, v) || on_ray(s, e)) {
     return true;
   }
   constexpr double kTurn = 2 * 3.14159265358979323846;
@@ -732,18 +768,18 @@ bool inSectorByAngle(Point s, Point e, Point v) {
 // pixels, against the angles of the pixels.
 TEST(RasterArc, EveryPairOfRaysAgreesWithTheAngles) {
   constexpr std::int64_t x1 = 2, y1 = 5, x2 = 19, y2 = 14;
-  const Point rayPoints[] = {{30, 9},  {10, -20}, {-5, 12}, {10, 30}, {11, 10}, {2, 5},
-                             {19, 14}, {10, 9},   {11, 9},  {21, 2},  {0, 10},  {13, 12}};
+  const Point ray_points[] = {{30, 9},  {10, -20}, {-5, 12}, {10, 30}, {11, 10}, {2, 5},
+                              {19, 14}, {10, 9},   {11, 9},  {21, 2},  {0, 10},  {13, 12}};
   const auto doubled = [](Point p) { return Point{2 * p.first - x1 - x2, 2 * p.second - y1 - y2}; };
-  for (const Point& start : rayPoints) {
-    for (const Point& end : rayPoints) {
+  for (const Point& start : ray_points) {
+    for (const Point& end : ray_points) {
       Raster raster(24, 20, kBackground);
-      raster.drawArc(x1, y1, x2, y2, start.first, start.second, end.first, end.second, kPen);
+      raster.DrawArc(x1, y1, x2, y2, start.first, start.second, end.first, end.second, kPen);
       const Raster expected =
-          expectedArc(24, 20, x1, y1, x2, y2, [&](std::int64_t dx, std::int64_t dy) {
-            return inSectorByAngle(doubled(start), doubled(end), {dx, dy});
+          ExpectedArc(24, 20, x1, y1, x2, y2, [&](std::int64_t dx, std::int64_t dy) {
+            return InSectorByAngle(doubled(start), doubled(end), {dx, dy});
           });
-      EXPECT_EQ(render(raster), render(expected))
+      EXPECT_EQ(Render(raster), Render(expected))
           << "rays towards (" << start.first << ", " << start.second << ") and (" << end.first
           << ", " << end.second << ")";
     }
@@ -757,27 +793,27 @@ TEST(RasterArc, EveryPairOfRaysAgreesWithTheAngles) {
 TEST(RasterArc, HalvesAndQuartersOfTheProgramsCircles) {
   for (const std::int64_t d : {1, 2, 3, 7, 10, 57, 123, 200}) {
     Raster raster(420, 420, kBackground);
-    raster.drawArc(208 - d, 208 - d, 208 + d, 208 + d, 208 + d, 208, 208 - d, 208, kPen);
-    const Raster expected = expectedArc(420, 420, 208 - d, 208 - d, 208 + d, 208 + d,
+    raster.DrawArc(208 - d, 208 - d, 208 + d, 208 + d, 208 + d, 208, 208 - d, 208, kPen);
+    const Raster expected = ExpectedArc(420, 420, 208 - d, 208 - d, 208 + d, 208 + d,
                                         [](std::int64_t, std::int64_t dy) { return dy <= 0; });
-    EXPECT_EQ(differences(raster, expected), "") << "upper half, D = " << d;
-    EXPECT_EQ(raster.pixel(208 + d, 208), kPen) << "upper half, D = " << d;
-    EXPECT_EQ(raster.pixel(208 - d, 208), kPen) << "upper half, D = " << d;
+    EXPECT_EQ(Differences(raster, expected), "") << "upper half, D = " << d;
+    EXPECT_EQ(raster.Pixel(208 + d, 208), kPen) << "upper half, D = " << d;
+    EXPECT_EQ(raster.Pixel(208 - d, 208), kPen) << "upper half, D = " << d;
   }
   for (const std::int64_t h : {1, 2, 3, 5, 28, 100}) {
     Raster raster(420, 420, kBackground);
-    raster.drawArc(208 - h, 208 - h, 208 + h, 208 + h, 208 + h, 208, 208, 208 - h, kPen);
+    raster.DrawArc(208 - h, 208 - h, 208 + h, 208 + h, 208 + h, 208, 208, 208 - h, kPen);
     const Raster expected =
-        expectedArc(420, 420, 208 - h, 208 - h, 208 + h, 208 + h,
+        ExpectedArc(420, 420, 208 - h, 208 - h, 208 + h, 208 + h,
                     [](std::int64_t dx, std::int64_t dy) { return dx >= 0 && dy <= 0; });
-    EXPECT_EQ(differences(raster, expected), "") << "upper right quarter, H = " << h;
-    EXPECT_EQ(raster.pixel(208 + h, 208), kPen) << "upper right quarter, H = " << h;
-    EXPECT_EQ(raster.pixel(208, 208 - h), kPen) << "upper right quarter, H = " << h;
+    EXPECT_EQ(Differences(raster, expected), "") << "upper right quarter, H = " << h;
+    EXPECT_EQ(raster.Pixel(208 + h, 208), kPen) << "upper right quarter, H = " << h;
+    EXPECT_EQ(raster.Pixel(208, 208 - h), kPen) << "upper right quarter, H = " << h;
   }
 }
 
 // ---------------------------------------------------------------------------
-// borderFill
+// BorderFill
 
 TEST(RasterBorderFill, FillsWhatIsReachableWithoutCrossingTheBorder) {
   struct Case {
@@ -873,27 +909,27 @@ TEST(RasterBorderFill, FillsWhatIsReachableWithoutCrossingTheBorder) {
        {"oooooooooo", "o#o#o#o#oo", "o#o#o#o#oo", "o#o#o#o#o#", "o#o#o#o##."}},
   };
   for (const Case& c : cases) {
-    Raster raster = fromPicture(c.before);
-    raster.borderFill(c.x, c.y, colourOf(c.border), colourOf(c.brush));
-    EXPECT_EQ(render(raster), join(c.after)) << c.what << ": borderFill(" << c.x << ", " << c.y
+    Raster raster = FromPicture(c.before);
+    raster.BorderFill(c.x, c.y, ColourOf(c.border), ColourOf(c.brush));
+    EXPECT_EQ(Render(raster), Join(c.after)) << c.what << ": BorderFill(" << c.x << ", " << c.y
                                              << ", '" << c.border << "', '" << c.brush << "') on\n"
-                                             << join(c.before);
+                                             << Join(c.before);
   }
 }
 
 TEST(RasterBorderFill, FillsAWholeOpenImage) {
   Raster raster(645, 419, kBackground);
-  raster.setPixel(300, 200, kRed);
-  raster.borderFill(644, 418, kPen, kWhite);
-  EXPECT_EQ(pixelsOf(raster, kWhite).size(), std::size_t{645} * 419);
+  raster.SetPixel(300, 200, kRed);
+  raster.BorderFill(644, 418, kPen, kWhite);
+  EXPECT_EQ(PixelsOf(raster, kWhite).size(), std::size_t{645} * 419);
 }
 
 // ---------------------------------------------------------------------------
-// maskRectangle
+// MaskRectangle
 
 // The outline of a half-open rectangle walked naively, clockwise from the
 // top-left corner, each pixel listed once.
-std::vector<Point> clockwiseOutline(std::int64_t left, std::int64_t top, std::int64_t right,
+std::vector<Point> ClockwiseOutline(std::int64_t left, std::int64_t top, std::int64_t right,
                                     std::int64_t bottom) {
   std::vector<Point> path;
   std::set<Point> seen;
@@ -918,37 +954,38 @@ std::vector<Point> clockwiseOutline(std::int64_t left, std::int64_t top, std::in
 }
 
 // Distinct colours for every pixel, so that an AND shows which mask hit it.
-std::uint32_t patternColour(std::int64_t x, std::int64_t y) {
+std::uint32_t PatternColour(std::int64_t x, std::int64_t y) {
   return 0xFF000000u | static_cast<std::uint32_t>((x * 0x3B1D27 + y * 0x51A3C9) & 0xFFFFFF);
 }
 
-Raster patterned(int width, int height) {
+Raster Patterned(int width, int height) {
   Raster raster(width, height, 0);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      raster.setPixel(x, y, patternColour(x, y));
+      raster.SetPixel(x, y, PatternColour(x, y));
     }
   }
   return raster;
 }
 
 // The rectangle's effect worked out pixel by pixel from the naive outline walk.
-Raster expectedMaskRectangle(int width, int height, std::int64_t left, std::int64_t top,
+Raster ExpectedMaskRectangle(int width, int height, std::int64_t left, std::int64_t top,
                              std::int64_t right, std::int64_t bottom, std::uint32_t pen,
                              std::uint32_t brush, Raster::DashPattern dash) {
-  Raster expected = patterned(width, height);
+  Raster expected = Patterned(width, height);
   for (std::int64_t y = top + 1; y < bottom - 1; ++y) {
     for (std::int64_t x = left + 1; x < right - 1; ++x) {
-      if (expected.contains(x, y)) {
-        expected.setPixel(x, y, patternColour(x, y) & brush);
+      if (expected.Contains(x, y)) {
+        expected.SetPixel(x, y, PatternColour(x, y) & brush);
       }
     }
   }
-  const std::vector<Point> outline = clockwiseOutline(left, top, right, bottom);
+  const std::vector<Point> outline = ClockwiseOutline(left, top, right, bottom);
   for (std::size_t k = 0; k < outline.size(); ++k) {
     const auto [x, y] = outline[k];
-    if (expected.contains(x, y) && static_cast<int>(k % (dash.on + dash.off)) < dash.on) {
-      expected.setPixel(x, y, patternColour(x, y) & pen);
+    if (expected.Contains(x, y) &&
+        k % static_cast<std::size_t>(dash.on + dash.off) < static_cast<std::size_t>(dash.on)) {
+      expected.SetPixel(x, y, PatternColour(x, y) & pen);
     }
   }
   return expected;
@@ -974,9 +1011,9 @@ TEST(RasterMaskRectangle, DashesRunOnAroundTheCorners) {
   };
   for (const Case& c : cases) {
     Raster raster(9, 8, kBackground);
-    raster.maskRectangle(c.x1, c.y1, c.x2, c.y2, kPen, kWhite, c.dash);
-    EXPECT_EQ(render(raster), join(c.expected))
-        << "maskRectangle(" << describe({c.x1, c.y1, c.x2, c.y2}) << ") dashes {" << c.dash.on
+    raster.MaskRectangle(c.x1, c.y1, c.x2, c.y2, kPen, kWhite, c.dash);
+    EXPECT_EQ(Render(raster), Join(c.expected))
+        << "MaskRectangle(" << Describe({c.x1, c.y1, c.x2, c.y2}) << ") dashes {" << c.dash.on
         << ", " << c.dash.off << "}";
   }
 }
@@ -994,12 +1031,12 @@ TEST(RasterMaskRectangle, AndsPenOnDashesAndBrushInside) {
   constexpr std::uint32_t kMaskPen = 0xFF0F3C5A;
   constexpr std::uint32_t kMaskBrush = 0xFFF0A5C3;
   for (const Case& c : cases) {
-    Raster raster = patterned(10, 8);
-    raster.maskRectangle(c.left, c.top, c.right, c.bottom, kMaskPen, kMaskBrush, c.dash);
-    const Raster expected = expectedMaskRectangle(10, 8, c.left, c.top, c.right, c.bottom, kMaskPen,
+    Raster raster = Patterned(10, 8);
+    raster.MaskRectangle(c.left, c.top, c.right, c.bottom, kMaskPen, kMaskBrush, c.dash);
+    const Raster expected = ExpectedMaskRectangle(10, 8, c.left, c.top, c.right, c.bottom, kMaskPen,
                                                   kMaskBrush, c.dash);
-    EXPECT_EQ(differences(raster, expected), "")
-        << "maskRectangle(" << describe({c.left, c.top, c.right, c.bottom}) << ") dashes {"
+    EXPECT_EQ(Differences(raster, expected), "")
+        << "MaskRectangle(" << Describe({c.left, c.top, c.right, c.bottom}) << ") dashes {"
         << c.dash.on << ", " << c.dash.off << "}";
   }
 }
@@ -1007,10 +1044,10 @@ TEST(RasterMaskRectangle, AndsPenOnDashesAndBrushInside) {
 // The program's field frame: (8, 8)-(408, 408) with 18 on and 6 off puts its
 // dashes on rows and columns 8 and 407 and leaves everything else as it was.
 TEST(RasterMaskRectangle, FieldFrameOfTheProgram) {
-  Raster raster = patterned(420, 420);
-  raster.maskRectangle(8, 8, 408, 408, kPen, kWhite, {18, 6});
-  const Raster expected = expectedMaskRectangle(420, 420, 8, 8, 408, 408, kPen, kWhite, {18, 6});
-  EXPECT_EQ(differences(raster, expected), "");
+  Raster raster = Patterned(420, 420);
+  raster.MaskRectangle(8, 8, 408, 408, kPen, kWhite, {18, 6});
+  const Raster expected = ExpectedMaskRectangle(420, 420, 8, 8, 408, 408, kPen, kWhite, {18, 6});
+  EXPECT_EQ(Differences(raster, expected), "");
 
   // The top edge's last pixel is dash position 399 (on); the right edge goes
   // on with positions 400 and 401 (on) and 402 (off).
@@ -1020,62 +1057,62 @@ TEST(RasterMaskRectangle, FieldFrameOfTheProgram) {
   const Point kept[] = {{26, 8},  {31, 8}, {407, 11},  {7, 8},  {8, 7},
                         {408, 9}, {9, 9},  {406, 406}, {8, 407}};
   for (const auto& [x, y] : black) {
-    EXPECT_EQ(raster.pixel(x, y), kPen) << "(" << x << ", " << y << ")";
+    EXPECT_EQ(raster.Pixel(x, y), kPen) << "(" << x << ", " << y << ")";
   }
   for (const auto& [x, y] : kept) {
-    EXPECT_EQ(raster.pixel(x, y), patternColour(x, y)) << "(" << x << ", " << y << ")";
+    EXPECT_EQ(raster.Pixel(x, y), PatternColour(x, y)) << "(" << x << ", " << y << ")";
   }
   for (int y = 0; y < 420; ++y) {
     for (int x = 0; x < 420; ++x) {
-      const bool onFrame = ((x == 8 || x == 407) && y >= 8 && y <= 407) ||
-                           ((y == 8 || y == 407) && x >= 8 && x <= 407);
-      if (!onFrame) {
-        ASSERT_EQ(raster.pixel(x, y), patternColour(x, y)) << "(" << x << ", " << y << ")";
+      const bool on_frame = ((x == 8 || x == 407) && y >= 8 && y <= 407) ||
+                            ((y == 8 || y == 407) && x >= 8 && x <= 407);
+      if (!on_frame) {
+        ASSERT_EQ(raster.Pixel(x, y), PatternColour(x, y)) << "(" << x << ", " << y << ")";
       }
     }
   }
 }
 
 TEST(RasterMaskRectangle, HugeRectanglesKeepTheDashPhase) {
-  Raster raster = patterned(30, 10);
-  raster.maskRectangle(-kLimit, 3, kLimit, 5, kPen, 0, {18, 6});
-  // The top edge starts at x = -2^60, the bottom edge walks back from
-  // x = 2^60 - 2 after the 2^61 top pixels and one right-edge pixel.
-  const Int128 width = Int128{2} * kLimit;
+  Raster raster = Patterned(30, 10);
+  raster.MaskRectangle(-kLimit, 3, kLimit, 5, kPen, 0, {18, 6});
+  // The top edge starts at x = -2^40, the bottom edge walks back from
+  // x = 2^40 - 2 after the 2^41 top pixels and one right-edge pixel.
+  const std::int64_t width = 2 * kLimit;
   for (int y = 0; y < 10; ++y) {
     for (int x = 0; x < 30; ++x) {
-      std::uint32_t want = patternColour(x, y);
-      Int128 position = -1;
+      std::uint32_t want = PatternColour(x, y);
+      std::int64_t position = -1;
       if (y == 3) {
-        position = Int128{x} + kLimit;
+        position = x + kLimit;
       } else if (y == 4) {
         position = width + 1 + (kLimit - 2 - x);
       }
       if (position >= 0 && position % 24 < 18) {
         want = kPen;
       }
-      ASSERT_EQ(raster.pixel(x, y), want) << "(" << x << ", " << y << ")";
+      ASSERT_EQ(raster.Pixel(x, y), want) << "(" << x << ", " << y << ")";
     }
   }
 
-  Raster covered = patterned(30, 10);
-  covered.maskRectangle(kLimit, kLimit, -kLimit, -kLimit, kPen, 0xFF00FF00, {18, 6});
+  Raster covered = Patterned(30, 10);
+  covered.MaskRectangle(kLimit, kLimit, -kLimit, -kLimit, kPen, 0xFF00FF00, {18, 6});
   for (int y = 0; y < 10; ++y) {
     for (int x = 0; x < 30; ++x) {
-      ASSERT_EQ(covered.pixel(x, y), patternColour(x, y) & 0xFF00FF00)
+      ASSERT_EQ(covered.Pixel(x, y), PatternColour(x, y) & 0xFF00FF00)
           << "(" << x << ", " << y << ")";
     }
   }
 }
 
 // ---------------------------------------------------------------------------
-// drawMask
+// DrawMask
 
 TEST(RasterMask, SetBytesPaintTheColourClipped) {
   const std::uint8_t mask[] = {1, 0, 7, 0, 255, 1};  // 3 x 2
   struct Case {
     std::int64_t x, y;
-    int maskWidth, maskHeight;
+    int mask_width, mask_height;
     Rows expected;
   };
   const Case cases[] = {
@@ -1092,13 +1129,13 @@ TEST(RasterMask, SetBytesPaintTheColourClipped) {
   };
   for (const Case& c : cases) {
     Raster raster(5, static_cast<int>(c.expected.size()), kBackground);
-    raster.drawMask(c.x, c.y, c.maskWidth, c.maskHeight, mask, kPen);
-    EXPECT_EQ(render(raster), join(c.expected))
-        << "drawMask at (" << c.x << ", " << c.y << "), " << c.maskWidth << " x " << c.maskHeight;
+    raster.DrawMask(c.x, c.y, c.mask_width, c.mask_height, mask, kPen);
+    EXPECT_EQ(Render(raster), Join(c.expected))
+        << "DrawMask at (" << c.x << ", " << c.y << "), " << c.mask_width << " x " << c.mask_height;
   }
   Raster raster(5, 4, kBackground);
-  raster.drawMask(0, 0, 3, 2, nullptr, kPen);
-  EXPECT_TRUE(pixelsOf(raster, kPen).empty()) << "a null mask";
+  raster.DrawMask(0, 0, 3, 2, nullptr, kPen);
+  EXPECT_TRUE(PixelsOf(raster, kPen).empty()) << "a null mask";
 }
 
 // ---------------------------------------------------------------------------
@@ -1115,152 +1152,62 @@ struct FarCall {
 TEST(RasterLimits, FarAndOutOfLimitCallsChangeNothing) {
   constexpr std::int64_t kPast = kLimit + 1;
   const FarCall calls[] = {
-      {"line with x0 past the limit", [](Raster& r) { r.drawLine(kPast, 2, 0, 2, kPen); }},
-      {"line with y1 past the limit", [](Raster& r) { r.drawLine(1, 0, 1, -kPast, kPen); }},
+      {"line with x0 past the limit", [](Raster& r) { r.DrawLine(kPast, 2, 0, 2, kPen); }},
+      {"line with y1 past the limit", [](Raster& r) { r.DrawLine(1, 0, 1, -kPast, kPen); }},
       {"line between the extremes",
-       [](Raster& r) { r.drawLine(kMin64, kMin64, kMax64, kMax64, kPen); }},
-      {"line above the image", [](Raster& r) { r.drawLine(-kLimit, -5, kLimit, -7, kPen); }},
+       [](Raster& r) { r.DrawLine(kMin64, kMin64, kMax64, kMax64, kPen); }},
+      {"line above the image", [](Raster& r) { r.DrawLine(-kLimit, -5, kLimit, -7, kPen); }},
       {"line below the image",
-       [](Raster& r) { r.drawLine(-kLimit, kLimit, kLimit, kLimit - 1, kPen); }},
+       [](Raster& r) { r.DrawLine(-kLimit, kLimit, kLimit, kLimit - 1, kPen); }},
       {"steep line right of the image",
-       [](Raster& r) { r.drawLine(kLimit, -kLimit, kLimit - 3, kLimit, kPen); }},
+       [](Raster& r) { r.DrawLine(kLimit, -kLimit, kLimit - 3, kLimit, kPen); }},
       {"ellipse with a corner past the limit",
-       [](Raster& r) { r.drawEllipse(-kPast, -5, 50, 50, kPen, kBrush); }},
+       [](Raster& r) { r.DrawEllipse(-kPast, -5, 50, 50, kPen, kBrush); }},
       {"ellipse between the extremes",
-       [](Raster& r) { r.drawEllipse(kMin64, kMin64, kMax64, kMax64, kPen, kBrush); }},
+       [](Raster& r) { r.DrawEllipse(kMin64, kMin64, kMax64, kMax64, kPen, kBrush); }},
       {"ellipse on the image rows, far to the right",
-       [](Raster& r) { r.drawEllipse(kLimit / 2, 0, kLimit, 10, kPen, kBrush); }},
+       [](Raster& r) { r.DrawEllipse(kLimit / 2, 0, kLimit, 10, kPen, kBrush); }},
       {"tall ellipse just right of the image",
-       [](Raster& r) { r.drawEllipse(8, -kLimit, kLimit, kLimit, kPen, kBrush); }},
+       [](Raster& r) { r.DrawEllipse(8, -kLimit, kLimit, kLimit, kPen, kBrush); }},
       {"arc with a ray point past the limit",
-       [](Raster& r) { r.drawArc(0, 0, 7, 5, kMax64, 0, 0, 0, kPen); }},
+       [](Raster& r) { r.DrawArc(0, 0, 7, 5, kMax64, 0, 0, 0, kPen); }},
       {"arc with a ray point below the limit",
-       [](Raster& r) { r.drawArc(0, 0, 7, 5, 7, 3, 0, -kPast, kPen); }},
+       [](Raster& r) { r.DrawArc(0, 0, 7, 5, 7, 3, 0, -kPast, kPen); }},
       {"arc of a circle round the image",
-       [](Raster& r) { r.drawArc(-kLimit, -kLimit, kLimit, kLimit, 1, 0, 0, 1, kPen); }},
-      {"arc far away", [](Raster& r) { r.drawArc(-kLimit, 0, -kLimit / 2, 3, 0, 0, 0, 0, kPen); }},
-      {"fillRect past the limit", [](Raster& r) { r.fillRect(-kPast, 0, 5, 5, kBrush); }},
-      {"fillRect between the extremes",
-       [](Raster& r) { r.fillRect(kMin64, kMin64, kMax64, kMax64, kBrush); }},
-      {"fillRect ending left of the image",
-       [](Raster& r) { r.fillRect(-kLimit, -kLimit, 0, kLimit, kBrush); }},
-      {"maskRectangle past the limit",
+       [](Raster& r) { r.DrawArc(-kLimit, -kLimit, kLimit, kLimit, 1, 0, 0, 1, kPen); }},
+      {"arc far away", [](Raster& r) { r.DrawArc(-kLimit, 0, -kLimit / 2, 3, 0, 0, 0, 0, kPen); }},
+      {"FillRect past the limit", [](Raster& r) { r.FillRect(-kPast, 0, 5, 5, kBrush); }},
+      {"FillRect between the extremes",
+       [](Raster& r) { r.FillRect(kMin64, kMin64, kMax64, kMax64, kBrush); }},
+      {"FillRect ending left of the image",
+       [](Raster& r) { r.FillRect(-kLimit, -kLimit, 0, kLimit, kBrush); }},
+      {"MaskRectangle past the limit",
        [](Raster& r) {
-         r.maskRectangle(-kPast, -1, 9, 9, kRed, kRed, {1, 0});
+         r.MaskRectangle(-kPast, -1, 9, 9, kRed, kRed, {1, 0});
        }},
-      {"maskRectangle round the image with a white brush",
+      {"MaskRectangle round the image with a white brush",
        [](Raster& r) {
-         r.maskRectangle(-kLimit, -kLimit, kLimit, kLimit, kRed, kWhite, {1, 0});
+         r.MaskRectangle(-kLimit, -kLimit, kLimit, kLimit, kRed, kWhite, {1, 0});
        }},
-      {"maskRectangle far below",
+      {"MaskRectangle far below",
        [](Raster& r) {
-         r.maskRectangle(-kLimit, kLimit / 2, kLimit, kLimit, kRed, kRed, {3, 1});
+         r.MaskRectangle(-kLimit, kLimit / 2, kLimit, kLimit, kRed, kRed, {3, 1});
        }},
-      {"drawMask past the limit",
+      {"DrawMask past the limit",
        [](Raster& r) {
          const std::uint8_t mask[] = {1};
-         r.drawMask(-kPast, 0, 1, 1, mask, kPen);
+         r.DrawMask(-kPast, 0, 1, 1, mask, kPen);
        }},
-      {"borderFill seed at the extremes",
-       [](Raster& r) { r.borderFill(kMin64, kMax64, kPen, kBrush); }},
-      {"borderFill seed just right of the image",
-       [](Raster& r) { r.borderFill(8, 0, kPen, kBrush); }},
-      {"setPixel far away", [](Raster& r) { r.setPixel(kMax64, kMin64, kPen); }},
+      {"BorderFill seed at the extremes",
+       [](Raster& r) { r.BorderFill(kMin64, kMax64, kPen, kBrush); }},
+      {"BorderFill seed just right of the image",
+       [](Raster& r) { r.BorderFill(8, 0, kPen, kBrush); }},
+      {"SetPixel far away", [](Raster& r) { r.SetPixel(kMax64, kMin64, kPen); }},
   };
   for (const FarCall& c : calls) {
     Raster raster(8, 6, kBackground);
     c.call(raster);
-    EXPECT_EQ(render(raster), join(Rows(6, "........"))) << c.what;
-  }
-}
-
-// ---------------------------------------------------------------------------
-// The program's region outline
-
-// Squared distance from p to the segment a-b.
-double squaredSegmentDistance(double px, double py, double ax, double ay, double bx, double by) {
-  const double dx = bx - ax;
-  const double dy = by - ay;
-  const double t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-  const double ex = px - ax - t * dx;
-  const double ey = py - ay - t * dy;
-  return ex * ex + ey * ey;
-}
-
-// The region of size D in plot units (y upwards): the quarter disc of radius D
-// upper left, the quarter ring between H and D upper right, the triangle
-// x <= 0, y <= 0, x + y >= -D lower left.
-bool inRegion(double x, double y, double d, double h) {
-  const double r2 = x * x + y * y;
-  return (x <= 0 && y >= 0 && r2 <= d * d) || (x >= 0 && y >= 0 && r2 >= h * h && r2 <= d * d) ||
-         (x <= 0 && y <= 0 && x + y >= -d);
-}
-
-// Distance from (x, y) to the region's boundary: the upper half circle of
-// radius D, the upper right quarter circle of radius H, the slanted side, the
-// y axis from -D to H and the x axis from H to D. The arcs' end points are end
-// points of the segments, so an arc only counts within its own angles.
-double boundaryDistance(double x, double y, double d, double h) {
-  const double segments = std::min(std::min(squaredSegmentDistance(x, y, -d, 0, 0, -d),
-                                            squaredSegmentDistance(x, y, 0, -d, 0, h)),
-                                   squaredSegmentDistance(x, y, h, 0, d, 0));
-  double distance = std::sqrt(segments);
-  const double r = std::sqrt(x * x + y * y);
-  if (y >= 0) {
-    distance = std::min(distance, std::abs(r - d));
-  }
-  if (x >= 0 && y >= 0) {
-    distance = std::min(distance, std::abs(r - h));
-  }
-  return distance;
-}
-
-// Draws the region's outline the way the program does, fills it from
-// (206, 207) and checks that every pixel at least 2 px inside was reached and
-// none at least 2 px outside was.
-TEST(RasterRegionOutline, FillStaysInsideTheProgramsRegionForEverySize) {
-  constexpr int kOrigin = 208;
-  for (int d = 10; d <= 200; ++d) {
-    const int h = d % 2 == 0 || (d / 2) % 2 == 0 ? d / 2 : d / 2 + 1;  // D / 2, half to even
-    Raster raster(645, 419, 0xFFF0F0F0);
-    raster.drawLine(9, kOrigin, 407, kOrigin, kRed);
-    raster.drawLine(kOrigin, 9, kOrigin, 407, kRed);
-    raster.drawLine(kOrigin - d, kOrigin, kOrigin, kOrigin + d, kPen);
-    raster.drawArc(kOrigin - d, kOrigin - d, kOrigin + d, kOrigin + d, kOrigin + d, kOrigin,
-                   kOrigin - d, kOrigin, kPen);
-    raster.drawLine(kOrigin, kOrigin - h, kOrigin, kOrigin + d, kPen);
-    raster.drawLine(kOrigin + h, kOrigin, kOrigin + d, kOrigin, kPen);
-    raster.drawArc(kOrigin - h, kOrigin - h, kOrigin + h, kOrigin + h, kOrigin + h, kOrigin,
-                   kOrigin, kOrigin - h, kPen);
-    raster.borderFill(206, 207, kPen, kWhite);
-
-    const std::uint32_t* pixels = raster.data();
-    const int margin = d + 3;
-    for (int y = 0; y < raster.height(); ++y) {
-      for (int x = 0; x < raster.width(); ++x) {
-        const std::uint32_t colour = pixels[y * raster.width() + x];
-        const double px = x - kOrigin;
-        const double py = kOrigin - y;
-        // Plain comparisons first: this loop visits some 50 million pixels.
-        const bool white = colour == kWhite;
-        if (std::abs(px) > margin || std::abs(py) > margin) {
-          if (white) {
-            FAIL() << "D = " << d << ", H = " << h << ": the fill escaped to (" << x << ", " << y
-                   << ")";
-          }
-          continue;
-        }
-        if (boundaryDistance(px, py, d, h) < 2) {
-          continue;
-        }
-        const bool inside = inRegion(px, py, d, h);
-        if (inside != white) {
-          FAIL() << "D = " << d << ", H = " << h << ": (" << x << ", " << y << ") is "
-                 << (inside ? "inside the region but was not filled"
-                            : "outside the region but was filled");
-        }
-      }
-    }
+    EXPECT_EQ(Render(raster), Join(Rows(6, "........"))) << c.what;
   }
 }
 

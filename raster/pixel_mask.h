@@ -1,0 +1,33 @@
+#pragma once
+
+// Which pixels of a rectangle a drawing operation painted, so that a caller can
+// learn the shape it drew without drawing it a second time.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A rectangle of width x height pixels with its top-left pixel at (left, top),
+// in image coordinates; it may lie partly or wholly outside the image. One byte
+// per pixel, row after row, nonzero where the shape has a pixel.
+struct PixelMask {
+  std::int64_t left = 0;
+  std::int64_t top = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+
+  // An all-clear mask of the given size (a negative size counts as zero).
+  static PixelMask Clear(std::int64_t left, std::int64_t top, int width, int height);
+
+  // Whether the shape has the pixel (x, y) of the rectangle, 0 <= x < width and
+  // 0 <= y < height.
+  bool Has(int x, int y) const { return pixels[Index(x, y)] != 0; }
+  void Set(int x, int y) { pixels[Index(x, y)] = 1; }
+
+ private:
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+           static_cast<std::size_t>(x);
+  }
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+// The pixels of the region of the plot: where its outline runs and which rows of
+// pixels lie inside it. The plot draws and shades the region by these, and the
+// tests check them, so all three agree by construction.
+//
+// The region of radius D pixels (D >= 1) around the plot origin (x to the right,
+// y downwards): the quarter disc of radius D upper left, the quarter ring between
+// the small radius H and D upper right, and the triangle between the axes and the
+// line from (-D, 0) to (0, D) lower left (offsets from the origin). H is D / 2
+// rounded half to even, as the plot's pixel arithmetic rounds it.
+
+#include <cstdint>
+
+// value / 2, a half going to the even neighbour.
+std::int64_t HalfRoundedToEven(std::int64_t value);
+
+struct RegionPixels {
+  std::int64_t origin;        // the plot origin's pixel, the same on both axes
+  std::int64_t radius;        // D, at most 2^20
+  std::int64_t small_radius;  // H
+
+  // The region of the given radius, with its small radius worked out.
+  static RegionPixels Around(std::int64_t origin, std::int64_t radius);
+};
+
+// A line from (x0, y0) towards (x1, y1), its end pixel left out, as lines are
+// drawn.
+struct OutlineLine {
+  std::int64_t x0, y0, x1, y1;
+};
+
+// An arc of the ellipse inscribed in the rectangle with corners (x1, y1) and
+// (x2, y2), both included, counter-clockwise on the screen from the ray towards
+// (x3, y3) to the ray towards (x4, y4), as arcs are drawn.
+struct OutlineArc {
+  std::int64_t x1, y1, x2, y2, x3, y3, x4, y4;
+};
+
+// The region's outline, in the order the plot draws it: the triangle's slanted
+// side, the upper half of the large circle, the vertical axis from the small
+// circle down to the triangle's corner, the horizontal axis between the circles,
+// and the small quarter circle. Drawn in one colour, they shut the region off
+// for a 4-connected fill.
+struct RegionOutline {
+  OutlineLine slanted_side;
+  OutlineArc large_half_circle;
+  OutlineLine vertical_axis;
+  OutlineLine horizontal_axis;
+  OutlineArc small_quarter_circle;
+};
+
+RegionOutline OutlineOf(const RegionPixels& region);
+
+// The largest k >= 0 with k * k <= radius^2 - offset^2, for 0 <= offset <= radius:
+// the half-width of a circle's row of pixels at that offset from its centre.
+std::int64_t CircleHalfWidth(std::int64_t radius, std::int64_t offset);
+
+// Calls visit(y, first, last) for runs of columns first ... last (both included)
+// of row y that together make up the pixels inside the region's outline, by the
+// same rules the outline is drawn with: in the upper half, the pixels within the
+// large circle, left of the vertical axis or outside the small circle (so the
+// vertical axis between the circles belongs); below, the triangle left of the
+// vertical axis and above its slanted side (so the horizontal axis from the
+// triangle's corner to the origin belongs). A run may be empty (first > last).
+template <typename Visit>
+void ForEachRowInside(const RegionPixels& region, Visit visit) {
+  const std::int64_t o = region.origin;
+  for (std::int64_t up = region.radius; up >= 1; --up) {
+    const std::int64_t y = o - up;
+    const std::int64_t half_width = CircleHalfWidth(region.radius, up);
+    visit(y, o - half_width, o - 1);
+    const std::int64_t small_half_width =
+        up <= region.small_radius ? CircleHalfWidth(region.small_radius, up) : -1;
+    visit(y, o + small_half_width + 1, o + half_width);
+  }
+  for (std::int64_t down = 0; down < region.radius; ++down) {
+    visit(o + down, o - region.radius + down + 1, o - 1);
+  }
+}

@@ -1,0 +1,13 @@
+#include "startup.h"
+
+#include <QApplication>
+
+#include "appearance.h"
+#include "desktop_id.h"
+
+std::unique_ptr<TFrm1> StartProgram(QApplication& app) {
+  // Lets the desktop match the window with its launcher and icon.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
+  ApplyFixedLook(app);
+  return std::make_unique<TFrm1>();
+}
