@@ -45,7 +45,7 @@ Span Intersect(Span a, Span b) {
 // [0, major_size), the pixel (major, minor) of that step. A line that starts or
 // ends far away thus costs no more than one that fits the image, because the
 // minor coordinate of a step is computed outright instead of being carried from
-// the start. The offset along the minor axis is i * rise / steps rounded to the
+// the start, once. The offset along the minor axis is i * rise / steps rounded to the
 // nearest integer, ties away from the start; with |deltas| within 2^41 the
 // doubled products stay below 2^84.
 template <typename Plot>
@@ -67,13 +67,26 @@ void WalkLine(std::int64_t major_start, std::int64_t minor_start, std::int64_t m
     end_step = std::min(end_step, major_start + 1);
   }
 
+  if (first_step >= end_step) {
+    return;
+  }
+  // The offset's quotient and remainder are carried from one step to the next:
+  // each step adds 2 * rise to the numerator, which is at most one denominator
+  // since rise <= steps, so one division at the first step is all it takes.
   const Int128 denominator = Int128{2} * steps;
+  const Int128 increment = Int128{2} * rise;
+  const Int128 numerator = Int128{2} * first_step * rise + steps;
+  auto offset = static_cast<std::int64_t>(numerator / denominator);
+  Int128 remainder = numerator % denominator;
   for (std::int64_t i = first_step; i < end_step; ++i) {
-    const Int128 numerator = Int128{2} * i * rise + steps;
-    const auto offset = static_cast<std::int64_t>(numerator / denominator);
     const std::int64_t minor = minor_start + minor_sign * offset;
     if (minor >= 0 && minor < minor_size) {
       plot(major_start + major_sign * i, minor);
+    }
+    remainder += increment;
+    if (remainder >= denominator) {
+      remainder -= denominator;
+      ++offset;
     }
   }
 }
@@ -136,9 +149,27 @@ class EllipseRows {
     if (b_ == 0) {
       return a_;
     }
+    const std::int64_t y_size = Distance(0, doubled_y);
+    if (a_ == b_) {
+      // A circle: q = |Y| and r = 0, so the bound is A^2 - Y^2.
+      return static_cast<std::int64_t>(
+          IntegerSquareRoot(static_cast<UInt128>((a_ - y_size) * (a_ + y_size))));
+    }
+    constexpr std::int64_t kSmallAxis = std::int64_t{1} << 15;
+    if (a_ < kSmallAxis && b_ < kSmallAxis) {
+      // The same in 64 bits, where every part stays below 2^47.
+      const auto a = static_cast<std::uint64_t>(a_);
+      const auto b = static_cast<std::uint64_t>(b_);
+      const auto y = static_cast<std::uint64_t>(y_size);
+      const std::uint64_t q = a * y / b;
+      const std::uint64_t r = a * y % b;
+      const std::uint64_t squared_b = b * b;
+      const std::uint64_t fraction = (2 * q * r * b + r * r + squared_b - 1) / squared_b;
+      return static_cast<std::int64_t>(IntegerSquareRoot(a * a - q * q - fraction));
+    }
     const auto a = static_cast<UInt128>(a_);
     const auto b = static_cast<UInt128>(b_);
-    const auto y = static_cast<UInt128>(Distance(0, doubled_y));
+    const auto y = static_cast<UInt128>(y_size);
     const UInt128 q = a * y / b;
     const UInt128 r = a * y % b;
     const UInt128 squared_b = b * b;
@@ -211,6 +242,37 @@ class Sector {
     }
   }
 
+  // How much of a run of directions along one row lies in the sector, the run
+  // going from `first` to `last` at the same height, which is not the centre's.
+  // Each ray bounds a half-plane through the centre, and along a row its test
+  // is linear: a run with both ends on one side of every bound lies on that
+  // side throughout.
+  enum class Share { kNone, kAll, kSome };
+  Share AlongRow(Direction first, Direction last) const {
+    switch (kind_) {
+      case Kind::kWhole:
+        return Share::kAll;
+      case Kind::kHalf:
+        return Both(Cross(start_, first) >= 0, Cross(start_, last) >= 0);
+      case Kind::kNarrow: {
+        const Share after_start = Both(Cross(start_, first) >= 0, Cross(start_, last) >= 0);
+        const Share before_end = Both(Cross(first, end_) >= 0, Cross(last, end_) >= 0);
+        if (after_start == Share::kNone || before_end == Share::kNone) {
+          return Share::kNone;
+        }
+        return after_start == Share::kAll && before_end == Share::kAll ? Share::kAll : Share::kSome;
+      }
+      case Kind::kWide: {
+        // Outside lies the open narrow sector from end to start.
+        const auto outside = [this](Direction v) {
+          return Cross(end_, v) > 0 && Cross(v, start_) > 0;
+        };
+        return outside(first) && outside(last) ? Share::kNone : Share::kSome;
+      }
+    }
+    return Share::kSome;
+  }
+
   // Whether the direction lies in the sector; the zero direction lies on
   // every ray, so it always does.
   bool Contains(Direction v) const {
@@ -235,6 +297,14 @@ class Sector {
   // kNarrow: under half a turn; kWide: over half a turn; kHalf: exactly half
   // a turn; kWhole: both rays point the same way.
   enum class Kind { kNarrow, kWide, kHalf, kWhole };
+
+  // Whether a run lies within one bound, from whether its two ends do.
+  static Share Both(bool first_in, bool last_in) {
+    if (first_in != last_in) {
+      return Share::kSome;
+    }
+    return first_in ? Share::kAll : Share::kNone;
+  }
 
   Direction start_;
   Direction end_;
@@ -406,9 +476,28 @@ void Raster::DrawArc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int
   const auto draw_piece = [&](std::int64_t y, std::int64_t first, std::int64_t last) {
     const std::int64_t from = std::max<std::int64_t>(first, 0);
     const std::int64_t to = std::min<std::int64_t>(last, width_ - 1);
+    if (from > to) {
+      return;
+    }
     const std::int64_t doubled_y = 2 * y - ellipse.sum_y();
+    const auto direction = [&](std::int64_t x) {
+      return Direction{2 * x - ellipse.sum_x(), -doubled_y};
+    };
+    // Most pieces lie wholly in or out of the sector; only the few where a ray
+    // crosses them are looked at pixel by pixel.
+    if (doubled_y != 0) {
+      switch (sector.AlongRow(direction(from), direction(to))) {
+        case Sector::Share::kNone:
+          return;
+        case Sector::Share::kAll:
+          FillRowSpan(y, from, to, pen);
+          return;
+        case Sector::Share::kSome:
+          break;
+      }
+    }
     for (std::int64_t x = from; x <= to; ++x) {
-      if (sector.Contains({2 * x - ellipse.sum_x(), -doubled_y})) {
+      if (sector.Contains(direction(x))) {
         SetPixelUnchecked(x, y, pen);
       }
     }
@@ -467,6 +556,30 @@ void Raster::BorderFill(std::int64_t x, std::int64_t y, std::uint32_t border, st
         in_run = is_open;
       }
     }
+  }
+}
+
+void Raster::PaintRunBetweenBorders(std::int64_t y, std::int64_t first, std::int64_t last,
+                                    std::uint32_t border, std::uint32_t brush) {
+  if (y < 0 || y >= height_) {
+    return;
+  }
+  first = std::max<std::int64_t>(first, 0);
+  last = std::min<std::int64_t>(last, width_ - 1);
+  // Blocks of a fixed length, which the compiler turns into vector instructions
+  // that compare and blend several pixels at once; the shading of the largest
+  // region passes some 75,000 pixels through here.
+  constexpr std::int64_t kBlock = 8;
+  std::uint32_t* row = pixels_.data() + Index(0, y);
+  std::int64_t x = first;
+  for (; x + kBlock <= last + 1; x += kBlock) {
+    std::uint32_t* block = row + x;
+    for (std::int64_t i = 0; i < kBlock; ++i) {
+      block[i] = block[i] == border ? border : brush;
+    }
+  }
+  for (; x <= last; ++x) {
+    row[x] = row[x] == border ? border : brush;
   }
 }
 
