@@ -27,6 +27,14 @@ std::int64_t Distance(std::int64_t from, std::int64_t to) {
   return to >= from ? to - from : from - to;
 }
 
+// value / 2 rounded down and up, for any sign.
+std::int64_t FloorHalf(std::int64_t value) {
+  return value >= 0 ? value / 2 : -((1 - value) / 2);
+}
+std::int64_t CeilHalf(std::int64_t value) {
+  return -FloorHalf(-value);
+}
+
 // A run of columns first ... last, both included; empty when first > last.
 struct Span {
   std::int64_t first;
@@ -153,7 +161,7 @@ class EllipseRows {
     if (a_ == b_) {
       // A circle: q = |Y| and r = 0, so the bound is A^2 - Y^2.
       return static_cast<std::int64_t>(
-          IntegerSquareRoot(static_cast<UInt128>((a_ - y_size) * (a_ + y_size))));
+          IntegerSquareRoot(static_cast<UInt128>(a_ - y_size) * static_cast<UInt128>(a_ + y_size)));
     }
     constexpr std::int64_t kSmallAxis = std::int64_t{1} << 15;
     if (a_ < kSmallAxis && b_ < kSmallAxis) {
@@ -242,6 +250,12 @@ class Sector {
     }
   }
 
+  // Whether every direction of the sector but the zero one points up (y >= 0)
+  // or every one points down (y <= 0): a sector under half a turn whose rays
+  // both point that way, or the half turn from +x round to -x, or back.
+  bool WithinUpperHalf() const { return WithinHalf(1); }
+  bool WithinLowerHalf() const { return WithinHalf(-1); }
+
   // How much of a run of directions along one row lies in the sector, the run
   // going from `first` to `last` at the same height, which is not the centre's.
   // Each ray bounds a half-plane through the centre, and along a row its test
@@ -297,6 +311,20 @@ class Sector {
   // kNarrow: under half a turn; kWide: over half a turn; kHalf: exactly half
   // a turn; kWhole: both rays point the same way.
   enum class Kind { kNarrow, kWide, kHalf, kWhole };
+
+  // WithinUpperHalf() for sign 1, WithinLowerHalf() for sign -1.
+  bool WithinHalf(std::int64_t sign) const {
+    switch (kind_) {
+      case Kind::kNarrow:
+        return sign * start_.y >= 0 && sign * end_.y >= 0;
+      case Kind::kHalf:
+        return start_.y == 0 && sign * start_.x > 0;
+      case Kind::kWide:
+      case Kind::kWhole:
+        return false;
+    }
+    return false;
+  }
 
   // Whether a run lies within one bound, from whether its two ends do.
   static Share Both(bool first_in, bool last_in) {
@@ -502,7 +530,16 @@ void Raster::DrawArc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int
       }
     }
   };
-  ForEachEllipseRow(ellipse, 0, height_ - 1, [&](std::int64_t y, Span inside, Span interior) {
+  // An arc within one half of the ellipse has no pixel in the rows of the other
+  // half, apart from the centre's, so those rows are not even looked at.
+  std::int64_t first_row = 0;
+  std::int64_t last_row = height_ - 1;
+  if (sector.WithinUpperHalf()) {
+    last_row = std::min(last_row, FloorHalf(ellipse.sum_y()));
+  } else if (sector.WithinLowerHalf()) {
+    first_row = std::max(first_row, CeilHalf(ellipse.sum_y()));
+  }
+  ForEachEllipseRow(ellipse, first_row, last_row, [&](std::int64_t y, Span inside, Span interior) {
     if (interior.empty()) {
       draw_piece(y, inside.first, inside.last);
       return;
