@@ -23,7 +23,8 @@ std::uint64_t IntegerSquareRoot(UInt128 n) {
   constexpr UInt128 kExactInDouble = UInt128{1} << 52;
   if (n < kExactInDouble) {
     const auto small = static_cast<std::uint64_t>(n);
-    auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(small)));
+    auto root = static_cast<std::uint64_t>(
+        std::sqrt(static_cast<double>(static_cast<std::int64_t>(small))));
     while (root * root > small) {
       --root;
     }

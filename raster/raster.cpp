@@ -596,8 +596,11 @@ void Raster::BorderFill(std::int64_t x, std::int64_t y, std::uint32_t border, st
   }
 }
 
-void Raster::PaintRunBetweenBorders(std::int64_t y, std::int64_t first, std::int64_t last,
-                                    std::uint32_t border, std::uint32_t brush) {
+// The run paint is most of the search plot's time. Where the processor has AVX2
+// the loader picks a version of it that compares and blends eight pixels at once.
+__attribute__((target_clones("avx2", "default"))) void Raster::PaintRunBetweenBorders(
+    std::int64_t y, std::int64_t first, std::int64_t last, std::uint32_t border,
+    std::uint32_t brush) {
   if (y < 0 || y >= height_) {
     return;
   }
