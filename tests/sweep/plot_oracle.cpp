@@ -282,6 +282,15 @@ std::string PlotOracle::CheckReference(const Raster& picture, const TCanvas& sur
     return wrong;
   for (std::size_t y = 0; y < height_; ++y) {
     for (std::size_t x = 0; x < width_; ++x) {
+      // Most pixels are settled by their colour and depth alone; the rest are
+      // looked at in full, which the sanitizer build feels.
+      const Rgb c = picture.data()[y * width_ + x];
+      const Depth depth = depth_[y * width_ + x];
+      if ((depth == Depth::kNearEdge && IsProgramColour(c)) ||
+          (depth == Depth::kDeepOutside && (c == clBtnFace || c == clBlack || c == clRed)) ||
+          (depth == Depth::kDeepInside && c == clWhite)) {
+        continue;
+      }
       const auto ix = static_cast<std::int64_t>(x);
       const auto iy = static_cast<std::int64_t>(y);
       if (std::string wrong = CheckPixel(picture, ix, iy, InTickLabelZone(ix, iy)); !wrong.empty())
