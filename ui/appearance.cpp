@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "colors.h"
+#include "qt_texts.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ void ApplyFixedLook(QApplication& app) {
   }
   app.setPalette(palette);
   app.setFont(LayoutFont(kSansSerifFamily, -11));
+  // The texts of Qt's own dialogs read in the window's language.
+  InstallRussianQtTexts(app);
 }
 
 QFont LayoutFont(const QString& family, int height, FontStyle style) {

@@ -12,7 +12,13 @@
 
 #include "appearance.h"
 #include "axes.h"
+#include "drawing_export.h"
+#include "drawing_picture.h"
+#include "exact_paste.h"
+#include "field_length_guard.h"
+#include "plot_font_check.h"
 #include "plot_geometry.h"
+#include "point_picker.h"
 #include "query.h"
 #include "region.h"
 #include "search_plot.h"
@@ -65,8 +71,9 @@ QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry) {
   return panel;
 }
 
-// Ordinary single-line fields, empty at start. Their length is not limited, so a
-// pasted text is validated exactly as pasted.
+// Ordinary single-line fields, empty at start. Qt's own length limit would cut a
+// pasted text short, so it is lifted; the input fields refuse an over-long edit
+// whole instead (GuardFieldLength), and a text is validated exactly as pasted.
 QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const QFont& font) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
@@ -90,7 +97,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const
 }  // namespace
 
 TFrm1::TFrm1()
-    : client_(kClientWidth, kClientHeight, clBtnFace), font_(WindowFont()), Canvas(client_, font_) {
+    : client_(kClientWidth, kClientHeight, clBtnFace),
+      font_(PlotFont(WindowFont())),
+      Canvas(client_, font_) {
   setWindowTitle(QStringLiteral("Нахождение точки на графике"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -104,6 +113,10 @@ TFrm1::TFrm1()
 
   connect(bt_poisk, &QPushButton::clicked, this, &TFrm1::bt_poiskClick);
   connect(bt_clr, &QPushButton::clicked, this, &TFrm1::bt_clrClick);
+  // Beyond the layout: picking the point with the mouse, copying and saving
+  // the drawing. The plot field and the window own them.
+  new PointPicker(Pole, {edt_M, edt_X, edt_Y, bt_poisk});
+  new DrawingExport(this, Pole, [this] { return DrawingPicture(client_); });
   edt_X->setFocus();
 }
 
@@ -162,6 +175,13 @@ void TFrm1::CreateControls() {
   QWidget::setTabOrder(edt_Rez, edt_M);
   QWidget::setTabOrder(edt_M, edt_R);
 
+  // The input fields hold texts of a bounded length and paste exactly what was
+  // copied.
+  for (QLineEdit* field : {edt_M, edt_R, edt_X, edt_Y}) {
+    GuardFieldLength(*field);
+    PasteExactly(*field);
+  }
+
   // Screen readers name each field after the caption beside it.
   edt_M->setAccessibleName(Lbl_M->text());
   edt_R->setAccessibleName(lbl_R->text());
@@ -169,12 +189,12 @@ void TFrm1::CreateControls() {
   edt_Y->setAccessibleName(lbl_Y->text());
   edt_Rez->setAccessibleName(QStringLiteral("Результат"));
 
-  // The plot field is part of the client image; this transparent stand-in lies
-  // over it only to describe it to assistive technology.
+  // The plot field is part of the client image; this stand-in, which draws
+  // nothing and takes no focus, lies over it to describe it to assistive
+  // technology and to take the mouse clicks on the field.
   Pole = new QWidget(this);
   Pole->setObjectName(QStringLiteral("Pole"));
   Pole->setGeometry(kFieldFirst, kFieldFirst, kFieldSize, kFieldSize);
-  Pole->setAttribute(Qt::WA_TransparentForMouseEvents);
   Pole->setAccessibleName(QStringLiteral("График"));
   Pole->setAccessibleDescription(kRegionDescription);
   Pole->lower();
@@ -213,8 +233,10 @@ void TFrm1::bt_poiskClick() {
 }
 
 void TFrm1::bt_clrClick() {
+  // Setting the text, unlike clear(), also drops the field's undo history, so
+  // Ctrl+Z cannot bring back the last question, and its record of edits is freed.
   for (QLineEdit* field : {edt_M, edt_R, edt_X, edt_Y, edt_Rez})
-    field->clear();
+    field->setText(QString());
   osh->hide();
   bt_poisk->setEnabled(true);
   Pole->setAccessibleDescription(kRegionDescription);

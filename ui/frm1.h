@@ -48,8 +48,8 @@ class TFrm1 : public QWidget {
   void bt_clrClick();
 
   // Controls, named as the layout names them. The plot field itself is drawn onto
-  // the client image; Pole is a transparent stand-in over it that describes it to
-  // assistive technology.
+  // the client image; Pole is a stand-in over it that draws nothing, describes it
+  // to assistive technology and takes the mouse clicks on it.
   QWidget* Pole = nullptr;
   QLabel* Lbl_M = nullptr;
   QLabel* lbl_R = nullptr;

@@ -463,6 +463,56 @@ check_valid() {
   clear_form "$name-cleared"
 }
 
+# Texts pasted through the real X clipboard into the X field, beside typed M, R and
+# Y: the field must receive the clipboard's bytes exactly, so the rule sees
+# them as they are. Cases: name|the bytes, as a printf format|verdict ("" when the
+# input must be rejected).
+paste_cases=(
+  "paste-plain|5|$verdict_outside"
+  "paste-byte-order-mark|\\xef\\xbb\\xbf5|"
+  "paste-trailing-nul|5\\0|"
+  "paste-newline|5\\n7|"
+)
+
+clipboard_holds() { timeout 2 xclip -o -selection clipboard 2>/dev/null | cmp -s - "$1"; }
+
+# put_in_clipboard FILE: xclip serves the file's bytes until another owner comes.
+put_in_clipboard() {
+  xclip -quiet -selection clipboard -i "$1" >/dev/null 2>&1 &
+  marker_pids+=("$!")
+  wait_until 3000 clipboard_holds "$1" || fatal "could not put $1 in the clipboard"
+}
+
+check_paste() {
+  local name format verdict
+  IFS='|' read -r name format verdict <<<"$1"
+  step="X pasted from the clipboard as '$format', M=20 R=5 Y=3"
+  # shellcheck disable=SC2059
+  printf "$format" >"$tmp/$name.bytes"
+  type_into "$edt_M" 20
+  type_into "$edt_R" 5
+  type_into "$edt_Y" 3
+  put_in_clipboard "$tmp/$name.bytes"
+  click_control "$edt_X"
+  xdotool key ctrl+v
+  click_control "$bt_poisk"
+  if [[ -z $verdict ]]; then
+    wait_for_shot "$name" 5000 caption_shown || fail "$name: the input was not rejected within 5 s"
+    expect_empty_result "$name"
+  else
+    read_field "$edt_Rez" 5000
+    [[ $field_text == "$verdict" ]] ||
+      fail "$name: the result field holds \"$field_text\", expected \"$verdict\""
+  fi
+  # The field holds the pasted bytes, no more and no fewer: copied back out, they
+  # are the same.
+  read_field "$edt_X" 5000
+  timeout 2 xclip -o -selection clipboard >"$tmp/$name.field" 2>/dev/null || true
+  cmp -s "$tmp/$name.bytes" "$tmp/$name.field" ||
+    fail "$name: the X field holds $(od -An -c "$tmp/$name.field"), expected $(od -An -c "$tmp/$name.bytes")"
+  clear_form "$name-cleared"
+}
+
 printf '%s' "$clipboard_marker" >"$tmp/marker"
 start_x_server
 start_program
@@ -474,6 +524,9 @@ for case in "${invalid_cases[@]}"; do
 done
 for case in "${valid_cases[@]}"; do
   check_valid "$case"
+done
+for case in "${paste_cases[@]}"; do
+  check_paste "$case"
 done
 
 if ((failures > 0)); then

@@ -23,12 +23,8 @@ class HostileInputTest : public QObject {
 
     const QString inside = QStringLiteral("Принадлежит");
     const QString outside = QStringLiteral("Не принадлежит");
-    const QString megabyte_of_zeros = QString(1 << 20, u'0');
-    const QString megabyte_of_spaces = QString(1 << 20, u' ');
+    // The longest texts a field takes are judged in field_length_test.
     QTest::newRow("empty x") << 2 << QString() << QString();
-    QTest::newRow("1 MiB of zeros then 5 as size") << 1 << megabyte_of_zeros + "5" << inside;
-    QTest::newRow("1 MiB of spaces then -3 as x") << 2 << megabyte_of_spaces + "-3" << inside;
-    QTest::newRow("1 MiB of digits as x") << 2 << QString(1 << 20, u'9') << QString();
     QTest::newRow("digits past any 64-bit accumulator")
         << 3 << QStringLiteral("18446744073709551617") << QString();
     QTest::newRow("32-bit limit plus one, zero-padded")

@@ -1,8 +1,6 @@
 // Ten thousand questions in a row: every search and clear leaves the window in
 // the right state with the right verdict, and the program does not grow.
 
-#include <malloc.h>
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,39 +12,15 @@
 
 #include "appearance.h"
 #include "frm1.h"
+#include "heap_in_use.h"
 #include "region.h"
 #include "window_controls.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TOCHKA_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TOCHKA_ADDRESS_SANITIZER 1
-#endif
-#endif
-
-#ifdef TOCHKA_ADDRESS_SANITIZER
-// AddressSanitizer replaces malloc with an allocator of its own, which mallinfo2
-// knows nothing of; it keeps its own count of the bytes that are allocated and not
-// yet freed (blocks waiting in its quarantine count as freed). Declared here
-// because g++ ships no header for it.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace {
 
 constexpr int kCycles = 10'000;
 constexpr int kWarmUpCycles = 100;
 constexpr std::int64_t kAllowedGrowth = 1 << 20;
-
-// Bytes of heap in use right now, as the allocator of this build counts them.
-std::int64_t HeapInUse() {
-#ifdef TOCHKA_ADDRESS_SANITIZER
-  return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
-#else
-  return static_cast<std::int64_t>(mallinfo2().uordblks);
-#endif
-}
 
 struct Question {
   QString texts[4];

@@ -14,6 +14,7 @@
 
 #include "appearance.h"
 #include "colors.h"
+#include "field_length_guard.h"
 #include "frm1.h"
 #include "plot_geometry.h"
 #include "window_controls.h"
@@ -334,11 +335,11 @@ class WindowTest : public QObject {
     ExpectState(State::kReady);
   }
 
-  // A long pasted text is validated whole: cut at 32767 characters, this one
-  // would read as zero and fail the size check instead of giving a verdict.
+  // The longest text a field takes is validated whole: cut short anywhere, this
+  // one would read as zero and fail the size check instead of giving a verdict.
   void pastedLongTextIsValidatedWhole() {
     const WindowControls& c = *controls_;
-    const QString long_size = QString(100'000, u'0') + QStringLiteral("5");
+    const QString long_size = QString(kFieldLengthLimit - 1, u'0') + QStringLiteral("5");
     QApplication::clipboard()->setText(long_size);
     c.edt_R->setFocus();
     QTest::keyClick(c.edt_R, Qt::Key_V, Qt::ControlModifier);

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Start-up without a display it can open: whichever way the display is missing
+# or unreachable, the program ends with exit status 2 and one line on stderr,
+# never with an abort and a core dump.
+#
+# Usage: no_display_test.sh PATH/TO/tochka
+
+set -uo pipefail
+
+if [[ $# -ne 1 ]]; then
+  echo "usage: $0 PATH/TO/tochka" >&2
+  exit 2
+fi
+readonly program=$1
+tmp=$(mktemp -d /tmp/tochka-no-display.XXXXXX)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -m 700 "$tmp/runtime"
+
+# An X display number with no server: neither its socket nor its lock file exists.
+display=""
+for number in $(seq 119 999); do
+  if [[ ! -e /tmp/.X11-unix/X$number && ! -e /tmp/.X$number-lock ]]; then
+    display=":$number"
+    break
+  fi
+done
+[[ -n $display ]] || { echo "FAIL: no free X display number" >&2; exit 1; }
+
+# Cases: name|the environment, as VARIABLE=VALUE words ("-u VARIABLE" unsets).
+cases=(
+  "nothing set|"
+  "unreachable X display|DISPLAY=$display"
+  "unreachable Wayland display|WAYLAND_DISPLAY=tochka-no-compositor"
+  "both unreachable|DISPLAY=$display WAYLAND_DISPLAY=tochka-no-compositor"
+  "empty platform|QT_QPA_PLATFORM="
+  "empty platform, unreachable X display|QT_QPA_PLATFORM= DISPLAY=$display"
+  "X platform, unreachable display|QT_QPA_PLATFORM=xcb DISPLAY=$display"
+  "Wayland platform, no compositor|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tochka-no-compositor"
+  "unknown platform|QT_QPA_PLATFORM=tochka-no-such-platform"
+)
+
+failures=0
+for case in "${cases[@]}"; do
+  IFS='|' read -r name settings <<<"$case"
+  read -r -a assignments <<<"$settings"
+  # A core dump would be written nowhere; the exit status still shows the abort.
+  (
+    ulimit -c 0
+    exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
+      "${assignments[@]}" timeout 20 "$program"
+  ) >"$tmp/out" 2>"$tmp/err" </dev/null
+  status=$?
+  lines=$(wc -l <"$tmp/err")
+  if [[ $status -ne 2 ]]; then
+    echo "FAIL: $name: exit status $status, expected 2" >&2
+    failures=$((failures + 1))
+  elif [[ $lines -ne 1 || $(head -c 8 "$tmp/err") != "tochka: " ]]; then
+    echo "FAIL: $name: stderr has $lines line(s), expected one that starts \"tochka: \"" >&2
+    failures=$((failures + 1))
+  elif [[ -s $tmp/out ]]; then
+    echo "FAIL: $name: stdout is not empty" >&2
+    failures=$((failures + 1))
+  fi
+  if [[ $status -ne 2 || $lines -ne 1 ]]; then
+    sed 's/^/  stderr: /' "$tmp/err" >&2
+  fi
+done
+
+if ((failures > 0)); then
+  echo "$failures case(s) failed" >&2
+  exit 1
+fi
+echo "Every start-up without a display ended with one line and exit status 2"

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The program as a screen reader meets it: the real window in an X server of
+# its own, in a D-Bus session of its own with the desktop's accessibility bus
+# (at-spi2-core), Qt's bridge switched on, and the tree read and driven by
+# accessibility_check.py through pyatspi.
+#
+# Usage: accessibility_test.sh PATH/TO/tochka
+
+set -euo pipefail
+
+if [[ $# -ne 1 ]]; then
+  echo "usage: $0 PATH/TO/tochka" >&2
+  exit 2
+fi
+readonly program=$1
+# Debian's own Python, where python3-pyatspi is installed (another python3 may
+# come first on PATH).
+readonly python=/usr/bin/python3
+for tool in Xvfb xdotool xwininfo dbus-run-session dbus-send timeout; do
+  command -v "$tool" >/dev/null || {
+    echo "FAIL: $tool is not installed (packages.txt lists xvfb, xdotool, x11-utils and dbus)" >&2
+    exit 1
+  }
+done
+if ! "$python" -c 'import pyatspi' 2>/dev/null; then
+  echo "FAIL: $python cannot import pyatspi (packages.txt lists python3-pyatspi)" >&2
+  exit 1
+fi
+[[ -x $program ]] || { echo "FAIL: $program is not an executable" >&2; exit 1; }
+
+# A session bus of its own, so the test neither needs nor disturbs a desktop's.
+# The bus and the services it starts (the accessibility bus among them) keep
+# their sockets and files in the test's temporary folder.
+if [[ -z ${TOCHKA_A11Y_TMP:-} ]]; then
+  TOCHKA_A11Y_TMP=$(mktemp -d /tmp/tochka-a11y-e2e.XXXXXX)
+  mkdir -m 700 "$TOCHKA_A11Y_TMP/runtime" "$TOCHKA_A11Y_TMP/home"
+  export TOCHKA_A11Y_TMP XDG_RUNTIME_DIR="$TOCHKA_A11Y_TMP/runtime" HOME="$TOCHKA_A11Y_TMP/home"
+  exec dbus-run-session -- bash "$0" "$@"
+fi
+
+tmp=$TOCHKA_A11Y_TMP
+source "$(dirname "$0")/x_session.sh"
+
+start_x_server
+# The accessibility bus starts on the first request for its address; Qt looks
+# for it when the program starts, so it must be up by then.
+step="starting the accessibility bus"
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+  >"$tmp/a11y-bus" 2>&1 || fatal "the accessibility bus did not start: $(cat "$tmp/a11y-bus")"
+start_program QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+step="reading the accessibility tree"
+timeout 60 "$python" "$(dirname "$0")/accessibility_check.py" || fatal "see the checks above"

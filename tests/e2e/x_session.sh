@@ -1,0 +1,117 @@
+# Shared by the end-to-end scripts that drive the program beside the main one:
+# an X server of their own (Xvfb), the program on it, and waiting for things.
+# Source it after setting `program` (the executable) and `tmp` (a fresh
+# temporary folder, removed at exit when nothing failed).
+#
+# Provides: fail, fatal, wait_until, start_x_server, start_program [VAR=VALUE...],
+# and after start_program: window, win_x, win_y (the client area's top-left
+# corner on the screen). `failures` counts the failed checks; `step` names what
+# is being done, for the messages.
+
+readonly window_title="Нахождение точки на графике"
+readonly client_width=645 client_height=419
+
+xvfb_pid="" program_pid="" failures=0
+step="starting"
+# Further processes to end at exit, started by the sourcing script.
+extra_pids=()
+
+x_session_cleanup() {
+  local pid
+  for pid in "$program_pid" "${extra_pids[@]}" "$xvfb_pid"; do
+    if [[ -n $pid ]]; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+  if ((failures == 0)); then
+    rm -rf "$tmp"
+  else
+    echo "The files of the failed run are in $tmp" >&2
+  fi
+  return 0
+}
+trap x_session_cleanup EXIT
+
+fail() {
+  echo "FAIL: $step: $*" >&2
+  failures=$((failures + 1))
+}
+
+# A failure after which the rest of the run means nothing.
+fatal() {
+  fail "$@"
+  if [[ -s $tmp/program.log ]]; then
+    echo "--- program output ---" >&2
+    cat "$tmp/program.log" >&2
+  fi
+  exit 1
+}
+
+now_ms() {
+  local micros=${EPOCHREALTIME//[!0-9]/}
+  echo $((10#$micros / 1000))
+}
+
+# wait_until MILLISECONDS COMMAND...: runs COMMAND until it succeeds, for at most
+# MILLISECONDS; fails when the time is up.
+wait_until() {
+  local deadline=$(($(now_ms) + $1))
+  shift
+  until "$@"; do
+    (($(now_ms) < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+program_alive() {
+  kill -0 "$program_pid" 2>/dev/null || fatal "the program has ended by itself"
+}
+
+start_x_server() {
+  # Xvfb picks a free display itself and writes its number to the descriptor
+  # once it accepts connections: no guess, no race with other tests.
+  exec {display_fd}>"$tmp/display"
+  Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec {display_fd}>&-
+  display_ready() { [[ $(wc -l <"$tmp/display") -ge 1 ]]; }
+  wait_until 10000 display_ready || fatal "Xvfb gave no display number within 10 s"
+  DISPLAY=":$(head -n 1 "$tmp/display")"
+  export DISPLAY
+  unset WAYLAND_DISPLAY
+}
+
+# start_program [VAR=VALUE...]: the program on the X server, with the given
+# environment added, and the position of its window.
+start_program() {
+  mkdir -p -m 700 "$tmp/runtime"
+  env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" "$@" "$program" >"$tmp/program.log" 2>&1 &
+  program_pid=$!
+
+  find_window() {
+    program_alive
+    window=$(xdotool search --onlyvisible --name "^$window_title\$" 2>/dev/null | head -n 1)
+    [[ -n $window ]]
+  }
+  wait_until 10000 find_window || fatal "no visible window named \"$window_title\" within 10 s"
+  local info
+  info=$(xwininfo -id "$window")
+  win_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  win_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+}
+
+# click_at X Y [BUTTON]: a click on the client pixel (X, Y).
+click_at() {
+  xdotool mousemove $((win_x + $1)) $((win_y + $2)) click "${3:-1}"
+}
+
+# shot NAME "LEFT TOP WIDTH HEIGHT": that rectangle of the client area now, as
+# $tmp/NAME.png.
+shot() {
+  local -a r
+  read -r -a r <<<"$2"
+  import -silent -window root "$tmp/screen.png"
+  convert "$tmp/screen.png" -crop "${r[2]}x${r[3]}+$((win_x + r[0]))+$((win_y + r[1]))" +repage \
+    "$tmp/$1.png"
+}

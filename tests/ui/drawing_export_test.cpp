@@ -1,0 +1,418 @@
+// Copying and saving the drawing: the picture is the client image's rectangle
+// left of the panels, pixel for pixel; a save that fails says why and leaves no
+// file; nothing of the window's state changes; Ctrl+C in a field copies text.
+
+#include <unistd.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "appearance.h"
+#include "colors.h"
+#include "drawing_export.h"
+#include "plot_geometry.h"
+#include "window_driver.h"
+
+namespace {
+
+// Runs `run`; the first dialog or menu that opens meanwhile is handed to
+// `handle`, which must close it. Gives whether one opened.
+bool HandleWhatOpens(const std::function<void()>& run,
+                     const std::function<void(QWidget*)>& handle) {
+  bool opened = false;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* shown = QApplication::activePopupWidget();
+    if (!shown)
+      shown = QApplication::activeModalWidget();
+    if (!shown || opened)
+      return;
+    opened = true;
+    poll.stop();
+    handle(shown);
+  });
+  poll.start();
+  run();
+  poll.stop();
+  return opened;
+}
+
+// Every file and folder below the folder, with the size of each file.
+QStringList Listing(const QString& folder) {
+  QStringList entries;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    it.next();
+    entries << QStringLiteral("%1 %2").arg(it.filePath()).arg(it.fileInfo().size());
+  }
+  entries.sort();
+  return entries;
+}
+
+}  // namespace
+
+class DrawingExportTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<WindowDriver> driver_;
+  std::unique_ptr<QTemporaryDir> folder_;
+
+  DrawingExport& Export() const {
+    auto* exporter = driver_->Window().findChild<DrawingExport*>();
+    if (!exporter)
+      qFatal("the window has no drawing export");
+    return *exporter;
+  }
+
+  // The picture equals the client image's columns 0 ... 415, rows 0 ... 418.
+  void ExpectTheDrawing(const QImage& picture) const {
+    const Raster& client = driver_->Window().ClientImage();
+    QCOMPARE(picture.size(), QSize(416, kClientHeight));
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (picture.pixel(x, y) != client.Pixel(x, y))
+          QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, the client image has %4")
+                               .arg(x)
+                               .arg(y)
+                               .arg(picture.pixel(x, y), 8, 16)
+                               .arg(client.Pixel(x, y), 8, 16)));
+      }
+    }
+  }
+
+  // Reaches a state: "ready" (focus on the clear button), "answered" or
+  // "rejected" (focus on the window itself, where a search leaves it).
+  void Reach(const QString& state) const {
+    if (state == QStringLiteral("answered")) {
+      driver_->Type("20", "5", "-2", "3");
+      driver_->Click("bt_poisk");
+    } else if (state == QStringLiteral("rejected")) {
+      driver_->Type("20", "5", "-2", "three");
+      driver_->Click("bt_poisk");
+    } else {
+      driver_->Type("10", "20", "1", "1");
+      driver_->Click("bt_poisk");
+      driver_->Click("bt_clr");
+    }
+  }
+
+  void PressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) const {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key, modifiers);
+  }
+
+ private slots:
+  void init() {
+    driver_ = std::make_unique<WindowDriver>();
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    QApplication::clipboard()->clear();
+  }
+  void cleanup() {
+    driver_.reset();
+    folder_.reset();
+  }
+
+  void states_data() {
+    QTest::addColumn<QString>("state");
+    QTest::newRow("answered") << "answered";
+    QTest::newRow("rejected") << "rejected";
+    QTest::newRow("ready, focus on the clear button") << "ready";
+  }
+
+  void copyPutsTheDrawingOnTheClipboard_data() { states_data(); }
+  void copyPutsTheDrawingOnTheClipboard() {
+    QFETCH(QString, state);
+    Reach(state);
+    const WindowDriver::Snapshot before = driver_->Take();
+    PressOnFocus(Qt::Key_C);
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied && copied->hasImage());
+    ExpectTheDrawing(qvariant_cast<QImage>(copied->imageData()));
+    QVERIFY(copied->formats().contains(QStringLiteral("image/png")));
+    ExpectTheDrawing(QImage::fromData(copied->data(QStringLiteral("image/png")), "PNG"));
+    // The caption lies above the image: the axis it covers on screen is in
+    // the picture.
+    if (state == QStringLiteral("rejected")) {
+      const QImage picture = qvariant_cast<QImage>(copied->imageData());
+      QCOMPARE(picture.pixel(kPlotOrigin, 190), clRed);
+    }
+    QVERIFY(driver_->Take() == before);
+  }
+
+  // In an edit field Ctrl+C copies the selected text, never the drawing.
+  void copyInAFieldCopiesItsText_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("copied");  // empty: the clipboard keeps what it had
+    QTest::newRow("scale, all of it") << "edt_M"
+                                      << "20" << 0 << 2 << "20";
+    QTest::newRow("x, part of it") << "edt_X"
+                                   << "-25" << 1 << 2 << "25";
+    QTest::newRow("y, nothing selected") << "edt_Y"
+                                         << "7" << 0 << 0 << "";
+    QTest::newRow("read-only result") << "edt_Rez"
+                                      << "" << 0 << 11 << "Принадлежит";
+  }
+  void copyInAFieldCopiesItsText() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, copied);
+    if (field == QStringLiteral("edt_Rez"))
+      Reach(QStringLiteral("answered"));
+    QLineEdit* edit = driver_->Field(qPrintable(field));
+    if (!edit->isReadOnly())
+      edit->setText(text);
+    edit->setFocus();
+    edit->setSelection(start, length);
+    const QString kept = QStringLiteral("what was copied before");
+    QApplication::clipboard()->setText(kept);
+    PressOnFocus(Qt::Key_C);
+    QCOMPARE(QApplication::clipboard()->text(), copied.isEmpty() ? kept : copied);
+    QVERIFY(!QApplication::clipboard()->mimeData()->hasImage());
+  }
+
+  // The menu of the plot field: a right click, or the menu key on the window
+  // after a search, opens it; its entries are named and reached by keyboard.
+  void menuOffersCopyAndSave_data() {
+    QTest::addColumn<bool>("by_keyboard");
+    QTest::newRow("right click on the field") << false;
+    QTest::newRow("menu key on the window") << true;
+  }
+  void menuOffersCopyAndSave() {
+    QFETCH(bool, by_keyboard);
+    Reach(QStringLiteral("answered"));
+    const WindowDriver::Snapshot before = driver_->Take();
+    QStringList texts, names, shortcuts;
+    const bool opened = HandleWhatOpens(
+        [&] {
+          QWidget* field = driver_->Find<QWidget>("Pole");
+          if (by_keyboard) {
+            // What the menu key sends to the widget with the focus.
+            QWidget* focus = QApplication::focusWidget();
+            QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                  focus->mapToGlobal(QPoint(0, 0)));
+            QApplication::sendEvent(focus, &key);
+          } else {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(100, 100),
+                                    field->mapToGlobal(QPoint(100, 100)));
+            QApplication::sendEvent(field, &click);
+          }
+        },
+        [&](QWidget* shown) {
+          auto* menu = qobject_cast<QMenu*>(shown);
+          if (!menu) {
+            shown->close();
+            return;
+          }
+          for (QAction* action : menu->actions()) {
+            texts << action->text();
+            shortcuts << action->shortcut().toString();
+          }
+          QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+          for (int i = 0; accessible && i < accessible->childCount(); ++i)
+            names << accessible->child(i)->text(QAccessible::Name);
+          // The first entry, chosen by keyboard.
+          QTest::keyClick(menu, Qt::Key_Down);
+          QTest::keyClick(menu, Qt::Key_Return);
+        });
+    QVERIFY(opened);
+    const QStringList expected = {QStringLiteral("Копировать рисунок"),
+                                  QStringLiteral("Сохранить рисунок…")};
+    QCOMPARE(texts, expected);
+    QCOMPARE(names, expected);
+    QCOMPARE(shortcuts, QStringList({QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+S")}));
+    ExpectTheDrawing(QApplication::clipboard()->image());
+    QVERIFY(driver_->Take() == before);
+  }
+
+  // Ctrl+S saves wherever the focus is; the file holds exactly the drawing,
+  // also over an older file of the same name.
+  void saveWritesTheDrawing_data() {
+    QTest::addColumn<QString>("focus");  // empty: the window, after a search
+    QTest::addColumn<bool>("older_file");
+    QTest::newRow("focus on the window") << "" << false;
+    QTest::newRow("focus in the scale field") << "edt_M" << false;
+    QTest::newRow("over an older file") << "" << true;
+  }
+  void saveWritesTheDrawing() {
+    QFETCH(QString, focus);
+    QFETCH(bool, older_file);
+    Reach(QStringLiteral("answered"));
+    if (!focus.isEmpty())
+      driver_->Field(qPrintable(focus))->setFocus();
+    const QString path = folder_->filePath(QStringLiteral("график.png"));
+    if (older_file) {
+      QFile older(path);
+      QVERIFY(older.open(QIODevice::WriteOnly));
+      older.write(QByteArray(100'000, 'x'));
+    }
+    QString proposed;
+    Export().SetFileChooser([&](QWidget*, const QString& proposal) {
+      proposed = proposal;
+      return path;
+    });
+    const WindowDriver::Snapshot before = driver_->Take();
+    const bool opened =
+        HandleWhatOpens([&] { PressOnFocus(Qt::Key_S); }, [](QWidget* shown) { shown->close(); });
+    QVERIFY(!opened);
+    QCOMPARE(proposed, DrawingExport::ProposedPath());
+    QCOMPARE(Listing(folder_->path()).size(), 1);
+    QImage saved;
+    QVERIFY(saved.load(path, "PNG"));
+    ExpectTheDrawing(saved);
+    QVERIFY(driver_->Take() == before);
+  }
+
+  // Paths no file can be written to. The message names the file and the
+  // reason; nothing is written; the window stays as it was.
+  void failedSaveSaysWhy_data() {
+    QTest::addColumn<QString>("target");  // below the temporary folder
+    QTest::addColumn<QString>("reason");  // %1: the temporary folder
+    QTest::newRow("a folder's name") << "folder"
+                                     << "«%1/folder» — это папка, а не файл.";
+    QTest::newRow("a missing folder") << "absent/график.png"
+                                      << "Папки «%1/absent» нет.";
+    QTest::newRow("a missing folder in a missing folder") << "absent/deeper/график.png"
+                                                          << "Папки «%1/absent/deeper» нет.";
+    QTest::newRow("a file as the folder") << "file/график.png"
+                                          << "«%1/file» — это файл, а не папка.";
+    QTest::newRow("a file further up the path") << "file/deeper/график.png"
+                                                << "«%1/file» — это файл, а не папка.";
+    QTest::newRow("a folder without write permission") << "locked/график.png"
+                                                       << "Нет прав на запись в папку «%1/locked».";
+  }
+  void failedSaveSaysWhy() {
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    const QDir root(folder_->path());
+    QVERIFY(root.mkdir(QStringLiteral("folder")));
+    QVERIFY(root.mkdir(QStringLiteral("locked")));
+    QFile file(root.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString locked = root.filePath(QStringLiteral("locked"));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    if (target.startsWith(QStringLiteral("locked")) && geteuid() == 0)
+      QSKIP("permissions do not hold back root");
+
+    Reach(QStringLiteral("answered"));
+    const QString path = root.filePath(target);
+    Export().SetFileChooser([&](QWidget*, const QString&) { return path; });
+    const QStringList listing = Listing(root.path());
+    const WindowDriver::Snapshot before = driver_->Take();
+    QString title, text;
+    const bool opened = HandleWhatOpens([&] { Export().SaveDrawing(); },
+                                        [&](QWidget* shown) {
+                                          if (auto* box = qobject_cast<QMessageBox*>(shown)) {
+                                            title = box->windowTitle();
+                                            text = box->text();
+                                          }
+                                          shown->close();
+                                        });
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(opened);
+    QCOMPARE(title, QStringLiteral("Рисунок не сохранён"));
+    QCOMPARE(text, QStringLiteral("Не удалось сохранить рисунок в файл «%1».\n%2")
+                       .arg(path, reason.arg(root.path())));
+    QCOMPARE(Listing(root.path()), listing);
+    QVERIFY(driver_->Take() == before);
+  }
+
+  void cancelWritesNothing() {
+    Reach(QStringLiteral("answered"));
+    Export().SetFileChooser([](QWidget*, const QString&) { return QString(); });
+    const WindowDriver::Snapshot before = driver_->Take();
+    const bool opened =
+        HandleWhatOpens([&] { PressOnFocus(Qt::Key_S); }, [](QWidget* shown) { shown->close(); });
+    QVERIFY(!opened);
+    QVERIFY(Listing(folder_->path()).isEmpty());
+    QVERIFY(driver_->Take() == before);
+  }
+
+  // Qt's own save dialog, as the program opens it: "график.png" proposed in
+  // the pictures folder (or the home folder without one); cancelling writes
+  // nothing, accepting writes the proposed file.
+  void dialogProposesThePicturesFolder_data() {
+    QTest::addColumn<bool>("pictures_folder");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("pictures folder, cancel") << true << false;
+    QTest::newRow("pictures folder, save") << true << true;
+    QTest::newRow("no pictures folder, save in the home folder") << false << true;
+  }
+  void dialogProposesThePicturesFolder() {
+    QFETCH(bool, pictures_folder);
+    QFETCH(bool, accept);
+    const QString home = folder_->path();
+    const QByteArray old_home = qgetenv("HOME");
+    const QByteArray old_config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    const QString folder = pictures_folder ? home + QStringLiteral("/Pictures") : home;
+    if (pictures_folder)
+      QVERIFY(QDir(home).mkdir(QStringLiteral("Pictures")));
+    const QString expected = folder + QStringLiteral("/график.png");
+
+    Reach(QStringLiteral("answered"));
+    const WindowDriver::Snapshot before = driver_->Take();
+    QString title, directory, file_name;
+    const bool opened = HandleWhatOpens([&] { Export().SaveDrawing(); },
+                                        [&](QWidget* shown) {
+                                          auto* dialog = qobject_cast<QFileDialog*>(shown);
+                                          if (!dialog) {
+                                            shown->close();
+                                            return;
+                                          }
+                                          title = dialog->windowTitle();
+                                          directory = dialog->directory().absolutePath();
+                                          file_name = dialog->selectedFiles().value(0);
+                                          if (accept)
+                                            static_cast<QDialog*>(dialog)->accept();
+                                          else
+                                            dialog->reject();
+                                        });
+    qputenv("HOME", old_home);
+    qputenv("XDG_CONFIG_HOME", old_config);
+    QVERIFY(opened);
+    QCOMPARE(title, QStringLiteral("Сохранение рисунка"));
+    QCOMPARE(directory, folder);
+    QCOMPARE(file_name, expected);
+    QCOMPARE(QFile::exists(expected), accept);
+    if (accept) {
+      QImage saved;
+      QVERIFY(saved.load(expected, "PNG"));
+      ExpectTheDrawing(saved);
+    }
+    QTRY_VERIFY(driver_->Take() == before);
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  ApplyFixedLook(app);
+  DrawingExportTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "drawing_export_test.moc"
