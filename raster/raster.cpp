@@ -349,6 +349,25 @@ Direction RayDirection(const EllipseRows& ellipse, std::int64_t x, std::int64_t 
   return direction;
 }
 
+// Paints with `brush` each of the `count` pixels from `pixels` on that is not of
+// the colour `border`. This is most of the search plot's time: blocks of a fixed
+// length let the compiler compare and blend several pixels at once, and where the
+// processor has AVX2 the loader picks a version that takes eight at a time.
+__attribute__((target_clones("avx2", "default"))) void PaintPixelsBetweenBorders(
+    std::uint32_t* pixels, std::int64_t count, std::uint32_t border, std::uint32_t brush) {
+  constexpr std::int64_t kBlock = 8;
+  std::int64_t x = 0;
+  for (; x + kBlock <= count; x += kBlock) {
+    std::uint32_t* block = pixels + x;
+    for (std::int64_t i = 0; i < kBlock; ++i) {
+      block[i] = block[i] == border ? border : brush;
+    }
+  }
+  for (; x < count; ++x) {
+    pixels[x] = pixels[x] == border ? border : brush;
+  }
+}
+
 }  // namespace
 
 Raster::Raster(int width, int height, std::uint32_t colour)
@@ -596,30 +615,15 @@ void Raster::BorderFill(std::int64_t x, std::int64_t y, std::uint32_t border, st
   }
 }
 
-// The run paint is most of the search plot's time. Where the processor has AVX2
-// the loader picks a version of it that compares and blends eight pixels at once.
-__attribute__((target_clones("avx2", "default"))) void Raster::PaintRunBetweenBorders(
-    std::int64_t y, std::int64_t first, std::int64_t last, std::uint32_t border,
-    std::uint32_t brush) {
+void Raster::PaintRunBetweenBorders(std::int64_t y, std::int64_t first, std::int64_t last,
+                                    std::uint32_t border, std::uint32_t brush) {
   if (y < 0 || y >= height_) {
     return;
   }
   first = std::max<std::int64_t>(first, 0);
   last = std::min<std::int64_t>(last, width_ - 1);
-  // Blocks of a fixed length, which the compiler turns into vector instructions
-  // that compare and blend several pixels at once; the shading of the largest
-  // region passes some 75,000 pixels through here.
-  constexpr std::int64_t kBlock = 8;
-  std::uint32_t* row = pixels_.data() + Index(0, y);
-  std::int64_t x = first;
-  for (; x + kBlock <= last + 1; x += kBlock) {
-    std::uint32_t* block = row + x;
-    for (std::int64_t i = 0; i < kBlock; ++i) {
-      block[i] = block[i] == border ? border : brush;
-    }
-  }
-  for (; x <= last; ++x) {
-    row[x] = row[x] == border ? border : brush;
+  if (first <= last) {
+    PaintPixelsBetweenBorders(pixels_.data() + Index(first, y), last - first + 1, border, brush);
   }
 }
 
