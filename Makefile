@@ -7,7 +7,7 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test bench run package clean test-sanitize fuzz-build fuzz-smoke fuzz coverage
+.PHONY: all deps configure build test bench sweep run package clean test-sanitize fuzz-build fuzz-smoke fuzz coverage
 
 all: build
 
@@ -67,6 +67,12 @@ run: build
 # A figure over budget shows FAIL; with BENCH_STRICT=1 it also fails the command.
 bench: build
 	@bench/run $(if $(BENCH_STRICT),--strict) $(BUILD_DIR)
+
+# The search plot of every valid scale and size and of every point whose marker or
+# label reaches the client image, each picture checked (README: "Reliability").
+sweep: configure
+	@cmake --build $(BUILD_DIR) --target plot_sweep
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/sweep/plot_sweep
 
 # Builds the Debian package into the build directory and prints its path.
 package: build

@@ -1,7 +1,7 @@
-// How long the search takes in the window, from the four typed texts to the verdict,
-// compared with drawing its plot alone: what the window adds around the drawing
-// (reading and validating the fields, the verdict, the controls' states) should stay
-// small next to it.
+// How long the search takes in the window, from the four typed texts to the verdict:
+// the plot and what the window adds around it (reading and validating the fields,
+// the verdict, the controls' states), compared with one std::fill of the client
+// image like the plot itself (bench/rows.txt).
 
 #include <benchmark/benchmark.h>
 

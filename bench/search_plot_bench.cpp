@@ -1,7 +1,14 @@
 // How long the whole search plot of the largest region takes to draw, compared with
-// the cheapest thing that touches every pixel of the client image: filling it once.
+// the cheapest thing that touches every pixel of the client image: filling it once
+// with std::fill, which the compiler turns into the machine's fastest stores. It is
+// the floor for any drawing, and unlike a fill through the raster it does not move
+// with how the raster's own code happens to be compiled.
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "appearance.h"
 #include "bitmap_font.h"
@@ -14,11 +21,13 @@
 
 namespace {
 
+// The buffer stays in the cache from one fill to the next, as the client image
+// does between the drawing steps of one search.
 void FillClientImage(benchmark::State& state) {
-  Raster raster(kClientWidth, kClientHeight, clBtnFace);
+  std::vector<Rgb> pixels(std::size_t{kClientWidth} * std::size_t{kClientHeight}, clBtnFace);
   for (auto _ : state) {
-    raster.Fill(clBtnFace);
-    benchmark::DoNotOptimize(raster.data());
+    std::fill(pixels.begin(), pixels.end(), clWhite);
+    benchmark::DoNotOptimize(pixels.data());
     benchmark::ClobberMemory();
   }
 }
@@ -68,6 +77,6 @@ void DrawLargestSearchPlot(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(FillClientImage)->Name("Raster::Fill/client_image");
+BENCHMARK(FillClientImage)->Name("std::fill/client_image");
 BENCHMARK(CopyBasePicture)->Name("base_picture_copy/client_image");
 BENCHMARK(DrawLargestSearchPlot)->Name("DrawSearchPlot/M:10/R:20");

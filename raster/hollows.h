@@ -4,11 +4,19 @@
 // pixels: the hollows of glyphs such as 0, 4, 6, 8 and 9, and the marker's inside.
 // The shading leaves them in the colour they were drawn with.
 
-#include <cstddef>
+#include <compare>
 #include <cstdint>
 #include <vector>
 
 #include "pixel_mask.h"
+
+// A pixel of the image; pixels sort row by row, left to right.
+struct ImagePixel {
+  std::int64_t y;
+  std::int64_t x;
+
+  friend auto operator<=>(const ImagePixel&, const ImagePixel&) = default;
+};
 
 class Hollows {
  public:
@@ -20,16 +28,15 @@ class Hollows {
   // the rectangle's border. Parts that fall outside the image are ignored.
   void AddEnclosedBy(const PixelMask& drawn);
 
-  // Whether (x, y), which must lie inside the image, is a hollow.
-  bool Contains(std::int64_t x, std::int64_t y) const { return marked_[Index(x, y)] != 0; }
+  // Whether (x, y) is a hollow.
+  bool Contains(std::int64_t x, std::int64_t y) const;
+
+  // Every hollow, each once, sorted. A few dozen pixels per text at most, so
+  // they are kept as a list rather than as a mark per pixel of the image.
+  const std::vector<ImagePixel>& Pixels() const { return marked_; }
 
  private:
-  std::size_t Index(std::int64_t x, std::int64_t y) const {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-           static_cast<std::size_t>(x);
-  }
-
   int width_;
   int height_;
-  std::vector<std::uint8_t> marked_;
+  std::vector<ImagePixel> marked_;
 };

@@ -1,6 +1,7 @@
 #include "integer_square_root.h"
 
 #include <bit>
+#include <cmath>
 
 namespace {
 
@@ -15,8 +16,22 @@ UInt128 HighestPowerOfFourWithin(UInt128 n) {
 }  // namespace
 
 std::uint64_t IntegerSquareRoot(UInt128 n) {
-  if (n == 0) {
-    return 0;
+  // Below 2^52 a double holds n exactly and its correctly rounded root is within
+  // one of the integer root, whose square then fits 64 bits: a step or two of
+  // correction makes it exact, at a fraction of the digit-by-digit cost. The plot
+  // takes this way for every row of its circles.
+  constexpr UInt128 kExactInDouble = UInt128{1} << 52;
+  if (n < kExactInDouble) {
+    const auto small = static_cast<std::uint64_t>(n);
+    auto root = static_cast<std::uint64_t>(
+        std::sqrt(static_cast<double>(static_cast<std::int64_t>(small))));
+    while (root * root > small) {
+      --root;
+    }
+    while ((root + 1) * (root + 1) <= small) {
+      ++root;
+    }
+    return root;
   }
   UInt128 root = 0;
   for (UInt128 bit = HighestPowerOfFourWithin(n); bit != 0; bit >>= 2) {

@@ -32,6 +32,14 @@ std::int64_t Distance(std::int64_t from, std::int64_t to) {
   return to >= from ? to - from : from - to;
 }
 
+// value / 2 rounded down and up, for any sign.
+std::int64_t FloorHalf(std::int64_t value) {
+  return value >= 0 ? value / 2 : -((1 - value) / 2);
+}
+std::int64_t CeilHalf(std::int64_t value) {
+  return -FloorHalf(-value);
+}
+
 // A run of columns first ... last, both included; empty when first > last.
 struct Span {
   std::int64_t first;
@@ -50,7 +58,7 @@ Span Intersect(Span a, Span b) {
 // [0, major_size), the pixel (major, minor) of that step. A line that starts or
 // ends far away thus costs no more than one that fits the image, because the
 // minor coordinate of a step is computed outright instead of being carried from
-// the start. The offset along the minor axis is i * rise / steps rounded to the
+// the start, once. The offset along the minor axis is i * rise / steps rounded to the
 // nearest integer, ties away from the start; with |deltas| within 2^41 the
 // doubled products stay below 2^84.
 template <typename Plot>
@@ -72,13 +80,26 @@ void WalkLine(std::int64_t major_start, std::int64_t minor_start, std::int64_t m
     end_step = std::min(end_step, major_start + 1);
   }
 
+  if (first_step >= end_step) {
+    return;
+  }
+  // The offset's quotient and remainder are carried from one step to the next:
+  // each step adds 2 * rise to the numerator, which is at most one denominator
+  // since rise <= steps, so one division at the first step is all it takes.
   const Int128 denominator = Int128{2} * steps;
+  const Int128 increment = Int128{2} * rise;
+  const Int128 numerator = Int128{2} * first_step * rise + steps;
+  auto offset = static_cast<std::int64_t>(numerator / denominator);
+  Int128 remainder = numerator % denominator;
   for (std::int64_t i = first_step; i < end_step; ++i) {
-    const Int128 numerator = Int128{2} * i * rise + steps;
-    const auto offset = static_cast<std::int64_t>(numerator / denominator);
     const std::int64_t minor = minor_start + minor_sign * offset;
     if (minor >= 0 && minor < minor_size) {
       plot(major_start + major_sign * i, minor);
+    }
+    remainder += increment;
+    if (remainder >= denominator) {
+      remainder -= denominator;
+      ++offset;
     }
   }
 }
@@ -141,9 +162,27 @@ class EllipseRows {
     if (b_ == 0) {
       return a_;
     }
+    const std::int64_t y_size = Distance(0, doubled_y);
+    if (a_ == b_) {
+      // A circle: q = |Y| and r = 0, so the bound is A^2 - Y^2.
+      return static_cast<std::int64_t>(
+          IntegerSquareRoot(static_cast<UInt128>(a_ - y_size) * static_cast<UInt128>(a_ + y_size)));
+    }
+    constexpr std::int64_t kSmallAxis = std::int64_t{1} << 15;
+    if (a_ < kSmallAxis && b_ < kSmallAxis) {
+      // The same in 64 bits, where every part stays below 2^47.
+      const auto a = static_cast<std::uint64_t>(a_);
+      const auto b = static_cast<std::uint64_t>(b_);
+      const auto y = static_cast<std::uint64_t>(y_size);
+      const std::uint64_t q = a * y / b;
+      const std::uint64_t r = a * y % b;
+      const std::uint64_t squared_b = b * b;
+      const std::uint64_t fraction = (2 * q * r * b + r * r + squared_b - 1) / squared_b;
+      return static_cast<std::int64_t>(IntegerSquareRoot(a * a - q * q - fraction));
+    }
     const auto a = static_cast<UInt128>(a_);
     const auto b = static_cast<UInt128>(b_);
-    const auto y = static_cast<UInt128>(Distance(0, doubled_y));
+    const auto y = static_cast<UInt128>(y_size);
     const UInt128 q = a * y / b;
     const UInt128 r = a * y % b;
     const UInt128 squared_b = b * b;
@@ -216,6 +255,43 @@ class Sector {
     }
   }
 
+  // Whether every direction of the sector but the zero one points up (y >= 0)
+  // or every one points down (y <= 0): a sector under half a turn whose rays
+  // both point that way, or the half turn from +x round to -x, or back.
+  bool WithinUpperHalf() const { return WithinHalf(1); }
+  bool WithinLowerHalf() const { return WithinHalf(-1); }
+
+  // How much of a run of directions along one row lies in the sector, the run
+  // going from `first` to `last` at the same height, which is not the centre's.
+  // Each ray bounds a half-plane through the centre, and along a row its test
+  // is linear: a run with both ends on one side of every bound lies on that
+  // side throughout.
+  enum class Share { kNone, kAll, kSome };
+  Share AlongRow(Direction first, Direction last) const {
+    switch (kind_) {
+      case Kind::kWhole:
+        return Share::kAll;
+      case Kind::kHalf:
+        return Both(Cross(start_, first) >= 0, Cross(start_, last) >= 0);
+      case Kind::kNarrow: {
+        const Share after_start = Both(Cross(start_, first) >= 0, Cross(start_, last) >= 0);
+        const Share before_end = Both(Cross(first, end_) >= 0, Cross(last, end_) >= 0);
+        if (after_start == Share::kNone || before_end == Share::kNone) {
+          return Share::kNone;
+        }
+        return after_start == Share::kAll && before_end == Share::kAll ? Share::kAll : Share::kSome;
+      }
+      case Kind::kWide: {
+        // Outside lies the open narrow sector from end to start.
+        const auto outside = [this](Direction v) {
+          return Cross(end_, v) > 0 && Cross(v, start_) > 0;
+        };
+        return outside(first) && outside(last) ? Share::kNone : Share::kSome;
+      }
+    }
+    return Share::kSome;
+  }
+
   // Whether the direction lies in the sector; the zero direction lies on
   // every ray, so it always does.
   bool Contains(Direction v) const {
@@ -241,6 +317,28 @@ class Sector {
   // a turn; kWhole: both rays point the same way.
   enum class Kind { kNarrow, kWide, kHalf, kWhole };
 
+  // WithinUpperHalf() for sign 1, WithinLowerHalf() for sign -1.
+  bool WithinHalf(std::int64_t sign) const {
+    switch (kind_) {
+      case Kind::kNarrow:
+        return sign * start_.y >= 0 && sign * end_.y >= 0;
+      case Kind::kHalf:
+        return start_.y == 0 && sign * start_.x > 0;
+      case Kind::kWide:
+      case Kind::kWhole:
+        return false;
+    }
+    return false;
+  }
+
+  // Whether a run lies within one bound, from whether its two ends do.
+  static Share Both(bool first_in, bool last_in) {
+    if (first_in != last_in) {
+      return Share::kSome;
+    }
+    return first_in ? Share::kAll : Share::kNone;
+  }
+
   Direction start_;
   Direction end_;
   Kind kind_;
@@ -254,6 +352,25 @@ Direction RayDirection(const EllipseRows& ellipse, std::int64_t x, std::int64_t 
     return {1, 0};
   }
   return direction;
+}
+
+// Paints with `brush` each of the `count` pixels from `pixels` on that is not of
+// the colour `border`. This is most of the search plot's time: blocks of a fixed
+// length let the compiler compare and blend several pixels at once, and where the
+// processor has AVX2 the loader picks a version that takes eight at a time.
+__attribute__((target_clones("avx2", "default"))) void PaintPixelsBetweenBorders(
+    std::uint32_t* pixels, std::int64_t count, std::uint32_t border, std::uint32_t brush) {
+  constexpr std::int64_t kBlock = 8;
+  std::int64_t x = 0;
+  for (; x + kBlock <= count; x += kBlock) {
+    std::uint32_t* block = pixels + x;
+    for (std::int64_t i = 0; i < kBlock; ++i) {
+      block[i] = block[i] == border ? border : brush;
+    }
+  }
+  for (; x < count; ++x) {
+    pixels[x] = pixels[x] == border ? border : brush;
+  }
 }
 
 }  // namespace
@@ -436,14 +553,42 @@ void Raster::DrawArc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int
   const auto draw_piece = [&](std::int64_t y, std::int64_t first, std::int64_t last) {
     const std::int64_t from = std::max<std::int64_t>(first, 0);
     const std::int64_t to = std::min<std::int64_t>(last, width_ - 1);
+    if (from > to) {
+      return;
+    }
     const std::int64_t doubled_y = 2 * y - ellipse.sum_y();
+    const auto direction = [&](std::int64_t x) {
+      return Direction{2 * x - ellipse.sum_x(), -doubled_y};
+    };
+    // Most pieces lie wholly in or out of the sector; only the few where a ray
+    // crosses them are looked at pixel by pixel.
+    if (doubled_y != 0) {
+      switch (sector.AlongRow(direction(from), direction(to))) {
+        case Sector::Share::kNone:
+          return;
+        case Sector::Share::kAll:
+          FillRowSpan(y, from, to, pen);
+          return;
+        case Sector::Share::kSome:
+          break;
+      }
+    }
     for (std::int64_t x = from; x <= to; ++x) {
-      if (sector.Contains({2 * x - ellipse.sum_x(), -doubled_y})) {
+      if (sector.Contains(direction(x))) {
         SetPixelUnchecked(x, y, pen);
       }
     }
   };
-  ForEachEllipseRow(ellipse, 0, height_ - 1, [&](std::int64_t y, Span inside, Span interior) {
+  // An arc within one half of the ellipse has no pixel in the rows of the other
+  // half, apart from the centre's, so those rows are not even looked at.
+  std::int64_t first_row = 0;
+  std::int64_t last_row = height_ - 1;
+  if (sector.WithinUpperHalf()) {
+    last_row = std::min(last_row, FloorHalf(ellipse.sum_y()));
+  } else if (sector.WithinLowerHalf()) {
+    first_row = std::max(first_row, CeilHalf(ellipse.sum_y()));
+  }
+  ForEachEllipseRow(ellipse, first_row, last_row, [&](std::int64_t y, Span inside, Span interior) {
     if (interior.empty()) {
       draw_piece(y, inside.first, inside.last);
       return;
@@ -497,6 +642,18 @@ void Raster::BorderFill(std::int64_t x, std::int64_t y, std::uint32_t border, st
         in_run = is_open;
       }
     }
+  }
+}
+
+void Raster::PaintRunBetweenBorders(std::int64_t y, std::int64_t first, std::int64_t last,
+                                    std::uint32_t border, std::uint32_t brush) {
+  if (y < 0 || y >= height_) {
+    return;
+  }
+  first = std::max<std::int64_t>(first, 0);
+  last = std::min<std::int64_t>(last, width_ - 1);
+  if (first <= last) {
+    PaintPixelsBetweenBorders(pixels_.data() + Index(first, y), last - first + 1, border, brush);
   }
 }
 

@@ -120,6 +120,12 @@ class Raster {
   // painted at most once, whatever `brush` is, so the fill always ends.
   void BorderFill(std::int64_t x, std::int64_t y, std::uint32_t border, std::uint32_t brush);
 
+  // Paints with `brush` the pixels of columns first ... last (both included) of
+  // row y that do not have the colour `border`, clipped to the image: what a
+  // border fill does to the run when it reaches all of it.
+  void PaintRunBetweenBorders(std::int64_t y, std::int64_t first, std::int64_t last,
+                              std::uint32_t border, std::uint32_t brush);
+
   // Masks the rectangle with corners (x1, y1) and (x2, y2), given in any order,
   // half-open: the outline runs along columns left and right - 1 and rows top
   // and bottom - 1. Outline pixels where the dash pattern is on become

@@ -1,5 +1,7 @@
 #include "region_pixels.h"
 
+#include <algorithm>
+
 #include "integer_square_root.h"
 
 std::int64_t HalfRoundedToEven(std::int64_t value) {
@@ -26,4 +28,17 @@ std::int64_t CircleHalfWidth(std::int64_t radius, std::int64_t offset) {
   // Both squares stay below 2^40 for radii within 2^20.
   const std::int64_t squared = radius * radius - offset * offset;
   return static_cast<std::int64_t>(IntegerSquareRoot(static_cast<UInt128>(squared)));
+}
+
+bool RowsInsideMeet(const RegionPixels& region, std::int64_t left, std::int64_t top,
+                    std::int64_t right, std::int64_t bottom) {
+  const std::int64_t first_row = std::max(top, region.origin - region.radius);
+  const std::int64_t end_row = std::min(bottom, region.origin + region.radius);
+  bool meets = false;
+  for (std::int64_t y = first_row; y < end_row && !meets; ++y) {
+    ForEachRunInRow(region, y, [&](std::int64_t first, std::int64_t last) {
+      meets = meets || (std::max(first, left) <= std::min(last, right - 1));
+    });
+  }
+  return meets;
 }

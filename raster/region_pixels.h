@@ -56,25 +56,44 @@ RegionOutline OutlineOf(const RegionPixels& region);
 // the half-width of a circle's row of pixels at that offset from its centre.
 std::int64_t CircleHalfWidth(std::int64_t radius, std::int64_t offset);
 
-// Calls visit(y, first, last) for runs of columns first ... last (both included)
-// of row y that together make up the pixels inside the region's outline, by the
-// same rules the outline is drawn with: in the upper half, the pixels within the
-// large circle, left of the vertical axis or outside the small circle (so the
-// vertical axis between the circles belongs); below, the triangle left of the
+// Calls visit(first, last) for each run of columns first ... last (both included)
+// of row y that lies inside the region's outline, by the same rules the outline
+// is drawn with: in the upper half, the pixels within the large circle, left of
+// the vertical axis or outside the small circle (so the vertical axis between the
+// circles belongs), two runs left to right; below, the triangle left of the
 // vertical axis and above its slanted side (so the horizontal axis from the
-// triangle's corner to the origin belongs). A run may be empty (first > last).
+// triangle's corner to the origin belongs), one run. A run may be empty
+// (first > last); rows beyond the region have none.
 template <typename Visit>
-void ForEachRowInside(const RegionPixels& region, Visit visit) {
+void ForEachRunInRow(const RegionPixels& region, std::int64_t y, Visit visit) {
   const std::int64_t o = region.origin;
-  for (std::int64_t up = region.radius; up >= 1; --up) {
-    const std::int64_t y = o - up;
+  if (y < o) {
+    const std::int64_t up = o - y;
+    if (up > region.radius)
+      return;
     const std::int64_t half_width = CircleHalfWidth(region.radius, up);
-    visit(y, o - half_width, o - 1);
+    visit(o - half_width, o - 1);
     const std::int64_t small_half_width =
         up <= region.small_radius ? CircleHalfWidth(region.small_radius, up) : -1;
-    visit(y, o + small_half_width + 1, o + half_width);
+    visit(o + small_half_width + 1, o + half_width);
+    return;
   }
-  for (std::int64_t down = 0; down < region.radius; ++down) {
-    visit(o + down, o - region.radius + down + 1, o - 1);
+  const std::int64_t down = y - o;
+  if (down < region.radius)
+    visit(o - region.radius + down + 1, o - 1);
+}
+
+// Calls visit(y, first, last) for every run of ForEachRunInRow, row by row from
+// the top: together they make up the pixels inside the region's outline.
+template <typename Visit>
+void ForEachRowInside(const RegionPixels& region, Visit visit) {
+  for (std::int64_t y = region.origin - region.radius; y < region.origin + region.radius; ++y) {
+    ForEachRunInRow(region, y,
+                    [&](std::int64_t first, std::int64_t last) { visit(y, first, last); });
   }
 }
+
+// Whether any pixel of the half-open rectangle [left, right) x [top, bottom) lies
+// in a row inside the region.
+bool RowsInsideMeet(const RegionPixels& region, std::int64_t left, std::int64_t top,
+                    std::int64_t right, std::int64_t bottom);

@@ -52,3 +52,8 @@ void TCanvas::Arc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_
 void TCanvas::BorderFill(std::int64_t x, std::int64_t y, Rgb border) {
   raster_.BorderFill(x, y, border, brush_);
 }
+
+void TCanvas::PaintRunBetweenBorders(std::int64_t y, std::int64_t first, std::int64_t last,
+                                     Rgb border) {
+  raster_.PaintRunBetweenBorders(y, first, last, border, brush_);
+}

@@ -66,6 +66,11 @@ class TCanvas {
   // the border colour; nothing when (x, y) itself has it.
   void BorderFill(std::int64_t x, std::int64_t y, Rgb border);
 
+  // Paints with the brush colour the pixels of columns first ... last of row y
+  // that are not of the border colour: what a border fill does to that run when
+  // it reaches all of it.
+  void PaintRunBetweenBorders(std::int64_t y, std::int64_t first, std::int64_t last, Rgb border);
+
   // Whether (x, y) is a pixel of the image, and its colour, which only such a
   // pixel has.
   bool Contains(std::int64_t x, std::int64_t y) const { return raster_.Contains(x, y); }

@@ -1,6 +1,7 @@
 #pragma once
 
-// The white shading of the region, by border fills that stop at black.
+// The white shading of the region: what border fills that stop at black paint
+// when started from every part of the region.
 
 #include "canvas.h"
 #include "hollows.h"

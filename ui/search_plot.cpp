@@ -1,5 +1,7 @@
 #include "search_plot.h"
 
+#include <vector>
+
 #include "axes.h"
 #include "hollows.h"
 #include "plot_geometry.h"
@@ -23,9 +25,10 @@ void Arc(TCanvas& canvas, const OutlineArc& arc) {
   canvas.Arc(arc.x1, arc.y1, arc.x2, arc.y2, arc.x3, arc.y3, arc.x4, arc.y4);
 }
 
-// Writes a text and notes the hollows of its glyphs.
-void Label(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text, Hollows& hollows) {
-  hollows.AddEnclosedBy(canvas.TextOut(x, y, text));
+// Writes a text and keeps its glyph pixels, whose hollows the shading leaves.
+void Label(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text,
+           std::vector<PixelMask>& drawn) {
+  drawn.push_back(canvas.TextOut(x, y, text));
 }
 
 // Writes a size tick's label where it shows whole: a label that would fall
@@ -33,9 +36,9 @@ void Label(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text,
 // number (a "-20" without its minus), moves inward by the least that keeps it
 // whole.
 void SizeLabel(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text,
-               Hollows& hollows) {
+               std::vector<PixelMask>& drawn) {
   const PixelPosition at = WhollyVisible(x, y, canvas.TextWidth(text), canvas.TextHeight());
-  Label(canvas, at.x, at.y, text, hollows);
+  Label(canvas, at.x, at.y, text, drawn);
 }
 
 // The region's outline, in the pen colour.
@@ -54,10 +57,24 @@ void AxisStretches(TCanvas& canvas, std::int64_t d, std::int64_t h) {
 }
 
 // Draws the point's marker, a round dot of the pen colour around the brush
-// colour, and notes its inside.
-void Marker(TCanvas& canvas, std::int64_t x, std::int64_t y, Hollows& hollows) {
-  hollows.AddEnclosedBy(
+// colour, and keeps its outline, whose inside the shading leaves.
+void Marker(TCanvas& canvas, std::int64_t x, std::int64_t y, std::vector<PixelMask>& drawn) {
+  drawn.push_back(
       canvas.Ellipse(x - kMarkerRadius, y + kMarkerRadius, x + kMarkerRadius, y - kMarkerRadius));
+}
+
+// The hollows of the drawn shapes that reach into the region: the shading looks
+// at no other pixel, so the shapes wholly outside it need no looking into.
+Hollows HollowsWithin(const RegionPixels& region, const std::vector<PixelMask>& drawn,
+                      const TCanvas& canvas) {
+  Hollows hollows(canvas.Width(), canvas.Height());
+  for (const PixelMask& shape : drawn) {
+    if (RowsInsideMeet(region, shape.left, shape.top, shape.left + shape.width,
+                       shape.top + shape.height)) {
+      hollows.AddEnclosedBy(shape);
+    }
+  }
+  return hollows;
 }
 
 }  // namespace
@@ -87,27 +104,27 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
   canvas.SetPenColor(clBlack);
 
   // What the texts and the marker wall off themselves stays unshaded.
-  Hollows hollows(canvas.Width(), canvas.Height());
+  std::vector<PixelMask> drawn;
 
   // Unit ticks across the positive axes.
   Line(canvas, kOrigin + m, kOrigin - kTickNear, kOrigin + m, kOrigin + kTickFar);
-  Label(canvas, kOrigin + m, kOrigin + kTickFar, QStringLiteral("1"), hollows);
+  Label(canvas, kOrigin + m, kOrigin + kTickFar, QStringLiteral("1"), drawn);
   Line(canvas, kOrigin - kTickNear, kOrigin - m, kOrigin + kTickFar, kOrigin - m);
-  Label(canvas, kOrigin + kTickFar, kOrigin - m, QStringLiteral("1"), hollows);
+  Label(canvas, kOrigin + kTickFar, kOrigin - m, QStringLiteral("1"), drawn);
 
   // Size ticks on all four half-axes, labelled with the size and its negation.
   Line(canvas, kOrigin + d, kOrigin - kTickNear, kOrigin + d, kOrigin + kTickFar);
-  SizeLabel(canvas, kOrigin + d, kOrigin + kTickFar, v.size_text, hollows);
+  SizeLabel(canvas, kOrigin + d, kOrigin + kTickFar, v.size_text, drawn);
   Line(canvas, kOrigin - kTickNear, kOrigin - d, kOrigin + kTickFar, kOrigin - d);
-  SizeLabel(canvas, kOrigin + kTickFar, kOrigin - kLabelBackOff - d, v.size_text, hollows);
+  SizeLabel(canvas, kOrigin + kTickFar, kOrigin - kLabelBackOff - d, v.size_text, drawn);
   Line(canvas, kOrigin - d, kOrigin - kTickNear, kOrigin - d, kOrigin + kTickFar);
-  SizeLabel(canvas, kOrigin - kLabelBackOff - d, kOrigin + kTickFar, v.negative_size_text, hollows);
+  SizeLabel(canvas, kOrigin - kLabelBackOff - d, kOrigin + kTickFar, v.negative_size_text, drawn);
   Line(canvas, kOrigin - kTickNear, kOrigin + d, kOrigin + kTickFar, kOrigin + d);
-  SizeLabel(canvas, kOrigin + kTickFar, kOrigin + d, v.negative_size_text, hollows);
+  SizeLabel(canvas, kOrigin + kTickFar, kOrigin + d, v.negative_size_text, drawn);
 
   // The point's marker and its label, where the point is, even off the window.
-  Marker(canvas, v.point_x, v.point_y, hollows);
-  Label(canvas, v.point_x + kMarkerRadius, v.point_y - kMarkerRadius, v.point_label, hollows);
+  Marker(canvas, v.point_x, v.point_y, drawn);
+  Label(canvas, v.point_x + kMarkerRadius, v.point_y - kMarkerRadius, v.point_label, drawn);
 
   // The region's outline.
   const RegionPixels region{kOrigin, d, h};
@@ -117,7 +134,7 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
   // Shading: the fill crosses the red axes into the triangle and the quarter ring
   // and stops at black.
   canvas.SetBrushColor(clWhite);
-  ShadeRegion(canvas, region, hollows);
+  ShadeRegion(canvas, region, HollowsWithin(region, drawn, canvas));
 
   // The fill painted two stretches of the red axes white; draw them red again.
   canvas.SetPenColor(clRed);

@@ -85,3 +85,14 @@ TEST(Hollows, IgnoresWhatFallsOutsideTheImage) {
 }
 
 }  // namespace
+
+// The shading walks the hollows as a list: each once, row by row, left to right,
+// whatever order and overlap the shapes came in.
+TEST(Hollows, ListsEachHollowOnceInRowOrder) {
+  Hollows hollows(12, 8);
+  hollows.AddEnclosedBy(Picture(5, 4, {"####", "#..#", "####"}));
+  hollows.AddEnclosedBy(Picture(1, 1, {"###", "#.#", "#.#", "###"}));
+  hollows.AddEnclosedBy(Picture(4, 4, {"#####", "##..#", "#####"}));  // overlaps the first
+  const std::vector<ImagePixel> expected = {{2, 2}, {3, 2}, {5, 6}, {5, 7}};
+  EXPECT_EQ(hollows.Pixels(), expected);
+}

@@ -1139,6 +1139,38 @@ TEST(RasterMask, SetBytesPaintTheColourClipped) {
 }
 
 // ---------------------------------------------------------------------------
+// PaintRunBetweenBorders
+
+// A run is painted but for its border pixels, as a fill reaching all of it would
+// paint it, in blocks of eight and the pixels after them alike, and clipped.
+TEST(RasterPaintRun, PaintsAllButTheBorderClipped) {
+  // Row 1 holds pen (border), red and white pixels among the background.
+  const std::string row = "..#r..w#....#..r.##.....";
+  struct Case {
+    std::int64_t y, first, last;
+    std::string expected_row_1;
+  };
+  const Case cases[] = {
+      {1, 0, 23, "oo#oooo#oooo#oooo##ooooo"},   {1, 3, 12, "..#oooo#oooo#..r.##....."},
+      {1, 7, 7, "..#r..w#....#..r.##....."},  // a border pixel alone
+      {1, 6, 6, "..#r..o#....#..r.##....."},    {1, 5, 4, "..#r..w#....#..r.##....."},  // empty
+      {1, -100, 2, "oo#r..w#....#..r.##....."}, {1, 20, 1000, "..#r..w#....#..r.##.oooo"},
+      {2, 0, 23, "..#r..w#....#..r.##....."},  // another row
+      {-1, 0, 23, "..#r..w#....#..r.##....."},  {4, 0, 23, "..#r..w#....#..r.##....."},
+  };
+  for (const Case& c : cases) {
+    Raster raster(static_cast<int>(row.size()), 4, kBackground);
+    for (std::size_t x = 0; x < row.size(); ++x)
+      raster.SetPixel(static_cast<std::int64_t>(x), 1, ColourOf(row[x]));
+    raster.PaintRunBetweenBorders(c.y, c.first, c.last, kPen, kBrush);
+    const std::string empty(row.size(), '.');
+    const std::string row_2 = c.y == 2 ? std::string(row.size(), 'o') : empty;
+    EXPECT_EQ(Render(raster), Join({empty, c.expected_row_1, row_2, empty}))
+        << "run " << c.first << " ... " << c.last << " of row " << c.y;
+  }
+}
+
+// ---------------------------------------------------------------------------
 // Coordinates far away and past the limit
 
 struct FarCall {

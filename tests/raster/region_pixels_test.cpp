@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "raster.h"
@@ -99,6 +100,36 @@ double BoundaryDistance(double x, double y, double d, double h) {
     distance = std::min(distance, std::abs(r - h));
   }
   return distance;
+}
+
+// Whether a rectangle meets the rows inside agrees with the rows pixel by pixel,
+// for rectangles all round and across the region's edges.
+TEST(RegionPixels, RowsInsideMeetExactlyTheRectanglesTheyShare) {
+  for (const std::int64_t d : {10, 15, 57, 200}) {
+    const RegionPixels region = RegionPixels::Around(kOrigin, d);
+    std::vector<std::uint8_t> in_rows(static_cast<std::size_t>(kWidth) * kHeight, 0);
+    ForEachRowInside(region, [&](std::int64_t y, std::int64_t first, std::int64_t last) {
+      for (std::int64_t x = first; x <= last; ++x)
+        in_rows[static_cast<std::size_t>(y * kWidth + x)] = 1;
+    });
+    for (std::int64_t top = kOrigin - d - 6; top <= kOrigin + d + 6; top += 5) {
+      for (std::int64_t left = kOrigin - d - 6; left <= kOrigin + d + 6; left += 3) {
+        for (const auto& [width, height] : {std::pair{1, 1}, {4, 4}, {17, 13}}) {
+          bool expected = false;
+          for (std::int64_t y = top; y < top + height; ++y) {
+            for (std::int64_t x = left; x < left + width; ++x) {
+              const bool on_image = x >= 0 && y >= 0 && x < kWidth && y < kHeight;
+              expected =
+                  expected || (on_image && in_rows[static_cast<std::size_t>(y * kWidth + x)] != 0);
+            }
+          }
+          ASSERT_EQ(RowsInsideMeet(region, left, top, left + width, top + height), expected)
+              << "D = " << d << ", " << width << " x " << height << " at (" << left << ", " << top
+              << ")";
+        }
+      }
+    }
+  }
 }
 
 // Draws the region's outline, fills it from (206, 207) and checks that every

@@ -1,0 +1,112 @@
+#pragma once
+
+// What every search plot must look like, read from the rules of the region and of
+// the plot rather than from the code that draws it, so that a fault in the drawing
+// cannot hide itself by being repeated in the check.
+//
+// One oracle serves one scale M and size R. It first checks the picture of a point
+// far off the image, the reference, against rules that hold for every search:
+// - only the program's four colours appear;
+// - no pixel at least 2 px outside the region (its exact membership rule scaled
+//   by M) is white;
+// - every pixel at least 2 px inside it is white, or is a black pixel or a
+//   hollow of a text or of the marker, or is red where the base picture has its
+//   red axes, arrowheads and letters or where the axes are drawn red again after
+//   the shading, and those axis stretches are red;
+// - the surface is left with pen red, font black and brush the button face.
+// A picture of a point on the image is then compared with the reference: outside
+// the point's marker and label it must be the same picture, apart from the hollow
+// of a tick's label that the point's label broke open, which the shading then
+// reaches; inside them the same rules hold, the marker's ring is black and the
+// label's glyph pixels are black.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bitmap_font.h"
+#include "canvas.h"
+#include "raster.h"
+
+// A half-open rectangle of client pixels.
+struct PixelBox {
+  std::int64_t left;
+  std::int64_t top;
+  std::int64_t right;
+  std::int64_t bottom;
+
+  bool Contains(std::int64_t x, std::int64_t y) const {
+    return x >= left && x < right && y >= top && y < bottom;
+  }
+  bool Meets(const PixelBox& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+};
+
+// The client pixels on which a point at (x, y) in units may draw: its marker, and
+// its label's cells with a pixel to spare on either side for glyphs that reach
+// beyond them.
+struct PointBoxes {
+  PixelBox marker;
+  PixelBox label;
+};
+PointBoxes PointBoxesOf(std::int32_t scale, std::int32_t x, std::int32_t y, BitmapFont& font);
+
+// Whether anything a point at (x, y) draws can reach the client image.
+bool PointReachesImage(std::int32_t scale, std::int32_t x, std::int32_t y, BitmapFont& font);
+
+class PlotOracle {
+ public:
+  // The oracle for the scale and size; `base` is the client image before the
+  // search (background, axes and frame). The font measures the texts; it is not
+  // used to draw anything.
+  PlotOracle(std::int32_t scale, std::int32_t size, const Raster& base, BitmapFont& font);
+
+  // Checks the picture of the point far away, drawn by `surface`, and keeps it
+  // as the reference for CheckPoint. Returns what is wrong with it, or an empty
+  // text.
+  std::string CheckReference(const Raster& picture, const TCanvas& surface);
+
+  // Checks the picture of the point (x, y) against the reference. Returns what is
+  // wrong with it, or an empty text. Every pixel in which the picture differs from
+  // the reference goes into `digest`, so that the digest of the reference and of
+  // the differences names every picture exactly.
+  std::string CheckPoint(const Raster& picture, const TCanvas& surface, std::int32_t x,
+                         std::int32_t y, std::uint64_t& digest);
+
+  // A digest of every pixel of the reference.
+  std::uint64_t ReferenceDigest() const;
+
+ private:
+  enum class Depth : std::uint8_t { kNearEdge, kDeepInside, kDeepOutside };
+
+  Depth DepthAt(std::int64_t x, std::int64_t y) const {
+    return depth_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)];
+  }
+  Rgb BaseAt(std::int64_t x, std::int64_t y) const { return base_.Pixel(x, y); }
+  bool MayBeRed(std::int64_t x, std::int64_t y) const;
+  bool InTickLabelZone(std::int64_t x, std::int64_t y) const;
+  void ClassifyPixels();
+  void PlaceTickLabels();
+
+  // Whether the pixel of the picture may have its colour there; `texts` are the
+  // boxes where glyphs and the marker may stand. Returns what is wrong, or "".
+  std::string CheckPixel(const Raster& picture, std::int64_t x, std::int64_t y,
+                         bool in_text_or_marker) const;
+  // Whether a pixel of the button face inside the region lies in a small part
+  // walled off by black that the shading never reached.
+  bool IsHollow(const Raster& picture, std::int64_t x, std::int64_t y) const;
+  std::string CheckRepairedAxis(const Raster& picture, std::int64_t x, std::int64_t y) const;
+  std::string CheckMarkerAndLabel(const Raster& picture, std::int32_t x, std::int32_t y) const;
+
+  std::int32_t scale_;
+  std::int32_t size_;
+  std::int64_t radius_;  // M * R, in pixels
+  const Raster& base_;
+  BitmapFont& font_;
+  std::size_t width_;
+  std::size_t height_;
+  std::vector<Depth> depth_;
+  std::vector<PixelBox> tick_label_zones_;
+  Raster reference_;
+};

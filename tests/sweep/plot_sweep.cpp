@@ -1,0 +1,274 @@
+// Draws the search plot for every valid scale and size and for every point whose
+// marker or label reaches the client image, and checks each picture with the
+// oracle of plot_oracle.h. Any other point draws the picture of a point far away,
+// which is checked for every pair too, together with the four corners of the
+// 32-bit range.
+//
+//   plot_sweep [--every N] [--threads N] [--scale M]
+//
+// --every N draws only every N-th on-image position of each pair (the reference
+// and the corners always); --scale M only the pairs of that scale. Prints the number of pictures,
+// the failures with their first few queries, the time taken and a digest of every picture drawn,
+// which names the pictures exactly so that two builds can be compared; exits 1 on any failure.
+
+#include <QFont>
+#include <QGuiApplication>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "appearance.h"
+#include "axes.h"
+#include "bitmap_font.h"
+#include "canvas.h"
+#include "colors.h"
+#include "plot_geometry.h"
+#include "plot_oracle.h"
+#include "query.h"
+#include "raster.h"
+#include "search_plot.h"
+
+namespace {
+
+constexpr std::int32_t kLargestRegion = 200;  // M * R of a valid query
+constexpr std::int32_t kSmallestScale = 10;
+// A point this many units away lies off the image at every scale.
+constexpr std::int32_t kFarAway = 1'000'000;
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+// Farther than this from the image no marker or label of an on-image point
+// starts, in pixels: longer than the longest label of a point near the image.
+constexpr std::int64_t kLabelReach = 300;
+constexpr std::size_t kFailuresShown = 10;
+
+struct Options {
+  std::int64_t every = 1;
+  unsigned threads = 2;
+  std::int32_t scale = 0;  // every scale
+};
+
+struct Failure {
+  PointQuery query;
+  std::string what;
+};
+
+// What the threads share: the pairs still to do and what they found.
+struct Sweep {
+  std::vector<PointQuery> pairs;  // scale and size; x and y unused
+  std::atomic<std::size_t> next{0};
+  std::atomic<std::uint64_t> pictures{0};
+  std::vector<std::uint64_t> digests;  // one per pair
+  std::mutex failures_lock;
+  std::vector<Failure> failures;
+  std::size_t failure_count = 0;
+
+  void Fail(const PointQuery& query, std::string what) {
+    const std::lock_guard<std::mutex> lock(failures_lock);
+    ++failure_count;
+    if (failures.size() < kFailuresShown)
+      failures.push_back({query, std::move(what)});
+  }
+};
+
+// The client image before a search: background, axes and frame, and the
+// surface's colours as the axes leave them.
+struct Base {
+  Raster raster{kClientWidth, kClientHeight, clBtnFace};
+  Rgb pen = clBlack;
+  Rgb brush = clBtnFace;
+  Rgb font_colour = clBlack;
+  std::int64_t pen_x = 0;
+  std::int64_t pen_y = 0;
+
+  explicit Base(BitmapFont& font) {
+    TCanvas canvas(raster, font);
+    DrawAxes(canvas);
+    DrawFieldFrame(raster);
+    pen = canvas.PenColor();
+    brush = canvas.BrushColor();
+    font_colour = canvas.FontColor();
+    pen_x = canvas.PenX();
+    pen_y = canvas.PenY();
+  }
+};
+
+// One thread's image and surface, drawn over a copy of the base each time.
+class Painter {
+ public:
+  Painter(const Base& base, BitmapFont& font)
+      : base_(base), raster_(base.raster), canvas_(raster_, font) {}
+
+  // Draws the query's plot; picture() and surface() then show it.
+  void Draw(const PointQuery& query) {
+    raster_ = base_.raster;
+    canvas_.SetPenColor(base_.pen);
+    canvas_.SetBrushColor(base_.brush);
+    canvas_.SetFontColor(base_.font_colour);
+    canvas_.MoveTo(base_.pen_x, base_.pen_y);
+    DrawSearchPlot(canvas_, query);
+  }
+  const Raster& picture() const { return raster_; }
+  const TCanvas& surface() const { return canvas_; }
+
+ private:
+  const Base& base_;
+  Raster raster_;
+  TCanvas canvas_;
+};
+
+// Every point of the pair whose marker or label reaches the image, row by row.
+std::vector<PointQuery> OnImagePoints(const PointQuery& pair, BitmapFont& font) {
+  const std::int64_t m = pair.scale;
+  const auto units = [m](std::int64_t pixels) {
+    return static_cast<std::int32_t>(pixels >= 0 ? (pixels + m - 1) / m : -((-pixels) / m));
+  };
+  const std::int32_t x_first = units(-kLabelReach - kPlotOrigin) - 1;
+  const std::int32_t x_last = units(kClientWidth - kPlotOrigin) + 1;
+  const std::int32_t y_first = units(kPlotOrigin - kClientHeight) - 1;
+  const std::int32_t y_last = units(kPlotOrigin + kLabelReach) + 1;
+  std::vector<PointQuery> points;
+  for (std::int32_t y = y_last; y >= y_first; --y) {
+    for (std::int32_t x = x_first; x <= x_last; ++x) {
+      if (PointReachesImage(pair.scale, x, y, font))
+        points.push_back({pair.scale, pair.size, x, y});
+    }
+  }
+  return points;
+}
+
+void SweepPair(Sweep& sweep, std::size_t index, const Options& options, const Base& base,
+               BitmapFont& font, Painter& painter) {
+  const PointQuery pair = sweep.pairs[index];
+  PlotOracle oracle(pair.scale, pair.size, base.raster, font);
+  const PointQuery far{pair.scale, pair.size, kFarAway, kFarAway};
+  std::uint64_t pictures = 1;
+  painter.Draw(far);
+  if (std::string wrong = oracle.CheckReference(painter.picture(), painter.surface());
+      !wrong.empty()) {
+    sweep.Fail(far, "point far away: " + wrong);
+    sweep.pictures += pictures;
+    return;
+  }
+  std::uint64_t digest = oracle.ReferenceDigest();
+
+  std::vector<PointQuery> points = OnImagePoints(pair, font);
+  std::vector<PointQuery> chosen;
+  const auto phase = static_cast<std::int64_t>(index) % options.every;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (static_cast<std::int64_t>(i) % options.every == phase)
+      chosen.push_back(points[i]);
+  }
+  for (const std::int32_t x : {kMin, kMax}) {
+    for (const std::int32_t y : {kMin, kMax})
+      chosen.push_back({pair.scale, pair.size, x, y});
+  }
+  for (const PointQuery& query : chosen) {
+    ++pictures;
+    painter.Draw(query);
+    if (std::string wrong =
+            oracle.CheckPoint(painter.picture(), painter.surface(), query.x, query.y, digest);
+        !wrong.empty()) {
+      sweep.Fail(query, wrong);
+    }
+  }
+  sweep.digests[index] = digest;
+  sweep.pictures += pictures;
+}
+
+void Work(Sweep& sweep, const Options& options, const Base& base, BitmapFont& font) {
+  Painter painter(base, font);
+  for (std::size_t index = sweep.next++; index < sweep.pairs.size(); index = sweep.next++)
+    SweepPair(sweep, index, options, base, font, painter);
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (i + 1 >= argc)
+      return false;
+    const long value = std::strtol(argv[++i], nullptr, 10);
+    if (value < 1 || value > 1'000'000)
+      return false;
+    if (arg == "--every")
+      options.every = value;
+    else if (arg == "--threads")
+      options.threads = static_cast<unsigned>(value);
+    else if (arg == "--scale")
+      options.scale = static_cast<std::int32_t>(value);
+    else
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fprintf(stderr, "usage: %s [--every N] [--threads N] [--scale M]\n", argv[0]);
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qt_argc = 1;
+  QGuiApplication app(qt_argc, argv);
+  QFont::insertSubstitution(kSansSerifFamily, kSansSerifSubstitute);
+
+  // Each thread measures texts with a font of its own, whose glyphs are all
+  // rendered here, before the threads start, so that no thread renders any.
+  std::vector<std::unique_ptr<BitmapFont>> fonts;
+  for (unsigned i = 0; i < options.threads; ++i) {
+    fonts.push_back(std::make_unique<BitmapFont>(LayoutFont(kSansSerifFamily, -11)));
+    for (const char16_t c : std::u16string_view(u"0123456789-();XY"))
+      fonts.back()->GlyphOf(c);
+  }
+  const Base base(*fonts.front());
+
+  Sweep sweep;
+  for (std::int32_t m = kSmallestScale; m <= kLargestRegion; ++m) {
+    if (options.scale != 0 && m != options.scale)
+      continue;
+    for (std::int32_t r = 1; m * r <= kLargestRegion; ++r)
+      sweep.pairs.push_back({m, r, 0, 0});
+  }
+  sweep.digests.assign(sweep.pairs.size(), 0);
+
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::thread> threads;
+  for (unsigned i = 0; i < options.threads; ++i)
+    threads.emplace_back(Work, std::ref(sweep), std::cref(options), std::cref(base),
+                         std::ref(*fonts[i]));
+  for (std::thread& thread : threads)
+    thread.join();
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+
+  std::uint64_t digest = 0;
+  for (const std::uint64_t pair_digest : sweep.digests)
+    digest = (digest ^ pair_digest) * 0x100000001B3 + 1;
+
+  std::printf("Search plot sweep: %zu (M, R) pairs, %llu pictures (%s), %u threads, %.1f s\n",
+              sweep.pairs.size(), static_cast<unsigned long long>(sweep.pictures.load()),
+              options.every == 1
+                  ? "every on-image position"
+                  : ("every " + std::to_string(options.every) + "th position").c_str(),
+              options.threads, seconds.count());
+  std::printf("Picture digest: %016llx\n", static_cast<unsigned long long>(digest));
+  std::printf("Failures: %zu\n", sweep.failure_count);
+  for (const Failure& failure : sweep.failures) {
+    std::printf("  M=%d R=%d X=%d Y=%d: %s\n", static_cast<int>(failure.query.scale),
+                static_cast<int>(failure.query.size), static_cast<int>(failure.query.x),
+                static_cast<int>(failure.query.y), failure.what.c_str());
+  }
+  return sweep.failure_count == 0 ? 0 : 1;
+}
