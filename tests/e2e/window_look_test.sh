@@ -28,94 +28,11 @@ for tool in Xvfb xdotool xwininfo xprop import convert; do
 done
 [[ -x $program ]] || { echo "FAIL: $program is not an executable" >&2; exit 1; }
 
-readonly window_title="Нахождение точки на графике"
-readonly client_width=645 client_height=419
-
 tmp=$(mktemp -d /tmp/tochka-look.XXXXXX)
-xvfb_pid="" program_pid="" failures=0
-
-cleanup() {
-  local pid
-  for pid in "$program_pid" "$xvfb_pid"; do
-    if [[ -n $pid ]]; then
-      kill "$pid" 2>/dev/null || true
-      wait "$pid" 2>/dev/null || true
-    fi
-  done
-  if ((failures == 0)); then
-    rm -rf "$tmp"
-  else
-    echo "The screenshots and logs of the failed run are in $tmp" >&2
-  fi
-  return 0
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-fatal() {
-  fail "$@"
-  [[ ! -s $tmp/program.log ]] || { echo "--- program output ---" >&2; cat "$tmp/program.log" >&2; }
-  exit 1
-}
-
-now_ms() {
-  local micros=${EPOCHREALTIME//[!0-9]/}
-  echo $((10#$micros / 1000))
-}
-
-# wait_until MILLISECONDS COMMAND...: runs COMMAND until it succeeds, for at most
-# MILLISECONDS.
-wait_until() {
-  local deadline=$(($(now_ms) + $1))
-  shift
-  until "$@"; do
-    (($(now_ms) < deadline)) || return 1
-    sleep 0.05
-  done
-}
-
-start_x_server() {
-  exec {display_fd}>"$tmp/display"
-  Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  exec {display_fd}>&-
-  display_ready() { [[ $(wc -l <"$tmp/display") -ge 1 ]]; }
-  wait_until 10000 display_ready || fatal "Xvfb gave no display number within 10 s"
-  DISPLAY=":$(head -n 1 "$tmp/display")"
-  export DISPLAY
-  unset WAYLAND_DISPLAY
-}
-
-# start_program SCALE: the program at that screen scale, its window in $window and
-# its client area's place in $win_x, $win_y.
-start_program() {
-  [[ -d $tmp/runtime ]] || mkdir -m 700 "$tmp/runtime"
-  env -u QT_QPA_PLATFORM QT_SCALE_FACTOR="$1" XDG_RUNTIME_DIR="$tmp/runtime" "$program" \
-    >"$tmp/program.log" 2>&1 &
-  program_pid=$!
-  find_window() {
-    kill -0 "$program_pid" 2>/dev/null || fatal "the program has ended by itself"
-    window=$(xdotool search --onlyvisible --name "$window_title" 2>/dev/null | head -n 1)
-    [[ -n $window ]]
-  }
-  wait_until 10000 find_window || fatal "no visible window named \"$window_title\" within 10 s"
-  local info
-  info=$(xwininfo -id "$window")
-  win_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-  win_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-  win_width=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  win_height=$(sed -n 's/^ *Height: *//p' <<<"$info")
-}
-
-stop_program() {
-  kill "$program_pid" 2>/dev/null || true
-  wait "$program_pid" 2>/dev/null || true
-  program_pid=""
-}
+# At 150 % the window, placed at (210, 132) and 645 x 419 large, needs a larger
+# screen than the usual one.
+screen_size=1280x1024
+source "$(dirname "$0")/x_session.sh"
 
 # --- The window manager's hints -----------------------------------------------
 
@@ -127,7 +44,8 @@ readonly decoration_all=1 decoration_border=2 decoration_resize=4 decoration_tit
 readonly decoration_menu=16 decoration_minimize=32 decoration_maximize=64
 
 check_window_manager_hints() {
-  start_program 1
+  step="the window manager's hints"
+  start_program QT_SCALE_FACTOR=1
   local motif flags functions decorations
   motif=$(xprop -id "$window" _MOTIF_WM_HINTS)
   # "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0xa, 0x0, 0x0"
@@ -179,7 +97,8 @@ line_width() {
 
 check_even_lines() {
   local scale=1.5
-  start_program "$scale"
+  step="the lines at $scale"
+  start_program QT_SCALE_FACTOR="$scale"
   local expected_width expected_height
   expected_width=$(awk -v s="$scale" -v w="$client_width" 'BEGIN { x = w * s; print (x == int(x)) ? x : int(x) + 1 }')
   expected_height=$(awk -v s="$scale" -v h="$client_height" 'BEGIN { x = h * s; print (x == int(x)) ? x : int(x) + 1 }')

@@ -4,9 +4,11 @@
 # temporary folder, removed at exit when nothing failed).
 #
 # Provides: fail, fatal, wait_until, start_x_server, start_program [VAR=VALUE...],
-# and after start_program: window, win_x, win_y (the client area's top-left
-# corner on the screen). `failures` counts the failed checks; `step` names what
-# is being done, for the messages.
+# stop_program, and after start_program: window, win_x, win_y (the client area's
+# top-left corner on the screen), win_width, win_height (its size in screen
+# pixels). The screen is 1024 x 768 unless the script sets `screen_size` first.
+# `failures` counts the failed checks; `step` names what is being done, for the
+# messages.
 
 readonly window_title="Нахождение точки на графике"
 readonly client_width=645 client_height=419
@@ -72,7 +74,7 @@ start_x_server() {
   # Xvfb picks a free display itself and writes its number to the descriptor
   # once it accepts connections: no guess, no race with other tests.
   exec {display_fd}>"$tmp/display"
-  Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$display_fd" -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec {display_fd}>&-
   display_ready() { [[ $(wc -l <"$tmp/display") -ge 1 ]]; }
@@ -99,6 +101,14 @@ start_program() {
   info=$(xwininfo -id "$window")
   win_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
   win_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  win_width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  win_height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+stop_program() {
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=""
 }
 
 # click_at X Y [BUTTON]: a click on the client pixel (X, Y).
