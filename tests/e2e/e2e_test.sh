@@ -25,9 +25,6 @@ for tool in Xvfb xdotool xclip xwininfo import convert timeout; do
 done
 [[ -x $program ]] || { echo "FAIL: $program is not an executable" >&2; exit 1; }
 
-readonly window_title="Нахождение точки на графике"
-readonly client_width=645 client_height=419
-
 # Controls as "left top width height" in the window's client area.
 readonly edt_M="536 68 89 21"
 readonly edt_R="536 100 89 21"
@@ -48,115 +45,25 @@ readonly verdict_inside="Принадлежит" verdict_outside="Не прин�
 readonly clipboard_marker="e2e clipboard marker"
 
 tmp=$(mktemp -d /tmp/tochka-e2e.XXXXXX)
-xvfb_pid="" program_pid="" failures=0
-# The xclip processes that have held the marker; all are ended and reaped at exit.
-marker_pids=()
-# What the run is doing, so that each failure message tells its input.
-step="starting"
-
-# Ends the program and the X server; the exit status stays that of the checks.
-cleanup() {
-  local pid
-  for pid in "$program_pid" "${marker_pids[@]}" "$xvfb_pid"; do
-    if [[ -n $pid ]]; then
-      kill "$pid" 2>/dev/null || true
-      wait "$pid" 2>/dev/null || true
-    fi
-  done
-  if ((failures == 0)); then
-    rm -rf "$tmp"
-  else
-    echo "The screenshots and logs of the failed run are in $tmp" >&2
-  fi
-  return 0
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $step: $*" >&2
-  failures=$((failures + 1))
-}
-
-# A failure after which the rest of the run means nothing.
-fatal() {
-  failures=$((failures + 1))
-  echo "FAIL: $step: $*" >&2
-  if [[ -s $tmp/program.log ]]; then
-    echo "--- program output ---" >&2
-    cat "$tmp/program.log" >&2
-  fi
-  exit 1
-}
-
-now_ms() {
-  local micros=${EPOCHREALTIME//[!0-9]/}
-  echo $((10#$micros / 1000))
-}
-
-program_alive() {
-  kill -0 "$program_pid" 2>/dev/null || fatal "the program has ended by itself"
-}
-
-# wait_until MILLISECONDS COMMAND...: runs COMMAND until it succeeds, for at most
-# MILLISECONDS; fails when the time is up.
-wait_until() {
-  local deadline=$(($(now_ms) + $1))
-  shift
-  until "$@"; do
-    (($(now_ms) < deadline)) || return 1
-    sleep 0.05
-  done
-}
+# The X server, the program on it, failures and waiting (x_session.sh); the
+# xclip processes that hold the marker join extra_pids, ended and reaped at exit.
+source "$(dirname "$0")/x_session.sh"
 
 # --- The X server and the program ---------------------------------------------
 
-start_x_server() {
-  # Xvfb picks a free display number itself and writes it to the descriptor once
-  # it accepts connections, so there is neither a guess nor a race with others.
-  exec {display_fd}>"$tmp/display"
-  Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  exec {display_fd}>&-
-  display_ready() { [[ $(wc -l <"$tmp/display") -ge 1 ]]; }
-  wait_until 10000 display_ready || fatal "Xvfb gave no display number within 10 s: $(cat "$tmp/xvfb.log")"
-  DISPLAY=":$(head -n 1 "$tmp/display")"
-  export DISPLAY
-  unset WAYLAND_DISPLAY
-}
-
-start_program() {
-  mkdir -m 700 "$tmp/runtime"
-  # ctest runs every test with QT_QPA_PLATFORM=offscreen; this one needs the real
-  # window on the X server, which the program finds through DISPLAY.
-  env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" "$program" >"$tmp/program.log" 2>&1 &
-  program_pid=$!
-
-  find_window() {
-    program_alive
-    window=$(xdotool search --onlyvisible --name "$window_title" 2>/dev/null | head -n 1)
-    [[ -n $window ]]
-  }
-  wait_until 10000 find_window || fatal "no visible window named \"$window_title\" within 10 s"
-
-  local info
-  info=$(xwininfo -id "$window")
-  win_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-  win_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-  local width height
-  width=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  height=$(sed -n 's/^ *Height: *//p' <<<"$info")
-  [[ $width == "$client_width" && $height == "$client_height" ]] ||
-    fatal "the window's client area is ${width}x$height, expected ${client_width}x$client_height"
+# The window's client area at its size; ctest runs every test with
+# QT_QPA_PLATFORM=offscreen, which start_program leaves out for the real window.
+start_program_at_size() {
+  start_program
+  [[ $win_width == "$client_width" && $win_height == "$client_height" ]] ||
+    fatal "the window's client area is ${win_width}x$win_height, expected ${client_width}x$client_height"
 }
 
 # --- Reading the screen -------------------------------------------------------
 
-# shot NAME: the client area now, as $tmp/NAME.png.
-shot() {
-  import -silent -window root "$tmp/screen.png"
-  convert "$tmp/screen.png" -crop "${client_width}x${client_height}+${win_x}+${win_y}" +repage \
-    "$tmp/$1.png"
-}
+# shot NAME: the whole client area now, as $tmp/NAME.png (x_session.sh's shot
+# takes any rectangle of it).
+shot() { x_session_shot "$1" "0 0 $client_width $client_height"; }
 
 keep_shot() {
   if [[ -n ${E2E_SHOT_DIR:-} ]]; then
@@ -251,7 +158,7 @@ read_field() {
   # clipboard over. It runs in the foreground mode (-quiet) so that it stays this
   # script's child and is reaped, and its output must not hold ctest's pipe open.
   xclip -quiet -selection clipboard -i "$tmp/marker" >/dev/null 2>&1 &
-  marker_pids+=("$!")
+  extra_pids+=("$!")
   wait_until 3000 clipboard_is "$clipboard_marker" || fatal "could not put a marker in the clipboard"
   click_control "$1"
   xdotool key ctrl+a ctrl+c
@@ -479,7 +386,7 @@ clipboard_holds() { timeout 2 xclip -o -selection clipboard 2>/dev/null | cmp -s
 # put_in_clipboard FILE: xclip serves the file's bytes until another owner comes.
 put_in_clipboard() {
   xclip -quiet -selection clipboard -i "$1" >/dev/null 2>&1 &
-  marker_pids+=("$!")
+  extra_pids+=("$!")
   wait_until 3000 clipboard_holds "$1" || fatal "could not put $1 in the clipboard"
 }
 
@@ -515,7 +422,7 @@ check_paste() {
 
 printf '%s' "$clipboard_marker" >"$tmp/marker"
 start_x_server
-start_program
+start_program_at_size
 check_start
 for case in "${invalid_cases[@]}"; do
   check_invalid "$case"

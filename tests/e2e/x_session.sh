@@ -117,11 +117,12 @@ click_at() {
 }
 
 # shot NAME "LEFT TOP WIDTH HEIGHT": that rectangle of the client area now, as
-# $tmp/NAME.png.
-shot() {
+# $tmp/NAME.png. A script may define its own shot on top of it.
+x_session_shot() {
   local -a r
   read -r -a r <<<"$2"
   import -silent -window root "$tmp/screen.png"
   convert "$tmp/screen.png" -crop "${r[2]}x${r[3]}+$((win_x + r[0]))+$((win_y + r[1]))" +repage \
     "$tmp/$1.png"
 }
+shot() { x_session_shot "$@"; }
