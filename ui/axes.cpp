@@ -1,5 +1,7 @@
 #include "axes.h"
 
+#include <algorithm>
+
 #include "plot_geometry.h"
 
 namespace {
@@ -53,7 +55,7 @@ void DrawAxes(TCanvas& canvas) {
   canvas.TextOut(kLetterXX, kLetterXY, QStringLiteral("X"));
 }
 
-void RedrawArrowheadsAndLetters(TCanvas& canvas) {
+std::array<PixelRect, 2> RedrawArrowheadsAndLetters(TCanvas& canvas) {
   canvas.SetPenColor(clRed);
   HorizontalArrowhead(canvas);
   VerticalArrowhead(canvas);
@@ -62,6 +64,20 @@ void RedrawArrowheadsAndLetters(TCanvas& canvas) {
   canvas.GlyphsOut(kLetterYX, kLetterYY, QStringLiteral("Y"));
   canvas.GlyphsOut(kLetterXX, kLetterXY, QStringLiteral("X"));
   canvas.SetFontColor(font_colour);
+
+  // The arrowheads' strokes end on the axis' last pixel; the letters fill at most
+  // their cells.
+  const std::int64_t height = canvas.TextHeight();
+  const PixelRect horizontal_end{
+      kHorizontalArrowBack, kPlotOrigin - kArrowSpread,
+      std::max<std::int64_t>(kAxisEnd + 1, kLetterXX + canvas.TextWidth(QStringLiteral("X"))),
+      std::max<std::int64_t>(kPlotOrigin + kArrowSpread + 1, kLetterXY + height)};
+  const PixelRect vertical_end{
+      kPlotOrigin - kArrowSpread, kAxisStart,
+      std::max<std::int64_t>(kPlotOrigin + kArrowSpread + 1,
+                             kLetterYX + canvas.TextWidth(QStringLiteral("Y"))),
+      std::max<std::int64_t>(kVerticalArrowBack + 1, kLetterYY + height)};
+  return {horizontal_end, vertical_end};
 }
 
 void DrawFieldFrame(Raster& raster) {

@@ -56,6 +56,38 @@ void AxisStretches(TCanvas& canvas, std::int64_t d, std::int64_t h) {
   Line(canvas, kOrigin - d, kOrigin, kOrigin, kOrigin);
 }
 
+// Paints black again the outline's pixels within the rectangle. They are found on
+// a scratch picture of the rectangle's size, with the outline moved by as much:
+// the raster's shapes are the same wherever they stand, and drawing them costs
+// time in proportion to the picture, not to the whole outline.
+void RestoreOutlineWithin(TCanvas& canvas, const RegionOutline& outline, const PixelRect& rect) {
+  constexpr std::uint32_t kOutline = 1;
+  const std::int64_t dx = -rect.left;
+  const std::int64_t dy = -rect.top;
+  Raster scratch(static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top),
+                 0);
+  const auto line = [&](const OutlineLine& l) {
+    scratch.DrawLine(l.x0 + dx, l.y0 + dy, l.x1 + dx, l.y1 + dy, kOutline);
+  };
+  const auto arc = [&](const OutlineArc& a) {
+    scratch.DrawArc(a.x1 + dx, a.y1 + dy, a.x2 + dx, a.y2 + dy, a.x3 + dx, a.y3 + dy, a.x4 + dx,
+                    a.y4 + dy, kOutline);
+  };
+  line(outline.slanted_side);
+  arc(outline.large_half_circle);
+  line(outline.vertical_axis);
+  line(outline.horizontal_axis);
+  arc(outline.small_quarter_circle);
+
+  canvas.SetPenColor(clBlack);
+  for (int y = 0; y < scratch.height(); ++y) {
+    for (int x = 0; x < scratch.width(); ++x) {
+      if (scratch.Pixel(x, y) == kOutline)
+        Line(canvas, rect.left + x, rect.top + y, rect.left + x + 1, rect.top + y);
+    }
+  }
+}
+
 // Draws the point's marker, a round dot of the pen colour around the brush
 // colour, and keeps its outline, whose inside the shading leaves.
 void Marker(TCanvas& canvas, std::int64_t x, std::int64_t y, std::vector<PixelMask>& drawn) {
@@ -143,11 +175,10 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
 
   // Near the largest regions the fill and the size labels also cover the
   // arrowheads and the letters X and Y; draw them red again. Where the outline
-  // crosses them it stays black: it is drawn once more, and the axis stretches
-  // after it, which leaves every other pixel as it is.
-  RedrawArrowheadsAndLetters(canvas);
-  canvas.SetPenColor(clBlack);
-  Outline(canvas, outline);
+  // crosses them it stays black: its pixels there are drawn once more, and the
+  // axis stretches after them, which leaves every other pixel as it is.
+  for (const PixelRect& redrawn : RedrawArrowheadsAndLetters(canvas))
+    RestoreOutlineWithin(canvas, outline, redrawn);
   canvas.SetPenColor(clRed);
   AxisStretches(canvas, d, h);
 }
