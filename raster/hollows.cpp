@@ -1,17 +1,83 @@
 #include "hollows.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <utility>
 
-#include "raster.h"
-
 namespace {
 
-// Colours of the scratch picture the hollows are found on.
-constexpr std::uint32_t kOpen = 0;
-constexpr std::uint32_t kDrawn = 1;
-constexpr std::uint32_t kOutside = 2;
+// Cells of the scratch grid the hollows are found on.
+constexpr std::uint8_t kOpen = 0;
+constexpr std::uint8_t kDrawn = 1;
+constexpr std::uint8_t kReached = 2;
+constexpr std::uint8_t kWall = 3;
+
+// The shape on a scratch grid with an open margin of one cell all round, itself
+// walled in by one more ring, so that a fill in it never needs to ask where the
+// grid ends.
+class ScratchGrid {
+ public:
+  explicit ScratchGrid(const PixelMask& drawn)
+      : width_(static_cast<std::ptrdiff_t>(drawn.width) + 4),
+        cells_(static_cast<std::size_t>(width_ * (static_cast<std::ptrdiff_t>(drawn.height) + 4)),
+               kOpen) {
+    const std::ptrdiff_t height = static_cast<std::ptrdiff_t>(drawn.height) + 4;
+    std::fill_n(cells_.begin(), width_, kWall);
+    std::fill_n(cells_.end() - width_, width_, kWall);
+    for (std::ptrdiff_t y = 1; y + 1 < height; ++y) {
+      At(y * width_) = kWall;
+      At(y * width_ + width_ - 1) = kWall;
+    }
+    for (int y = 0; y < drawn.height; ++y) {
+      for (int x = 0; x < drawn.width; ++x) {
+        if (drawn.Has(x, y))
+          At(ShapeCell(x, y)) = kDrawn;
+      }
+    }
+  }
+
+  // The cell of the shape's pixel (x, y).
+  std::ptrdiff_t ShapeCell(int x, int y) const { return (y + 2) * width_ + x + 2; }
+
+  bool IsOpen(std::ptrdiff_t cell) const { return At(cell) == kOpen; }
+
+  // Marks reached every open cell linked to the margin through open cells, one
+  // run of a row at a time.
+  void FillFromMargin() {
+    std::vector<std::ptrdiff_t> seeds{width_ + 1};
+    while (!seeds.empty()) {
+      const std::ptrdiff_t seed = seeds.back();
+      seeds.pop_back();
+      if (!IsOpen(seed))
+        continue;
+      std::ptrdiff_t first = seed;
+      while (IsOpen(first - 1))
+        --first;
+      std::ptrdiff_t last = seed;
+      while (IsOpen(last + 1))
+        ++last;
+      std::fill(cells_.begin() + first, cells_.begin() + last + 1, kReached);
+      // One seed per run of open cells above and below the run.
+      for (const std::ptrdiff_t step : {-width_, width_}) {
+        bool in_run = false;
+        for (std::ptrdiff_t cell = first + step; cell <= last + step; ++cell) {
+          const bool open = IsOpen(cell);
+          if (open && !in_run)
+            seeds.push_back(cell);
+          in_run = open;
+        }
+      }
+    }
+  }
+
+ private:
+  std::uint8_t& At(std::ptrdiff_t cell) { return cells_[static_cast<std::size_t>(cell)]; }
+  std::uint8_t At(std::ptrdiff_t cell) const { return cells_[static_cast<std::size_t>(cell)]; }
+
+  std::ptrdiff_t width_;
+  std::vector<std::uint8_t> cells_;
+};
 
 }  // namespace
 
@@ -22,12 +88,10 @@ bool Hollows::Contains(std::int64_t x, std::int64_t y) const {
 }
 
 void Hollows::AddEnclosedBy(const PixelMask& drawn) {
-  // The shape on a scratch picture with a one-pixel open margin all round: one
-  // border fill from a corner of the margin reaches every open pixel linked to
-  // the shape's border, and the open pixels it leaves are the hollows.
-  Raster scratch(drawn.width + 2, drawn.height + 2, kOpen);
-  scratch.DrawMask(1, 1, drawn.width, drawn.height, drawn.pixels.data(), kDrawn);
-  scratch.BorderFill(0, 0, kDrawn, kOutside);
+  // One fill from the margin reaches every open pixel linked to the shape's
+  // border; the open pixels it leaves are the hollows.
+  ScratchGrid grid(drawn);
+  grid.FillFromMargin();
 
   // Found row by row, the new hollows come sorted.
   std::vector<ImagePixel> found;
@@ -35,8 +99,8 @@ void Hollows::AddEnclosedBy(const PixelMask& drawn) {
     for (int x = 0; x < drawn.width; ++x) {
       const std::int64_t image_x = drawn.left + x;
       const std::int64_t image_y = drawn.top + y;
-      if (scratch.Pixel(x + 1, y + 1) == kOpen && image_x >= 0 && image_y >= 0 &&
-          image_x < width_ && image_y < height_) {
+      if (grid.IsOpen(grid.ShapeCell(x, y)) && image_x >= 0 && image_y >= 0 && image_x < width_ &&
+          image_y < height_) {
         found.push_back({image_y, image_x});
       }
     }

@@ -423,9 +423,9 @@ void Raster::FillRowSpan(std::int64_t y, std::int64_t first, std::int64_t last,
   }
   first = std::max<std::int64_t>(first, 0);
   last = std::min<std::int64_t>(last, width_ - 1);
-  for (std::int64_t x = first; x <= last; ++x) {
-    SetPixelUnchecked(x, y, colour);
-  }
+  if (first <= last)
+    std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(Index(first, y)), last - first + 1,
+                colour);
 }
 
 void Raster::FillColumnSpan(std::int64_t x, std::int64_t first, std::int64_t last,
@@ -435,8 +435,11 @@ void Raster::FillColumnSpan(std::int64_t x, std::int64_t first, std::int64_t las
   }
   first = std::max<std::int64_t>(first, 0);
   last = std::min<std::int64_t>(last, height_ - 1);
-  for (std::int64_t y = first; y <= last; ++y) {
-    SetPixelUnchecked(x, y, colour);
+  if (first > last)
+    return;
+  std::uint32_t* pixel = pixels_.data() + Index(x, first);
+  for (std::int64_t y = first; y <= last; ++y, pixel += width_) {
+    *pixel = colour;
   }
 }
 

@@ -67,9 +67,13 @@ std::vector<ImagePixel> PartsNoFillStartsFrom(const TCanvas& canvas, const Regio
 
 void ShadeRegion(TCanvas& canvas, const RegionPixels& region, const Hollows& hollows) {
   const std::vector<ImagePixel> kept = PartsNoFillStartsFrom(canvas, region, hollows);
+  // The runs come row by row from the top and left to right within a row, as the
+  // kept pixels are sorted, so one pass over those serves every run.
+  auto next = kept.begin();
   ForEachRowInside(region, [&](std::int64_t y, std::int64_t first, std::int64_t last) {
     // Each run is painted but for the kept pixels on it.
-    auto next = std::lower_bound(kept.begin(), kept.end(), ImagePixel{y, first});
+    while (next != kept.end() && *next < ImagePixel{y, first})
+      ++next;
     std::int64_t from = first;
     for (; next != kept.end() && next->y == y && next->x <= last; ++next) {
       canvas.PaintRunBetweenBorders(y, from, next->x - 1, clBlack);
