@@ -131,13 +131,15 @@ class EllipseRows {
   std::int64_t sum_x() const { return sum_x_; }
   std::int64_t sum_y() const { return sum_y_; }
 
-  // The inside pixels of row y, which for a convex shape are one run.
-  Span Inside(std::int64_t y) const {
+  // The inside pixels of row y, which for a convex shape are one run. `root`
+  // carries the square root worked out for the row asked before: neighbouring
+  // rows have close roots, so rows asked in order cost less.
+  Span Inside(std::int64_t y, std::uint64_t& root) const {
     if (y < top_ || y > bottom_) {
       return kEmptySpan;
     }
     const std::int64_t doubled_y = 2 * y - sum_y_;
-    std::int64_t half_width = MaxDoubledX(doubled_y);
+    std::int64_t half_width = MaxDoubledX(doubled_y, root);
     // X = 2x - sum_x always has the parity of sum_x; the widest X of that parity
     // is the one that names a pixel.
     if ((half_width - sum_x_) % 2 != 0) {
@@ -158,15 +160,17 @@ class EllipseRows {
   // integer square root of floor(A^2 (B^2 - Y^2) / B^2) = A^2 - ceil((A Y / B)^2).
   // With A |Y| = q B + r, (A Y / B)^2 = q^2 + (2 q r B + r^2) / B^2, whose parts
   // stay below 2^125 for A and B within 2^41, so all of it is exact in 128 bits.
-  std::int64_t MaxDoubledX(std::int64_t doubled_y) const {
+  // The root found is left in `root`, which comes in as the guess.
+  std::int64_t MaxDoubledX(std::int64_t doubled_y, std::uint64_t& root) const {
     if (b_ == 0) {
       return a_;
     }
     const std::int64_t y_size = Distance(0, doubled_y);
     if (a_ == b_) {
       // A circle: q = |Y| and r = 0, so the bound is A^2 - Y^2.
-      return static_cast<std::int64_t>(
-          IntegerSquareRoot(static_cast<UInt128>(a_ - y_size) * static_cast<UInt128>(a_ + y_size)));
+      root = IntegerSquareRootNear(
+          static_cast<UInt128>(a_ - y_size) * static_cast<UInt128>(a_ + y_size), root);
+      return static_cast<std::int64_t>(root);
     }
     constexpr std::int64_t kSmallAxis = std::int64_t{1} << 15;
     if (a_ < kSmallAxis && b_ < kSmallAxis) {
@@ -178,7 +182,8 @@ class EllipseRows {
       const std::uint64_t r = a * y % b;
       const std::uint64_t squared_b = b * b;
       const std::uint64_t fraction = (2 * q * r * b + r * r + squared_b - 1) / squared_b;
-      return static_cast<std::int64_t>(IntegerSquareRoot(a * a - q * q - fraction));
+      root = IntegerSquareRootNear(a * a - q * q - fraction, root);
+      return static_cast<std::int64_t>(root);
     }
     const auto a = static_cast<UInt128>(a_);
     const auto b = static_cast<UInt128>(b_);
@@ -187,7 +192,8 @@ class EllipseRows {
     const UInt128 r = a * y % b;
     const UInt128 squared_b = b * b;
     const UInt128 fraction = (2 * q * r * b + r * r + squared_b - 1) / squared_b;
-    return static_cast<std::int64_t>(IntegerSquareRoot(a * a - q * q - fraction));
+    root = IntegerSquareRootNear(a * a - q * q - fraction, root);
+    return static_cast<std::int64_t>(root);
   }
 
   std::int64_t sum_x_;
@@ -210,10 +216,11 @@ void ForEachEllipseRow(const EllipseRows& ellipse, std::int64_t first_row, std::
   if (first_row > last_row) {
     return;
   }
-  Span above = ellipse.Inside(first_row - 1);
-  Span current = ellipse.Inside(first_row);
+  std::uint64_t root = 0;
+  Span above = ellipse.Inside(first_row - 1, root);
+  Span current = ellipse.Inside(first_row, root);
   for (std::int64_t y = first_row; y <= last_row; ++y) {
-    const Span below = ellipse.Inside(y + 1);
+    const Span below = ellipse.Inside(y + 1, root);
     if (!current.empty()) {
       const Span shrunk{current.first + 1, current.last - 1};
       visit(y, current, Intersect(Intersect(shrunk, above), below));

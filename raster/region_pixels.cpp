@@ -30,6 +30,13 @@ std::int64_t CircleHalfWidth(std::int64_t radius, std::int64_t offset) {
   return static_cast<std::int64_t>(IntegerSquareRoot(static_cast<UInt128>(squared)));
 }
 
+std::int64_t CircleHalfWidthNear(std::int64_t radius, std::int64_t offset,
+                                 std::int64_t neighbour_half_width) {
+  const std::int64_t squared = radius * radius - offset * offset;
+  return static_cast<std::int64_t>(IntegerSquareRootNear(
+      static_cast<UInt128>(squared), static_cast<std::uint64_t>(neighbour_half_width)));
+}
+
 bool RowsInsideMeet(const RegionPixels& region, std::int64_t left, std::int64_t top,
                     std::int64_t right, std::int64_t bottom) {
   const std::int64_t first_row = std::max(top, region.origin - region.radius);

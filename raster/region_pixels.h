@@ -10,6 +10,7 @@
 // line from (-D, 0) to (0, D) lower left (offsets from the origin). H is D / 2
 // rounded half to even, as the plot's pixel arithmetic rounds it.
 
+#include <algorithm>
 #include <cstdint>
 
 // value / 2, a half going to the even neighbour.
@@ -56,13 +57,33 @@ RegionOutline OutlineOf(const RegionPixels& region);
 // the half-width of a circle's row of pixels at that offset from its centre.
 std::int64_t CircleHalfWidth(std::int64_t radius, std::int64_t offset);
 
+// The same, from the half-width of a neighbouring row, which costs less: rows
+// walked in order.
+std::int64_t CircleHalfWidthNear(std::int64_t radius, std::int64_t offset,
+                                 std::int64_t neighbour_half_width);
+
+// The half-widths of the two circles in a row of the upper half, up rows above
+// the origin; small is -1 in the rows above the small circle.
+struct UpperRowWidths {
+  std::int64_t large;
+  std::int64_t small;
+};
+
+// The runs of a row of the upper half, from its half-widths: the pixels within
+// the large circle, left of the vertical axis or outside the small circle (so the
+// vertical axis between the circles belongs), two runs left to right.
+template <typename Visit>
+void VisitUpperRow(const RegionPixels& region, UpperRowWidths widths, Visit visit) {
+  const std::int64_t o = region.origin;
+  visit(o - widths.large, o - 1);
+  visit(o + widths.small + 1, o + widths.large);
+}
+
 // Calls visit(first, last) for each run of columns first ... last (both included)
 // of row y that lies inside the region's outline, by the same rules the outline
-// is drawn with: in the upper half, the pixels within the large circle, left of
-// the vertical axis or outside the small circle (so the vertical axis between the
-// circles belongs), two runs left to right; below, the triangle left of the
-// vertical axis and above its slanted side (so the horizontal axis from the
-// triangle's corner to the origin belongs), one run. A run may be empty
+// is drawn with: in the upper half, as VisitUpperRow says; below, the triangle
+// left of the vertical axis and above its slanted side (so the horizontal axis
+// from the triangle's corner to the origin belongs), one run. A run may be empty
 // (first > last); rows beyond the region have none.
 template <typename Visit>
 void ForEachRunInRow(const RegionPixels& region, std::int64_t y, Visit visit) {
@@ -71,11 +92,10 @@ void ForEachRunInRow(const RegionPixels& region, std::int64_t y, Visit visit) {
     const std::int64_t up = o - y;
     if (up > region.radius)
       return;
-    const std::int64_t half_width = CircleHalfWidth(region.radius, up);
-    visit(o - half_width, o - 1);
-    const std::int64_t small_half_width =
-        up <= region.small_radius ? CircleHalfWidth(region.small_radius, up) : -1;
-    visit(o + small_half_width + 1, o + half_width);
+    VisitUpperRow(region,
+                  {CircleHalfWidth(region.radius, up),
+                   up <= region.small_radius ? CircleHalfWidth(region.small_radius, up) : -1},
+                  visit);
     return;
   }
   const std::int64_t down = y - o;
@@ -84,10 +104,22 @@ void ForEachRunInRow(const RegionPixels& region, std::int64_t y, Visit visit) {
 }
 
 // Calls visit(y, first, last) for every run of ForEachRunInRow, row by row from
-// the top: together they make up the pixels inside the region's outline.
+// the top: together they make up the pixels inside the region's outline. The
+// upper half's half-widths are walked from row to row rather than worked out
+// afresh for each.
 template <typename Visit>
 void ForEachRowInside(const RegionPixels& region, Visit visit) {
-  for (std::int64_t y = region.origin - region.radius; y < region.origin + region.radius; ++y) {
+  const std::int64_t o = region.origin;
+  UpperRowWidths widths{0, -1};
+  for (std::int64_t up = region.radius; up >= 1; --up) {
+    widths.large = CircleHalfWidthNear(region.radius, up, widths.large);
+    if (up <= region.small_radius)
+      widths.small =
+          CircleHalfWidthNear(region.small_radius, up, std::max<std::int64_t>(widths.small, 0));
+    VisitUpperRow(region, widths,
+                  [&](std::int64_t first, std::int64_t last) { visit(o - up, first, last); });
+  }
+  for (std::int64_t y = o; y < o + region.radius; ++y) {
     ForEachRunInRow(region, y,
                     [&](std::int64_t first, std::int64_t last) { visit(y, first, last); });
   }

@@ -47,6 +47,19 @@ TEST(RegionPixels, CircleHalfWidthIsTheLargestWidthWithinTheCircle) {
   }
 }
 
+// Walked from the top of the circle to its centre, each row's width found from
+// the row before is the same as one worked out afresh.
+TEST(RegionPixels, CircleHalfWidthNearAgreesRowByRow) {
+  for (std::int64_t radius : {0, 1, 2, 7, 100, 200, 1000, 1 << 20}) {
+    std::int64_t width = 0;
+    for (std::int64_t offset = radius; offset >= 0; offset -= radius > 1000 ? 997 : 1) {
+      width = CircleHalfWidthNear(radius, offset, width);
+      ASSERT_EQ(width, CircleHalfWidth(radius, offset))
+          << "radius " << radius << ", offset " << offset;
+    }
+  }
+}
+
 // The client image with the red axes and the region's outline in black, as the
 // program draws them before the shading.
 Raster OutlinedRegion(const RegionPixels& region) {
