@@ -29,11 +29,11 @@ class ScratchGrid {
       At(y * width_) = kWall;
       At(y * width_ + width_ - 1) = kWall;
     }
-    for (int y = 0; y < drawn.height; ++y) {
-      for (int x = 0; x < drawn.width; ++x) {
-        if (drawn.Has(x, y))
-          At(ShapeCell(x, y)) = kDrawn;
-      }
+    const std::uint8_t* mask_row = drawn.pixels.data();
+    for (int y = 0; y < drawn.height; ++y, mask_row += drawn.width) {
+      std::uint8_t* cell = &At(ShapeCell(0, y));
+      for (int x = 0; x < drawn.width; ++x)
+        cell[x] = mask_row[x] != 0 ? kDrawn : kOpen;
     }
   }
 
@@ -45,7 +45,9 @@ class ScratchGrid {
   // Marks reached every open cell linked to the margin through open cells, one
   // run of a row at a time.
   void FillFromMargin() {
-    std::vector<std::ptrdiff_t> seeds{width_ + 1};
+    std::vector<std::ptrdiff_t> seeds;
+    seeds.reserve(64);
+    seeds.push_back(width_ + 1);
     while (!seeds.empty()) {
       const std::ptrdiff_t seed = seeds.back();
       seeds.pop_back();
@@ -93,18 +95,23 @@ void Hollows::AddEnclosedBy(const PixelMask& drawn) {
   ScratchGrid grid(drawn);
   grid.FillFromMargin();
 
-  // Found row by row, the new hollows come sorted.
+  // Found row by row, the new hollows come sorted; parts outside the image are
+  // not looked at.
+  const auto first_x = static_cast<int>(std::clamp<std::int64_t>(-drawn.left, 0, drawn.width));
+  const auto end_x =
+      static_cast<int>(std::clamp<std::int64_t>(width_ - drawn.left, 0, drawn.width));
+  const auto first_y = static_cast<int>(std::clamp<std::int64_t>(-drawn.top, 0, drawn.height));
+  const auto end_y =
+      static_cast<int>(std::clamp<std::int64_t>(height_ - drawn.top, 0, drawn.height));
   std::vector<ImagePixel> found;
-  for (int y = 0; y < drawn.height; ++y) {
-    for (int x = 0; x < drawn.width; ++x) {
-      const std::int64_t image_x = drawn.left + x;
-      const std::int64_t image_y = drawn.top + y;
-      if (grid.IsOpen(grid.ShapeCell(x, y)) && image_x >= 0 && image_y >= 0 && image_x < width_ &&
-          image_y < height_) {
-        found.push_back({image_y, image_x});
-      }
+  for (int y = first_y; y < end_y; ++y) {
+    for (int x = first_x; x < end_x; ++x) {
+      if (grid.IsOpen(grid.ShapeCell(x, y)))
+        found.push_back({drawn.top + y, drawn.left + x});
     }
   }
+  if (found.empty())
+    return;
   std::vector<ImagePixel> merged;
   merged.reserve(marked_.size() + found.size());
   std::set_union(marked_.begin(), marked_.end(), found.begin(), found.end(),
