@@ -1,5 +1,7 @@
 #include "glyph_run.h"
 
+#include <algorithm>
+
 std::int64_t GlyphRunWidth(std::span<const Glyph* const> glyphs) {
   std::int64_t width = 0;
   for (const Glyph* glyph : glyphs) {
@@ -27,15 +29,16 @@ PixelMask DrawGlyphRun(Raster& raster, std::int64_t x, std::int64_t y, int heigh
   PixelMask drawn = PixelMask::Clear(x, y, static_cast<int>(width), height);
   std::int64_t pen_x = 0;
   for (const Glyph* glyph : glyphs) {
-    for (int row = 0; row < height; ++row) {
-      for (int column = 0; column < glyph->width; ++column) {
-        const std::int64_t cell_x = pen_x + glyph->left + column;
-        const std::size_t at =
-            static_cast<std::size_t>(row) * static_cast<std::size_t>(glyph->width) +
-            static_cast<std::size_t>(column);
-        if (cell_x >= 0 && cell_x < width && glyph->mask[at] != 0) {
-          drawn.Set(static_cast<int>(cell_x), row);
-        }
+    // The glyph's columns that fall within the cells.
+    const std::int64_t glyph_x = pen_x + glyph->left;
+    const auto first_column = static_cast<int>(std::clamp<std::int64_t>(-glyph_x, 0, glyph->width));
+    const auto end_column =
+        static_cast<int>(std::clamp<std::int64_t>(width - glyph_x, 0, glyph->width));
+    const std::uint8_t* ink = glyph->mask.data();
+    for (int row = 0; row < height; ++row, ink += glyph->width) {
+      for (int column = first_column; column < end_column; ++column) {
+        if (ink[column] != 0)
+          drawn.Set(static_cast<int>(glyph_x + column), row);
       }
     }
     pen_x += glyph->advance;

@@ -25,15 +25,15 @@ struct Glyph {
 // The width of the run's cells: the sum of the glyphs' advances.
 std::int64_t GlyphRunWidth(std::span<const Glyph* const> glyphs);
 
+// Draws only the glyphs' pixels of the run that DrawGlyphRun draws, in
+// `ink_colour`, leaving the cells' other pixels as they are; clipped to the image.
+void DrawGlyphInk(Raster& raster, std::int64_t x, std::int64_t y, int height,
+                  std::span<const Glyph* const> glyphs, std::uint32_t ink_colour);
+
 // Draws the glyphs one after the other with the top-left corner of the first
 // cell at (x, y): the cells, GlyphRunWidth() by `height` pixels, in
 // `cell_colour`, then each glyph's pixels in `ink_colour`, clipped to the image.
 // Returns the glyph pixels that lie within the cells, wherever the cells lie.
-// Draws only the glyphs' pixels of the same run, in `ink_colour`, leaving the
-// cells' other pixels as they are; clipped to the image.
-void DrawGlyphInk(Raster& raster, std::int64_t x, std::int64_t y, int height,
-                  std::span<const Glyph* const> glyphs, std::uint32_t ink_colour);
-
 PixelMask DrawGlyphRun(Raster& raster, std::int64_t x, std::int64_t y, int height,
                        std::span<const Glyph* const> glyphs, std::uint32_t cell_colour,
                        std::uint32_t ink_colour);
