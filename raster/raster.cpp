@@ -364,20 +364,27 @@ Direction RayDirection(const EllipseRows& ellipse, std::int64_t x, std::int64_t 
 // Paints with `brush` each of the `count` pixels from `pixels` on that is not of
 // the colour `border`. This is most of the search plot's time: blocks of a fixed
 // length let the compiler compare and blend several pixels at once, and where the
-// processor has AVX2 the loader picks a version that takes eight at a time.
+// processor has AVX2 the loader picks a version that takes eight at a time. A run
+// of at least one block ends with a block flush with its end, overlapping the one
+// before: painting a pixel twice leaves it as painting it once did.
 __attribute__((target_clones("avx2", "default"))) void PaintPixelsBetweenBorders(
     std::uint32_t* pixels, std::int64_t count, std::uint32_t border, std::uint32_t brush) {
   constexpr std::int64_t kBlock = 8;
-  std::int64_t x = 0;
-  for (; x + kBlock <= count; x += kBlock) {
-    std::uint32_t* block = pixels + x;
+  const auto paint_block = [&](std::uint32_t* block) {
     for (std::int64_t i = 0; i < kBlock; ++i) {
       block[i] = block[i] == border ? border : brush;
     }
+  };
+  if (count < kBlock) {
+    for (std::int64_t x = 0; x < count; ++x) {
+      pixels[x] = pixels[x] == border ? border : brush;
+    }
+    return;
   }
-  for (; x < count; ++x) {
-    pixels[x] = pixels[x] == border ? border : brush;
+  for (std::int64_t x = 0; x + kBlock <= count; x += kBlock) {
+    paint_block(pixels + x);
   }
+  paint_block(pixels + count - kBlock);
 }
 
 }  // namespace
