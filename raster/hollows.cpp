@@ -15,14 +15,14 @@ constexpr std::uint8_t kWall = 3;
 
 // The shape on a scratch grid with an open margin of one cell all round, itself
 // walled in by one more ring, so that a fill in it never needs to ask where the
-// grid ends.
+// grid ends. Its storage is lent by the caller, who keeps it from shape to shape.
 class ScratchGrid {
  public:
-  explicit ScratchGrid(const PixelMask& drawn)
-      : width_(static_cast<std::ptrdiff_t>(drawn.width) + 4),
-        cells_(static_cast<std::size_t>(width_ * (static_cast<std::ptrdiff_t>(drawn.height) + 4)),
-               kOpen) {
+  ScratchGrid(const PixelMask& drawn, std::vector<std::uint8_t>& cells,
+              std::vector<std::ptrdiff_t>& seeds)
+      : width_(static_cast<std::ptrdiff_t>(drawn.width) + 4), cells_(cells), seeds_(seeds) {
     const std::ptrdiff_t height = static_cast<std::ptrdiff_t>(drawn.height) + 4;
+    cells_.assign(static_cast<std::size_t>(width_ * height), kOpen);
     std::fill_n(cells_.begin(), width_, kWall);
     std::fill_n(cells_.end() - width_, width_, kWall);
     for (std::ptrdiff_t y = 1; y + 1 < height; ++y) {
@@ -45,12 +45,10 @@ class ScratchGrid {
   // Marks reached every open cell linked to the margin through open cells, one
   // run of a row at a time.
   void FillFromMargin() {
-    std::vector<std::ptrdiff_t> seeds;
-    seeds.reserve(64);
-    seeds.push_back(width_ + 1);
-    while (!seeds.empty()) {
-      const std::ptrdiff_t seed = seeds.back();
-      seeds.pop_back();
+    seeds_.assign(1, width_ + 1);
+    while (!seeds_.empty()) {
+      const std::ptrdiff_t seed = seeds_.back();
+      seeds_.pop_back();
       if (!IsOpen(seed))
         continue;
       std::ptrdiff_t first = seed;
@@ -66,7 +64,7 @@ class ScratchGrid {
         for (std::ptrdiff_t cell = first + step; cell <= last + step; ++cell) {
           const bool open = IsOpen(cell);
           if (open && !in_run)
-            seeds.push_back(cell);
+            seeds_.push_back(cell);
           in_run = open;
         }
       }
@@ -78,7 +76,8 @@ class ScratchGrid {
   std::uint8_t At(std::ptrdiff_t cell) const { return cells_[static_cast<std::size_t>(cell)]; }
 
   std::ptrdiff_t width_;
-  std::vector<std::uint8_t> cells_;
+  std::vector<std::uint8_t>& cells_;
+  std::vector<std::ptrdiff_t>& seeds_;
 };
 
 }  // namespace
@@ -92,7 +91,7 @@ bool Hollows::Contains(std::int64_t x, std::int64_t y) const {
 void Hollows::AddEnclosedBy(const PixelMask& drawn) {
   // One fill from the margin reaches every open pixel linked to the shape's
   // border; the open pixels it leaves are the hollows.
-  ScratchGrid grid(drawn);
+  ScratchGrid grid(drawn, scratch_cells_, scratch_seeds_);
   grid.FillFromMargin();
 
   // Found row by row, the new hollows come sorted; parts outside the image are
@@ -103,18 +102,17 @@ void Hollows::AddEnclosedBy(const PixelMask& drawn) {
   const auto first_y = static_cast<int>(std::clamp<std::int64_t>(-drawn.top, 0, drawn.height));
   const auto end_y =
       static_cast<int>(std::clamp<std::int64_t>(height_ - drawn.top, 0, drawn.height));
-  std::vector<ImagePixel> found;
+  found_.clear();
   for (int y = first_y; y < end_y; ++y) {
     for (int x = first_x; x < end_x; ++x) {
       if (grid.IsOpen(grid.ShapeCell(x, y)))
-        found.push_back({drawn.top + y, drawn.left + x});
+        found_.push_back({drawn.top + y, drawn.left + x});
     }
   }
-  if (found.empty())
+  if (found_.empty())
     return;
-  std::vector<ImagePixel> merged;
-  merged.reserve(marked_.size() + found.size());
-  std::set_union(marked_.begin(), marked_.end(), found.begin(), found.end(),
-                 std::back_inserter(merged));
-  marked_ = std::move(merged);
+  merged_.clear();
+  std::set_union(marked_.begin(), marked_.end(), found_.begin(), found_.end(),
+                 std::back_inserter(merged_));
+  marked_.swap(merged_);
 }

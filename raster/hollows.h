@@ -5,6 +5,7 @@
 // The shading leaves them in the colour they were drawn with.
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -39,4 +40,11 @@ class Hollows {
   int width_;
   int height_;
   std::vector<ImagePixel> marked_;
+
+  // Scratch space of AddEnclosedBy, kept from one shape to the next so that
+  // finding hollows allocates no memory once it has grown.
+  std::vector<std::uint8_t> scratch_cells_;
+  std::vector<std::ptrdiff_t> scratch_seeds_;
+  std::vector<ImagePixel> found_;
+  std::vector<ImagePixel> merged_;
 };

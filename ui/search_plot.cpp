@@ -135,8 +135,10 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
   canvas.SetFontColor(clBlack);
   canvas.SetPenColor(clBlack);
 
-  // What the texts and the marker wall off themselves stays unshaded.
+  // What the texts and the marker wall off themselves stays unshaded: the six
+  // tick labels, the marker and the point's label.
   std::vector<PixelMask> drawn;
+  drawn.reserve(8);
 
   // Unit ticks across the positive axes.
   Line(canvas, kOrigin + m, kOrigin - kTickNear, kOrigin + m, kOrigin + kTickFar);
