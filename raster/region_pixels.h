@@ -53,6 +53,16 @@ struct RegionOutline {
 
 RegionOutline OutlineOf(const RegionPixels& region);
 
+// Calls line(piece) or arc(piece) for each piece of the outline, in its order.
+template <typename Line, typename Arc>
+void ForEachOutlinePiece(const RegionOutline& outline, Line line, Arc arc) {
+  line(outline.slanted_side);
+  arc(outline.large_half_circle);
+  line(outline.vertical_axis);
+  line(outline.horizontal_axis);
+  arc(outline.small_quarter_circle);
+}
+
 // The largest k >= 0 with k * k <= radius^2 - offset^2, for 0 <= offset <= radius:
 // the half-width of a circle's row of pixels at that offset from its centre.
 std::int64_t CircleHalfWidth(std::int64_t radius, std::int64_t offset);

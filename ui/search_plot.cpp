@@ -43,11 +43,9 @@ void SizeLabel(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& t
 
 // The region's outline, in the pen colour.
 void Outline(TCanvas& canvas, const RegionOutline& outline) {
-  Line(canvas, outline.slanted_side);
-  Arc(canvas, outline.large_half_circle);
-  Line(canvas, outline.vertical_axis);
-  Line(canvas, outline.horizontal_axis);
-  Arc(canvas, outline.small_quarter_circle);
+  ForEachOutlinePiece(
+      outline, [&](const OutlineLine& line) { Line(canvas, line); },
+      [&](const OutlineArc& arc) { Arc(canvas, arc); });
 }
 
 // The two stretches of the axes inside the shaded area, in the pen colour.
@@ -73,11 +71,7 @@ void RestoreOutlineWithin(TCanvas& canvas, const RegionOutline& outline, const P
     scratch.DrawArc(a.x1 + dx, a.y1 + dy, a.x2 + dx, a.y2 + dy, a.x3 + dx, a.y3 + dy, a.x4 + dx,
                     a.y4 + dy, kOutline);
   };
-  line(outline.slanted_side);
-  arc(outline.large_half_circle);
-  line(outline.vertical_axis);
-  line(outline.horizontal_axis);
-  arc(outline.small_quarter_circle);
+  ForEachOutlinePiece(outline, line, arc);
 
   canvas.SetPenColor(clBlack);
   for (int y = 0; y < scratch.height(); ++y) {
