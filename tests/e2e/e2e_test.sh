@@ -147,7 +147,9 @@ type_into() {
 }
 
 clipboard() { timeout 2 xclip -o -selection clipboard 2>/dev/null || true; }
-clipboard_is() { [[ $(clipboard) == "$1" ]]; }
+# Compared byte for byte: the clipboard may hold a NUL, which bash cannot keep in
+# a variable.
+clipboard_is() { clipboard | cmp -s - <(printf '%s' "$1"); }
 clipboard_changed() { ! clipboard_is "$clipboard_marker"; }
 
 # read_field CONTROL MILLISECONDS: copies a field as a user copies it, into
@@ -164,7 +166,8 @@ read_field() {
   xdotool key ctrl+a ctrl+c
   field_text=""
   if wait_until "$2" clipboard_changed; then
-    field_text=$(clipboard)
+    # Without its NULs, which check_paste compares apart.
+    field_text=$(clipboard | tr -d '\0')
   fi
 }
 
