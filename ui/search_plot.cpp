@@ -73,11 +73,17 @@ void RestoreOutlineWithin(TCanvas& canvas, const RegionOutline& outline, const P
   };
   ForEachOutlinePiece(outline, line, arc);
 
+  // Each run of outline pixels along a row is one line.
   canvas.SetPenColor(clBlack);
   for (int y = 0; y < scratch.height(); ++y) {
     for (int x = 0; x < scratch.width(); ++x) {
-      if (scratch.Pixel(x, y) == kOutline)
-        Line(canvas, rect.left + x, rect.top + y, rect.left + x + 1, rect.top + y);
+      if (scratch.Pixel(x, y) != kOutline)
+        continue;
+      int end = x + 1;
+      while (end < scratch.width() && scratch.Pixel(end, y) == kOutline)
+        ++end;
+      Line(canvas, rect.left + x, rect.top + y, rect.left + end, rect.top + y);
+      x = end;
     }
   }
 }
