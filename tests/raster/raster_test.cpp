@@ -1170,6 +1170,28 @@ TEST(RasterPaintRun, PaintsAllButTheBorderClipped) {
   }
 }
 
+// Every run of the row, of every length and at every start, against painting it
+// pixel by pixel: runs shorter than a block, of whole blocks, and with a last
+// block that overlaps the one before.
+TEST(RasterPaintRun, EveryRunOfARowAgreesWithPaintingPixelByPixel) {
+  const std::string row = "..#r..w#....#..r.##.....#.....w..r.......#...";
+  const auto width = static_cast<int>(row.size());
+  for (std::int64_t first = 0; first < width; ++first) {
+    for (std::int64_t last = first - 1; last < width; ++last) {
+      Raster raster(width, 1, kBackground);
+      for (int x = 0; x < width; ++x)
+        raster.SetPixel(x, 0, ColourOf(row[static_cast<std::size_t>(x)]));
+      Raster expected = raster;
+      for (std::int64_t x = first; x <= last; ++x) {
+        if (expected.Pixel(x, 0) != kPen)
+          expected.SetPixel(x, 0, kBrush);
+      }
+      raster.PaintRunBetweenBorders(0, first, last, kPen, kBrush);
+      ASSERT_EQ(Render(raster), Render(expected)) << "run " << first << " ... " << last;
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Coordinates far away and past the limit
 
