@@ -252,7 +252,7 @@ void TFrm1::bt_clrClick() {
 }
 
 void TFrm1::paintEvent(QPaintEvent* event) {
-  picture_.Paint(*this, event->rect());
+  picture_.Paint(*this, event->region());
 }
 
 // The native window exists by now and is not yet mapped, so the window manager

@@ -83,6 +83,11 @@ PlotFontChoice ChoosePlotFont(const QFont& preferred, const QStringList& candida
 }
 
 BitmapFont PlotFont(const QFont& preferred) {
+  // Sorting the installed fonts for "sans-serif" costs some milliseconds of
+  // start-up, so the candidates are only asked for when the preferred font fails.
+  BitmapFont font(preferred);
+  if (InksEveryPlotCharacter(font))
+    return font;
   PlotFontChoice choice = ChoosePlotFont(preferred, InstalledSansSerifFamilies());
   if (!choice.inks_everything) {
     std::fputs(

@@ -18,12 +18,20 @@ QImage Unscaled(const Raster& client) {
 
 }  // namespace
 
-void ScreenPicture::Paint(QWidget& widget, const QRect& area) {
+void ScreenPicture::Paint(QWidget& widget, const QRegion& area) {
   QPainter painter(&widget);
   const qreal ratio = widget.devicePixelRatio();
   if (ratio == std::floor(ratio)) {
-    // Each pixel becomes ratio x ratio device pixels exactly.
-    painter.drawImage(area, Unscaled(client_), area);
+    // Each pixel becomes ratio x ratio device pixels exactly. The area is the
+    // window less its opaque controls, many rectangles; clipped to that shape, Qt
+    // hands a large copy to its thread pool and waits for it, and the next search
+    // then finds the client image in the other core's cache. Clipped to one
+    // rectangle at a time, each copy is a plain blit on this thread.
+    const QImage image = Unscaled(client_);
+    for (const QRect& rect : area) {
+      painter.setClipRect(rect);
+      painter.drawImage(rect, image, rect);
+    }
     return;
   }
   // The scaled image has one pixel per device pixel; drawn with the painter's

@@ -7,7 +7,7 @@
 // lines twice as wide as others.
 
 #include <QImage>
-#include <QRect>
+#include <QRegion>
 #include <vector>
 
 #include "raster.h"
@@ -21,7 +21,7 @@ class ScreenPicture {
 
   // Paints the part `area` (in the widget's own pixels) of the client image on
   // the widget, at the widget's device pixel ratio.
-  void Paint(QWidget& widget, const QRect& area);
+  void Paint(QWidget& widget, const QRegion& area);
 
  private:
   // The image scaled to `ratio`, scaled again only when the client image or the

@@ -101,6 +101,14 @@ class PlotFontCheckTest : public QObject {
     QCOMPARE(choice.font.height(), BitmapFont(LayoutFont(kSansSerifFamily, -11)).height());
   }
 
+  // The window's plot font looks at the other faces only once the preferred one
+  // has failed; it must still fall back then, and keep the preferred face's size.
+  void windowPlotFontFallsBackWhenPreferredFails() {
+    BitmapFont font = PlotFont(LayoutFont(kSansSerifFamily, -11));
+    QCOMPARE(InksEveryPlotCharacter(font), families_.contains(kBoxes));
+    QCOMPARE(font.height(), BitmapFont(LayoutFont(kSansSerifFamily, -11)).height());
+  }
+
  private:
   QStringList families_;
 };
