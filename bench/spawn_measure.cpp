@@ -2,8 +2,16 @@
 // starting the process to its exit and the median of its peak memory (maximum
 // resident set size), as lines bench/report reads:
 //
-//   NAME/wall_time <TAB> nanoseconds <TAB> ns
-//   NAME/max_rss   <TAB> kibibytes   <TAB> KiB
+//   NAME/wall_time        <TAB> nanoseconds <TAB> ns
+//   NAME/max_rss          <TAB> kibibytes   <TAB> KiB
+//   NAME/paired_wall_time <TAB> nanoseconds <TAB> ns   (every program but the last)
+//
+// The paired wall time compares a program with the last one named, start by start:
+// it is the median, over the rounds, of the ratio of the program's wall time to the
+// last program's in the same round, times the last program's median. A slow phase
+// of a shared machine lengthens both starts of a round and cancels in their ratio,
+// where it can move the two medians apart; divided by the last program's median
+// wall time, the paired figure gives that median ratio back.
 //
 //   spawn_measure RUNS EXPECTED_LINE NAME PROGRAM [NAME PROGRAM]...
 //
@@ -132,6 +140,16 @@ std::int64_t Median(std::vector<std::int64_t> values) {
   return *middle;
 }
 
+// The median of the ratios a[i] / b[i], the lower middle one of an even count.
+double MedianRatio(const std::vector<std::int64_t>& a, const std::vector<std::int64_t>& b) {
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+    ratios.push_back(static_cast<double>(a[i]) / static_cast<double>(b[i]));
+  const auto middle = ratios.begin() + static_cast<std::ptrdiff_t>((ratios.size() - 1) / 2);
+  std::nth_element(ratios.begin(), middle, ratios.end());
+  return *middle;
+}
+
 int ParseRuns(std::string_view text) {
   int runs = 0;
   const auto [end, error] = std::from_chars(text.begin(), text.end(), runs);
@@ -163,11 +181,18 @@ int main(int argc, char* argv[]) {
     }
   }
 
+  const Program& reference = programs.back();
+  const std::int64_t reference_median = Median(reference.wall_ns);
   for (const Program& program : programs) {
     std::printf("%s/wall_time\t%lld\tns\n", program.name.c_str(),
                 static_cast<long long>(Median(program.wall_ns)));
     std::printf("%s/max_rss\t%lld\tKiB\n", program.name.c_str(),
                 static_cast<long long>(Median(program.max_rss_kib)));
+    if (&program != &reference) {
+      std::printf(
+          "%s/paired_wall_time\t%.0f\tns\n", program.name.c_str(),
+          MedianRatio(program.wall_ns, reference.wall_ns) * static_cast<double>(reference_median));
+    }
   }
   return 0;
 }
