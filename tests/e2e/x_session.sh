@@ -71,10 +71,13 @@ program_alive() {
 }
 
 start_x_server() {
-  # Xvfb picks a free display itself and writes its number to the descriptor
-  # once it accepts connections: no guess, no race with other tests.
+  # Xvfb picks a free display itself and writes its number to the descriptor: no
+  # guess, no race with other tests. It is then asked for its screen, as a client
+  # would, before anything else connects; without -noreset the server would start
+  # over each time its last client leaves, and refuse connections while it does.
   exec {display_fd}>"$tmp/display"
-  Xvfb -displayfd "$display_fd" -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$display_fd" -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp -noreset \
+    >"$tmp/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec {display_fd}>&-
   display_ready() { [[ $(wc -l <"$tmp/display") -ge 1 ]]; }
@@ -82,6 +85,8 @@ start_x_server() {
   DISPLAY=":$(head -n 1 "$tmp/display")"
   export DISPLAY
   unset WAYLAND_DISPLAY
+  display_answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+  wait_until 10000 display_answers || fatal "Xvfb on $DISPLAY answered no client within 10 s"
 }
 
 # start_program [VAR=VALUE...]: the program on the X server, with the given
