@@ -16,17 +16,15 @@ readonly program=$1
 # Debian's own Python, where python3-pyatspi is installed (another python3 may
 # come first on PATH).
 readonly python=/usr/bin/python3
-for tool in Xvfb xdotool xwininfo dbus-run-session dbus-send timeout; do
-  command -v "$tool" >/dev/null || {
-    echo "FAIL: $tool is not installed (packages.txt lists xvfb, xdotool, x11-utils and dbus)" >&2
-    exit 1
-  }
-done
+# shellcheck source=prerequisites.sh
+source "$(dirname "$0")/prerequisites.sh"
+require_tools "xvfb, xdotool, x11-utils and dbus" \
+  Xvfb xdotool xwininfo dbus-run-session dbus-send timeout
 if ! "$python" -c 'import pyatspi' 2>/dev/null; then
   echo "FAIL: $python cannot import pyatspi (packages.txt lists python3-pyatspi)" >&2
   exit 1
 fi
-[[ -x $program ]] || { echo "FAIL: $program is not an executable" >&2; exit 1; }
+require_program "$program"
 
 # A session bus of its own, so the test neither needs nor disturbs a desktop's.
 # The bus and the services it starts (the accessibility bus among them) keep

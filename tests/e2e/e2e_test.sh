@@ -16,14 +16,11 @@ if [[ $# -ne 1 ]]; then
 fi
 readonly program=$1
 
-for tool in Xvfb xdotool xclip xwininfo import convert timeout; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "FAIL: $tool is not installed (packages.txt lists xvfb, xdotool, xclip," \
-      "x11-utils and imagemagick)" >&2
-    exit 1
-  fi
-done
-[[ -x $program ]] || { echo "FAIL: $program is not an executable" >&2; exit 1; }
+# shellcheck source=prerequisites.sh
+source "$(dirname "$0")/prerequisites.sh"
+require_tools "xvfb, xdotool, xclip, x11-utils and imagemagick" \
+  Xvfb xdotool xclip xwininfo import convert timeout
+require_program "$program"
 
 # Controls as "left top width height" in the window's client area.
 readonly edt_M="536 68 89 21"

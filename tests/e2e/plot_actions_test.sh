@@ -14,14 +14,11 @@ if [[ $# -ne 1 ]]; then
   exit 2
 fi
 readonly program=$1
-for tool in Xvfb xdotool xclip xwininfo import convert compare identify timeout; do
-  command -v "$tool" >/dev/null || {
-    echo "FAIL: $tool is not installed (packages.txt lists xvfb, xdotool, xclip," \
-      "x11-utils and imagemagick)" >&2
-    exit 1
-  }
-done
-[[ -x $program ]] || { echo "FAIL: $program is not an executable" >&2; exit 1; }
+# shellcheck source=prerequisites.sh
+source "$(dirname "$0")/prerequisites.sh"
+require_tools "xvfb, xdotool, xclip, x11-utils and imagemagick" \
+  Xvfb xdotool xclip xwininfo import convert compare identify timeout
+require_program "$program"
 
 tmp=$(mktemp -d /tmp/tochka-plot-e2e.XXXXXX)
 source "$(dirname "$0")/x_session.sh"

@@ -19,14 +19,10 @@ if [[ $# -ne 1 ]]; then
 fi
 readonly program=$1
 
-for tool in Xvfb xdotool xwininfo xprop import convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "FAIL: $tool is not installed (packages.txt lists xvfb, xdotool, x11-utils and" \
-      "imagemagick)" >&2
-    exit 1
-  fi
-done
-[[ -x $program ]] || { echo "FAIL: $program is not an executable" >&2; exit 1; }
+# shellcheck source=prerequisites.sh
+source "$(dirname "$0")/prerequisites.sh"
+require_tools "xvfb, xdotool, x11-utils and imagemagick" Xvfb xdotool xwininfo xprop import convert
+require_program "$program"
 
 tmp=$(mktemp -d /tmp/tochka-look.XXXXXX)
 # At 150 % the window, placed at (210, 132) and 645 x 419 large, needs a larger

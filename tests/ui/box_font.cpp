@@ -36,6 +36,22 @@ std::uint16_t U16(qsizetype value) {
   return static_cast<std::uint16_t>(value);
 }
 
+// The binary search hints of a sorted TrueType list of `count` entries: the
+// largest power of two not above the count, and its base-2 logarithm.
+struct SearchHints {
+  std::uint16_t power;
+  std::uint16_t selector;
+};
+
+SearchHints SearchHintsFor(std::uint16_t count) {
+  SearchHints hints{1, 0};
+  while (hints.power * 2 <= count) {
+    hints.power = static_cast<std::uint16_t>(hints.power * 2);
+    ++hints.selector;
+  }
+  return hints;
+}
+
 // Design units: the em is 1000 high, the box sits on the baseline.
 constexpr std::int16_t kAscent = 800;
 constexpr std::int16_t kDescent = -200;
@@ -170,12 +186,7 @@ QByteArray Hmtx(std::uint16_t glyph_count) {
 // A format 4 map: one segment per character, then the closing one.
 QByteArray Cmap(const QList<std::pair<char16_t, std::uint16_t>>& glyph_of) {
   const auto segments = U16(glyph_of.size() + 1);
-  std::uint16_t power = 1;
-  std::uint16_t selector = 0;
-  while (power * 2 <= segments) {
-    power = static_cast<std::uint16_t>(power * 2);
-    ++selector;
-  }
+  const auto [power, selector] = SearchHintsFor(segments);
   Writer table;
   table.U16(4);
   table.U16(static_cast<std::uint16_t>(16 + 8 * segments));
@@ -294,12 +305,7 @@ QByteArray BoxFont(const QString& family, const QString& characters, const QStri
   };
 
   const auto table_count = U16(tables.size());
-  std::uint16_t power = 1;
-  std::uint16_t selector = 0;
-  while (power * 2 <= table_count) {
-    power = static_cast<std::uint16_t>(power * 2);
-    ++selector;
-  }
+  const auto [power, selector] = SearchHintsFor(table_count);
   Writer font;
   font.U32(0x00010000);
   font.U16(table_count);
