@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "display.h"
-#include "startup.h"
+#include "ui/startup.h"
 
 int main(int argc, char* argv[]) {
   if (!DisplayNamed()) {

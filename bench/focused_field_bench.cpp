@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <ctime>
 
-#include "field_length_guard.h"
-#include "frm1.h"
+#include "ui/fields/field_length_guard.h"
+#include "ui/frm1.h"
 
 namespace {
 

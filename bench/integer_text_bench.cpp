@@ -14,7 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "integer_text.h"
+#include "logic/integer_text.h"
 
 namespace {
 

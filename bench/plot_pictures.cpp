@@ -3,26 +3,16 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "axes.h"
-#include "canvas.h"
-#include "colors.h"
-#include "plot_geometry.h"
-#include "search_plot.h"
-
-namespace {
-
-// The base picture on an image of the background colour, as the window draws it.
-void DrawBase(TCanvas& canvas, Raster& raster) {
-  DrawAxes(canvas);
-  DrawFieldFrame(raster);
-}
-
-}  // namespace
+#include "plot/base_picture.h"
+#include "plot/canvas.h"
+#include "plot/colors.h"
+#include "plot/geometry.h"
+#include "plot/search_plot.h"
 
 Raster BasePicture(BitmapFont& font) {
   Raster raster(kClientWidth, kClientHeight, clBtnFace);
   TCanvas canvas(raster, font);
-  DrawBase(canvas, raster);
+  DrawBasePicture(raster, canvas);
   return raster;
 }
 
@@ -30,7 +20,7 @@ Raster SearchPicture(BitmapFont& font, const PointQuery& query) {
   Raster raster(kClientWidth, kClientHeight, clBtnFace);
   // One surface for both, so the search starts from the colours the axes left.
   TCanvas canvas(raster, font);
-  DrawBase(canvas, raster);
+  DrawBasePicture(raster, canvas);
   DrawSearchPlot(canvas, query);
   return raster;
 }

@@ -4,9 +4,9 @@
 // the base picture of axes and frame, and with a search plot over it, each drawn
 // from scratch the way the window draws it.
 
-#include "bitmap_font.h"
-#include "query.h"
-#include "raster.h"
+#include "logic/query.h"
+#include "plot/bitmap_font.h"
+#include "raster/raster.h"
 
 // Scale 10 and size 20 make the largest region the field holds (200 pixels around
 // the origin), so the most pixels are outlined and shaded. The point lies inside, in

@@ -7,7 +7,7 @@
 
 #include <QApplication>
 
-#include "appearance.h"
+#include "ui/appearance.h"
 
 int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "region.h"
+#include "logic/region.h"
 
 namespace {
 

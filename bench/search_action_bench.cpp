@@ -10,11 +10,12 @@
 #include <QPushButton>
 #include <QString>
 
-#include "appearance.h"
-#include "bitmap_font.h"
-#include "frm1.h"
+#include "logic/region.h"
+#include "plot/bitmap_font.h"
+#include "plot/fonts.h"
 #include "plot_pictures.h"
-#include "region.h"
+#include "ui/appearance.h"
+#include "ui/frm1.h"
 
 namespace {
 

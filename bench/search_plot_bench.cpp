@@ -10,14 +10,15 @@
 #include <cstddef>
 #include <vector>
 
-#include "appearance.h"
-#include "bitmap_font.h"
-#include "canvas.h"
-#include "colors.h"
-#include "plot_geometry.h"
+#include "plot/bitmap_font.h"
+#include "plot/canvas.h"
+#include "plot/colors.h"
+#include "plot/fonts.h"
+#include "plot/geometry.h"
+#include "plot/search_plot.h"
 #include "plot_pictures.h"
-#include "raster.h"
-#include "search_plot.h"
+#include "raster/raster.h"
+#include "ui/appearance.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "first_paint_probe.h"
-#include "startup.h"
+#include "ui/startup.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

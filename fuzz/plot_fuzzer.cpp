@@ -40,19 +40,20 @@
 #include <utility>
 #include <vector>
 
-#include "appearance.h"
-#include "axes.h"
-#include "bitmap_font.h"
-#include "canvas.h"
-#include "colors.h"
-#include "frm1.h"
-#include "plot_geometry.h"
+#include "logic/query.h"
+#include "logic/region.h"
+#include "plot/base_picture.h"
+#include "plot/bitmap_font.h"
+#include "plot/canvas.h"
+#include "plot/colors.h"
+#include "plot/fonts.h"
+#include "plot/geometry.h"
+#include "plot/search_plot.h"
 #include "plot_oracle.h"
-#include "query.h"
-#include "raster.h"
-#include "region.h"
-#include "search_plot.h"
-#include "startup.h"
+#include "raster/raster.h"
+#include "ui/appearance.h"
+#include "ui/frm1.h"
+#include "ui/startup.h"
 
 namespace {
 
@@ -170,10 +171,7 @@ struct Picture {
   Raster raster{kClientWidth, kClientHeight, clBtnFace};
   TCanvas canvas{raster, *g_font};
 
-  Picture() {
-    DrawAxes(canvas);
-    DrawFieldFrame(raster);
-  }
+  Picture() { DrawBasePicture(raster, canvas); }
 };
 const Picture* g_base = nullptr;
 

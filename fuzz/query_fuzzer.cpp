@@ -16,10 +16,10 @@
 #include <optional>
 #include <string_view>
 
-#include "integer_text.h"
-#include "query.h"
+#include "logic/integer_text.h"
+#include "logic/query.h"
+#include "logic/region.h"
 #include "query_oracle.h"
-#include "region.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "query.h"
+#include "logic/query.h"
 
-#include "integer_text.h"
+#include "logic/integer_text.h"
 
 namespace {
 

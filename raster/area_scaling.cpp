@@ -1,4 +1,4 @@
-#include "area_scaling.h"
+#include "raster/area_scaling.h"
 
 #include <algorithm>
 #include <cmath>

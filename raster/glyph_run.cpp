@@ -1,4 +1,4 @@
-#include "glyph_run.h"
+#include "raster/glyph_run.h"
 
 #include <algorithm>
 

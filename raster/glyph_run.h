@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "pixel_mask.h"
-#include "raster.h"
+#include "raster/pixel_mask.h"
+#include "raster/raster.h"
 
 // One character: how far it advances the pen, and which pixels of its column
 // range [left, left + width) relative to the pen position are set, for every row

@@ -1,4 +1,4 @@
-#include "hollows.h"
+#include "raster/hollows.h"
 
 #include <algorithm>
 #include <cstddef>

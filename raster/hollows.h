@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pixel_mask.h"
+#include "raster/pixel_mask.h"
 
 // A pixel of the image; pixels sort row by row, left to right.
 struct ImagePixel {

@@ -1,4 +1,4 @@
-#include "pixel_mask.h"
+#include "raster/pixel_mask.h"
 
 #include <algorithm>
 

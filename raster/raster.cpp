@@ -1,4 +1,4 @@
-#include "raster.h"
+#include "raster/raster.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "integer_square_root.h"
+#include "raster/integer_square_root.h"
 
 #if defined(__linux__)
 #include <sys/mman.h>

@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pixel_mask.h"
+#include "raster/pixel_mask.h"
 
 class Raster {
  public:

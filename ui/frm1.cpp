@@ -1,4 +1,5 @@
-#include "frm1.h"
+#include "ui/frm1.h"
+#include "plot/fonts.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -9,19 +10,19 @@
 #include <QPushButton>
 #include <limits>
 
-#include "appearance.h"
-#include "axes.h"
-#include "drawing_export.h"
-#include "drawing_picture.h"
-#include "exact_paste.h"
-#include "field_length_guard.h"
-#include "fixed_dialog_hints.h"
-#include "plot_font_check.h"
-#include "plot_geometry.h"
-#include "point_picker.h"
-#include "query.h"
-#include "region.h"
-#include "search_plot.h"
+#include "logic/query.h"
+#include "logic/region.h"
+#include "plot/base_picture.h"
+#include "plot/drawing_picture.h"
+#include "plot/font_check.h"
+#include "plot/geometry.h"
+#include "plot/search_plot.h"
+#include "ui/appearance.h"
+#include "ui/export/drawing_export.h"
+#include "ui/fields/exact_paste.h"
+#include "ui/fields/field_length_guard.h"
+#include "ui/pick/point_picker.h"
+#include "ui/x11/fixed_dialog_hints.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TFrm1::TFrm1()
   move(kWindowPosition);
 
   CreateControls();
-  DrawBasePicture();
+  ShowBasePicture();
 
   connect(bt_poisk, &QPushButton::clicked, this, &TFrm1::bt_poiskClick);
   connect(bt_clr, &QPushButton::clicked, this, &TFrm1::bt_clrClick);
@@ -206,15 +207,13 @@ void TFrm1::CreateControls() {
   Pole->lower();
 }
 
-void TFrm1::DrawBasePicture() {
-  client_.Fill(clBtnFace);
+void TFrm1::ShowBasePicture() {
   FormPaint();
-  DrawFieldFrame(client_);
   update();
 }
 
 void TFrm1::FormPaint() {
-  DrawAxes(Canvas);
+  DrawBasePicture(client_, Canvas);
 }
 
 void TFrm1::bt_poiskClick() {
@@ -248,7 +247,7 @@ void TFrm1::bt_clrClick() {
   Pole->setAccessibleDescription(kRegionDescription);
   // The base picture asks for a paint of the whole window, which shows it as soon
   // as the handler returns to the event loop.
-  DrawBasePicture();
+  ShowBasePicture();
 }
 
 void TFrm1::paintEvent(QPaintEvent* event) {

@@ -11,10 +11,10 @@
 
 #include <QWidget>
 
-#include "bitmap_font.h"
-#include "canvas.h"
-#include "raster.h"
-#include "screen_picture.h"
+#include "plot/bitmap_font.h"
+#include "plot/canvas.h"
+#include "raster/raster.h"
+#include "ui/screen_picture.h"
 
 class QFrame;
 class QLabel;
@@ -38,9 +38,10 @@ class TFrm1 : public QWidget {
 
  private:
   void CreateControls();
-  void DrawBasePicture();
+  // Draws the base picture and asks for a paint of the whole window.
+  void ShowBasePicture();
 
-  // Draws the axes onto the client image.
+  // Draws the base picture onto the client image: background, axes and frame.
   void FormPaint();
   // The search: validates the four fields, then either shows the error caption
   // or draws the plot and writes the verdict; the search button then greys out.

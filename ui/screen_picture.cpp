@@ -1,4 +1,4 @@
-#include "screen_picture.h"
+#include "ui/screen_picture.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "area_scaling.h"
+#include "raster/area_scaling.h"
 
 namespace {
 

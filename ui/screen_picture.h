@@ -10,7 +10,7 @@
 #include <QRegion>
 #include <vector>
 
-#include "raster.h"
+#include "raster/raster.h"
 
 class QWidget;
 

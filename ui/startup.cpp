@@ -1,9 +1,9 @@
-#include "startup.h"
+#include "ui/startup.h"
 
 #include <QApplication>
 
-#include "appearance.h"
-#include "desktop_id.h"
+#include "ui/appearance.h"
+#include "ui/desktop_id.h"
 
 std::unique_ptr<TFrm1> StartProgram(QApplication& app) {
   // Lets the desktop match the window with its launcher and icon.

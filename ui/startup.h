@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "frm1.h"
+#include "ui/frm1.h"
 
 class QApplication;
 

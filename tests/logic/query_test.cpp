@@ -1,4 +1,4 @@
-#include "query.h"
+#include "logic/query.h"
 
 #include <optional>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "region.h"
+#include "logic/region.h"
 
 #include <cmath>
 #include <cstdint>

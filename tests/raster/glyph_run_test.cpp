@@ -1,4 +1,4 @@
-#include "glyph_run.h"
+#include "raster/glyph_run.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "raster.h"
+#include "raster/raster.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "hollows.h"
+#include "raster/hollows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "pixel_mask.h"
+#include "raster/pixel_mask.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "integer_square_root.h"
+#include "raster/integer_square_root.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "colors.h"
-#include "plot_geometry.h"
+#include "plot/colors.h"
+#include "plot/geometry.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "bitmap_font.h"
-#include "canvas.h"
-#include "raster.h"
+#include "plot/bitmap_font.h"
+#include "plot/canvas.h"
+#include "raster/raster.h"
 
 // A half-open rectangle of client pixels.
 struct PixelBox {

@@ -27,16 +27,16 @@
 #include <thread>
 #include <vector>
 
-#include "appearance.h"
-#include "axes.h"
-#include "bitmap_font.h"
-#include "canvas.h"
-#include "colors.h"
-#include "plot_geometry.h"
+#include "logic/query.h"
+#include "plot/base_picture.h"
+#include "plot/bitmap_font.h"
+#include "plot/canvas.h"
+#include "plot/colors.h"
+#include "plot/fonts.h"
+#include "plot/geometry.h"
+#include "plot/search_plot.h"
 #include "plot_oracle.h"
-#include "query.h"
-#include "raster.h"
-#include "search_plot.h"
+#include "raster/raster.h"
 
 namespace {
 
@@ -92,8 +92,7 @@ struct Base {
 
   explicit Base(BitmapFont& font) {
     TCanvas canvas(raster, font);
-    DrawAxes(canvas);
-    DrawFieldFrame(raster);
+    DrawBasePicture(raster, canvas);
     pen = canvas.PenColor();
     brush = canvas.BrushColor();
     font_colour = canvas.FontColor();
@@ -223,7 +222,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   int qt_argc = 1;
   QGuiApplication app(qt_argc, argv);
-  QFont::insertSubstitution(kSansSerifFamily, kSansSerifSubstitute);
+  InstallFontSubstitutes();
 
   // Each thread measures texts with a font of its own, whose glyphs are all
   // rendered here, before the threads start, so that no thread renders any.

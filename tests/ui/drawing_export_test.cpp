@@ -20,10 +20,10 @@
 #include <functional>
 #include <memory>
 
-#include "appearance.h"
-#include "colors.h"
-#include "drawing_export.h"
-#include "plot_geometry.h"
+#include "plot/colors.h"
+#include "plot/geometry.h"
+#include "ui/appearance.h"
+#include "ui/export/drawing_export.h"
 #include "window_driver.h"
 
 namespace {

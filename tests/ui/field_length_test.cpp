@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "appearance.h"
-#include "field_length_guard.h"
-#include "frm1.h"
 #include "heap_in_use.h"
+#include "ui/appearance.h"
+#include "ui/fields/field_length_guard.h"
+#include "ui/frm1.h"
 
 namespace {
 

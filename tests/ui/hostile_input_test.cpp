@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "appearance.h"
-#include "frm1.h"
+#include "ui/appearance.h"
+#include "ui/frm1.h"
 #include "window_controls.h"
 
 class HostileInputTest : public QObject {

@@ -9,9 +9,9 @@
 #include <QToolTip>
 #include <memory>
 
-#include "appearance.h"
-#include "plot_geometry.h"
-#include "unit_point.h"
+#include "plot/geometry.h"
+#include "plot/unit_point.h"
+#include "ui/appearance.h"
 #include "window_driver.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <random>
 
-#include "appearance.h"
-#include "frm1.h"
 #include "heap_in_use.h"
-#include "region.h"
+#include "logic/region.h"
+#include "ui/appearance.h"
+#include "ui/frm1.h"
 #include "window_controls.h"
 
 namespace {

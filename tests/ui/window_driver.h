@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "frm1.h"
+#include "ui/frm1.h"
 #include "window_controls.h"
 
 class WindowDriver {

@@ -12,12 +12,13 @@
 #include <QTest>
 #include <optional>
 
-#include "appearance.h"
-#include "area_scaling.h"
-#include "colors.h"
-#include "field_length_guard.h"
-#include "frm1.h"
-#include "plot_geometry.h"
+#include "plot/colors.h"
+#include "plot/fonts.h"
+#include "plot/geometry.h"
+#include "raster/area_scaling.h"
+#include "ui/appearance.h"
+#include "ui/fields/field_length_guard.h"
+#include "ui/frm1.h"
 #include "window_controls.h"
 
 namespace {

@@ -1,0 +1,31 @@
+#pragma once
+
+// The base picture of the plot field: the red axes with their arrowheads and
+// letters, and the dashed frame around the field.
+
+#include <array>
+#include <cstdint>
+
+#include "plot/canvas.h"
+
+// A rectangle of client pixels: columns left ... right - 1, rows top ... bottom - 1.
+struct PixelRect {
+  std::int64_t left, top, right, bottom;
+};
+
+// Draws the two red axes, their arrowheads and the letters X and Y. Sets the pen
+// and font colours to red and leaves the brush as it is: with the brush at the
+// window's background colour the letters' cells do not show.
+void DrawAxes(TCanvas& canvas);
+
+// Draws the arrowheads' strokes and the letters X and Y again in red, exactly
+// their own pixels: the letters without their cells' background, so that no box
+// shows on whatever lies beneath. Sets the pen colour to red and leaves the font
+// colour and the brush as it finds them. Returns two rectangles, one at the end
+// of each axis, that hold every pixel it drew.
+std::array<PixelRect, 2> RedrawArrowheadsAndLetters(TCanvas& canvas);
+
+// Draws the field's frame on pixels 8 and 407 of both axes: black dashes, and a
+// white inside, both combined with the pixels beneath by bitwise AND, so the frame
+// never hides what lies under it. Uses its own pen and brush, not the canvas's.
+void DrawFieldFrame(Raster& raster);

@@ -1,0 +1,186 @@
+#include "plot/search_plot.h"
+
+#include <vector>
+
+#include "plot/axes.h"
+#include "plot/geometry.h"
+#include "plot/region_pixels.h"
+#include "plot/region_shading.h"
+#include "raster/hollows.h"
+
+namespace {
+
+constexpr std::int64_t kOrigin = kPlotOrigin;
+
+void Line(TCanvas& canvas, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+  canvas.MoveTo(x0, y0);
+  canvas.LineTo(x1, y1);
+}
+
+void Line(TCanvas& canvas, const OutlineLine& line) {
+  Line(canvas, line.x0, line.y0, line.x1, line.y1);
+}
+
+void Arc(TCanvas& canvas, const OutlineArc& arc) {
+  canvas.Arc(arc.x1, arc.y1, arc.x2, arc.y2, arc.x3, arc.y3, arc.x4, arc.y4);
+}
+
+// Writes a text and keeps its glyph pixels, whose hollows the shading leaves.
+void Label(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text,
+           std::vector<PixelMask>& drawn) {
+  drawn.push_back(canvas.TextOut(x, y, text));
+}
+
+// Writes a size tick's label where it shows whole: a label that would fall
+// partly outside the window or under the panels, and so could read as another
+// number (a "-20" without its minus), moves inward by the least that keeps it
+// whole.
+void SizeLabel(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text,
+               std::vector<PixelMask>& drawn) {
+  const PixelPosition at = WhollyVisible(x, y, canvas.TextWidth(text), canvas.TextHeight());
+  Label(canvas, at.x, at.y, text, drawn);
+}
+
+// The region's outline, in the pen colour.
+void Outline(TCanvas& canvas, const RegionOutline& outline) {
+  ForEachOutlinePiece(
+      outline, [&](const OutlineLine& line) { Line(canvas, line); },
+      [&](const OutlineArc& arc) { Arc(canvas, arc); });
+}
+
+// The two stretches of the axes inside the shaded area, in the pen colour.
+void AxisStretches(TCanvas& canvas, std::int64_t d, std::int64_t h) {
+  Line(canvas, kOrigin, kOrigin - h, kOrigin, kOrigin - d);
+  Line(canvas, kOrigin - d, kOrigin, kOrigin, kOrigin);
+}
+
+// Paints black again the outline's pixels within the rectangle. They are found on
+// a scratch picture of the rectangle's size, with the outline moved by as much:
+// the raster's shapes are the same wherever they stand, and drawing them costs
+// time in proportion to the picture, not to the whole outline.
+void RestoreOutlineWithin(TCanvas& canvas, const RegionOutline& outline, const PixelRect& rect) {
+  constexpr std::uint32_t kOutline = 1;
+  const std::int64_t dx = -rect.left;
+  const std::int64_t dy = -rect.top;
+  Raster scratch(static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top),
+                 0);
+  const auto line = [&](const OutlineLine& l) {
+    scratch.DrawLine(l.x0 + dx, l.y0 + dy, l.x1 + dx, l.y1 + dy, kOutline);
+  };
+  const auto arc = [&](const OutlineArc& a) {
+    scratch.DrawArc(a.x1 + dx, a.y1 + dy, a.x2 + dx, a.y2 + dy, a.x3 + dx, a.y3 + dy, a.x4 + dx,
+                    a.y4 + dy, kOutline);
+  };
+  ForEachOutlinePiece(outline, line, arc);
+
+  // Each run of outline pixels along a row is one line.
+  canvas.SetPenColor(clBlack);
+  for (int y = 0; y < scratch.height(); ++y) {
+    for (int x = 0; x < scratch.width(); ++x) {
+      if (scratch.Pixel(x, y) != kOutline)
+        continue;
+      int end = x + 1;
+      while (end < scratch.width() && scratch.Pixel(end, y) == kOutline)
+        ++end;
+      Line(canvas, rect.left + x, rect.top + y, rect.left + end, rect.top + y);
+      x = end;
+    }
+  }
+}
+
+// Draws the point's marker, a round dot of the pen colour around the brush
+// colour, and keeps its outline, whose inside the shading leaves.
+void Marker(TCanvas& canvas, std::int64_t x, std::int64_t y, std::vector<PixelMask>& drawn) {
+  drawn.push_back(
+      canvas.Ellipse(x - kMarkerRadius, y + kMarkerRadius, x + kMarkerRadius, y - kMarkerRadius));
+}
+
+// The hollows of the drawn shapes that reach into the region: the shading looks
+// at no other pixel, so the shapes wholly outside it need no looking into.
+Hollows HollowsWithin(const RegionPixels& region, const std::vector<PixelMask>& drawn,
+                      const TCanvas& canvas) {
+  Hollows hollows(canvas.Width(), canvas.Height());
+  for (const PixelMask& shape : drawn) {
+    if (RowsInsideMeet(region, shape.left, shape.top, shape.left + shape.width,
+                       shape.top + shape.height)) {
+      hollows.AddEnclosedBy(shape);
+    }
+  }
+  return hollows;
+}
+
+}  // namespace
+
+SearchPlotValues ComputeSearchPlotValues(const PointQuery& query) {
+  const std::int64_t scale = query.scale;
+  const RegionPixels region = RegionPixels::Around(kOrigin, scale * query.size);
+  return SearchPlotValues{
+      region.radius,
+      region.small_radius,
+      kOrigin + scale * query.x,
+      kOrigin - scale * query.y,
+      QString::number(query.size),
+      QString::number(-std::int64_t{query.size}),
+      QStringLiteral("(%1;%2)").arg(query.x).arg(query.y),
+  };
+}
+
+void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
+  const SearchPlotValues v = ComputeSearchPlotValues(query);
+  const std::int64_t m = query.scale;
+  const std::int64_t d = v.region_pixels;
+  const std::int64_t h = v.small_radius;
+
+  // Ticks, marker and labels in black on boxes of the background colour.
+  canvas.SetFontColor(clBlack);
+  canvas.SetPenColor(clBlack);
+
+  // What the texts and the marker wall off themselves stays unshaded: the six
+  // tick labels, the marker and the point's label.
+  std::vector<PixelMask> drawn;
+  drawn.reserve(8);
+
+  // Unit ticks across the positive axes.
+  Line(canvas, kOrigin + m, kOrigin - kTickNear, kOrigin + m, kOrigin + kTickFar);
+  Label(canvas, kOrigin + m, kOrigin + kTickFar, QStringLiteral("1"), drawn);
+  Line(canvas, kOrigin - kTickNear, kOrigin - m, kOrigin + kTickFar, kOrigin - m);
+  Label(canvas, kOrigin + kTickFar, kOrigin - m, QStringLiteral("1"), drawn);
+
+  // Size ticks on all four half-axes, labelled with the size and its negation.
+  Line(canvas, kOrigin + d, kOrigin - kTickNear, kOrigin + d, kOrigin + kTickFar);
+  SizeLabel(canvas, kOrigin + d, kOrigin + kTickFar, v.size_text, drawn);
+  Line(canvas, kOrigin - kTickNear, kOrigin - d, kOrigin + kTickFar, kOrigin - d);
+  SizeLabel(canvas, kOrigin + kTickFar, kOrigin - kLabelBackOff - d, v.size_text, drawn);
+  Line(canvas, kOrigin - d, kOrigin - kTickNear, kOrigin - d, kOrigin + kTickFar);
+  SizeLabel(canvas, kOrigin - kLabelBackOff - d, kOrigin + kTickFar, v.negative_size_text, drawn);
+  Line(canvas, kOrigin - kTickNear, kOrigin + d, kOrigin + kTickFar, kOrigin + d);
+  SizeLabel(canvas, kOrigin + kTickFar, kOrigin + d, v.negative_size_text, drawn);
+
+  // The point's marker and its label, where the point is, even off the window.
+  Marker(canvas, v.point_x, v.point_y, drawn);
+  Label(canvas, v.point_x + kMarkerRadius, v.point_y - kMarkerRadius, v.point_label, drawn);
+
+  // The region's outline.
+  const RegionPixels region{kOrigin, d, h};
+  const RegionOutline outline = OutlineOf(region);
+  Outline(canvas, outline);
+
+  // Shading: the fill crosses the red axes into the triangle and the quarter ring
+  // and stops at black.
+  canvas.SetBrushColor(clWhite);
+  ShadeRegion(canvas, region, HollowsWithin(region, drawn, canvas));
+
+  // The fill painted two stretches of the red axes white; draw them red again.
+  canvas.SetPenColor(clRed);
+  canvas.SetBrushColor(clBtnFace);
+  AxisStretches(canvas, d, h);
+
+  // Near the largest regions the fill and the size labels also cover the
+  // arrowheads and the letters X and Y; draw them red again. Where the outline
+  // crosses them it stays black: its pixels there are drawn once more, and the
+  // axis stretches after them, which leaves every other pixel as it is.
+  for (const PixelRect& redrawn : RedrawArrowheadsAndLetters(canvas))
+    RestoreOutlineWithin(canvas, outline, redrawn);
+  canvas.SetPenColor(clRed);
+  AxisStretches(canvas, d, h);
+}

@@ -1,0 +1,541 @@
+// What the drawing surface puts on the client image: the base picture of axes
+// and frame, text cells, and the search plot of a query, checked pixel by pixel.
+
+#include <QGuiApplication>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "logic/region.h"
+#include "plot/axes.h"
+#include "plot/base_picture.h"
+#include "plot/bitmap_font.h"
+#include "plot/canvas.h"
+#include "plot/colors.h"
+#include "plot/fonts.h"
+#include "plot/geometry.h"
+#include "plot/region_pixels.h"
+#include "plot/search_plot.h"
+
+namespace {
+
+constexpr int O = kPlotOrigin;
+
+// A client image with the base picture, and the surface that draws on it.
+struct Plot {
+  Raster raster{kClientWidth, kClientHeight, clBtnFace};
+  BitmapFont font{LayoutFont(kSansSerifFamily, -11)};
+  TCanvas canvas{raster, font};
+
+  Plot() { DrawBasePicture(raster, canvas); }
+  Rgb At(int x, int y) const { return raster.Pixel(x, y); }
+  void Search(std::int32_t m, std::int32_t r, std::int32_t x, std::int32_t y) {
+    DrawSearchPlot(canvas, PointQuery{m, r, x, y});
+  }
+};
+
+QByteArray Where(const char* what, int x, int y) {
+  return QByteArray(what) + " at (" + QByteArray::number(x) + ", " + QByteArray::number(y) + ")";
+}
+
+// Distance of a pixel centre from the region's border, in pixels, positive
+// inside: the region of radius d (pixels) with the small radius d / 2, in plot
+// coordinates with y upwards.
+double DepthInRegion(double x, double y, double d) {
+  const double r = std::hypot(x, y);
+  const double h = d / 2;
+  double depth = -1e9;
+  if (y > 0) {
+    const double disc = std::min({d - r, y, x < 0 ? -x : 1e9});
+    const double ring = std::min({d - r, r - h, y, x >= 0 ? x + 1e-9 : 1e9});
+    depth = std::max({depth, x < 0 ? disc : -1e9, x >= 0 ? ring : -1e9});
+    if (x < 0)
+      depth = std::max(depth, std::min(d - r, y));
+  }
+  if (x <= 0 && y <= 0)
+    depth = std::max(depth, std::min({-x, -y, (x + y + d) / std::sqrt(2.0)}));
+  return depth;
+}
+
+// Distance of a pixel centre from the region, in pixels: zero inside.
+double DistanceFromRegion(double x, double y, double d) {
+  const double r = std::hypot(x, y);
+  const double h = d / 2;
+  // Each piece's distance, measured generously: a pixel counts as outside by
+  // at least the smallest of these.
+  const double to_disc = std::max({r - d, x > 0 ? x : 0.0, y < 0 ? -y : 0.0});
+  const double to_ring = std::max({r - d, h - r, x < 0 ? -x : 0.0, y < 0 ? -y : 0.0});
+  const double to_triangle =
+      std::max({x > 0 ? x : 0.0, y > 0 ? y : 0.0, -(x + y + d) / std::sqrt(2.0)});
+  return std::min({to_disc, to_ring, to_triangle});
+}
+
+// A half-open pixel rectangle.
+struct Box {
+  std::int64_t left, top, right, bottom;
+  bool Contains(std::int64_t x, std::int64_t y) const {
+    return x >= left && x < right && y >= top && y < bottom;
+  }
+};
+
+// The text cells and the marker that a search draws: glyphs may wall off parts
+// of the region there, so the shading is not checked inside them.
+std::vector<Box> TextsAndMarker(Plot& p, const PointQuery& q) {
+  const SearchPlotValues v = ComputeSearchPlotValues(q);
+  const std::int64_t m = q.scale, d = v.region_pixels, h = p.font.height();
+  const auto cell = [&](std::int64_t x, std::int64_t y, const QString& text) {
+    return Box{x, y, x + p.canvas.TextWidth(text), y + h};
+  };
+  return {cell(O + m, O + 3, "1"),
+          cell(O + 3, O - m, "1"),
+          cell(O + d, O + 3, v.size_text),
+          cell(O + 3, O - 12 - d, v.size_text),
+          cell(O - 12 - d, O + 3, v.negative_size_text),
+          cell(O + 3, O + d, v.negative_size_text),
+          cell(v.point_x + 2, v.point_y - 2, v.point_label),
+          Box{v.point_x - 2, v.point_y - 2, v.point_x + 2, v.point_y + 2}};
+}
+
+// Checks that every pixel at least two pixels inside the region is shaded (or is
+// an axis, tick or glyph pixel) and that no pixel two pixels outside it is.
+// Returns a description of the first pixel that is wrong, or nothing.
+QByteArray WrongShading(Plot& p, const PointQuery& q) {
+  const std::vector<Box> covered = TextsAndMarker(p, q);
+  const int d = q.scale * q.size;
+  for (int y = std::max(0, O - d - 3); y <= std::min(kClientHeight - 1, O + d + 3); ++y) {
+    for (int x = std::max(0, O - d - 3); x <= std::min(kClientWidth - 1, O + d + 3); ++x) {
+      const double px = x - O, py = O - y;
+      const Rgb c = p.At(x, y);
+      const bool is_covered = std::any_of(covered.begin(), covered.end(),
+                                          [&](const Box& b) { return b.Contains(x, y); });
+      if (DepthInRegion(px, py, d) >= 2) {
+        if (!is_covered && c != clWhite && c != clBlack && c != clRed) {
+          return Where("unshaded inside", x, y);
+        }
+      } else if (DistanceFromRegion(px, py, d) >= 2 && c == clWhite) {
+        return Where("shaded outside", x, y);
+      }
+    }
+  }
+  return {};
+}
+
+QByteArray Query(const PointQuery& q) {
+  return " M=" + QByteArray::number(q.scale) + " R=" + QByteArray::number(q.size) +
+         " X=" + QByteArray::number(q.x) + " Y=" + QByteArray::number(q.y);
+}
+
+// The pixels a drawing step alone draws on an empty white image, with the pen and
+// font colours black unless the step sets its own (cell backgrounds, in the
+// brush colour, are left out).
+template <typename Draw>
+std::vector<std::pair<int, int>> PixelsDrawnBy(Draw draw) {
+  Raster blank(kClientWidth, kClientHeight, clWhite);
+  BitmapFont font{LayoutFont(kSansSerifFamily, -11)};
+  TCanvas canvas{blank, font};
+  canvas.SetPenColor(clBlack);
+  canvas.SetFontColor(clBlack);
+  canvas.SetBrushColor(clWhite);
+  draw(canvas);
+  std::vector<std::pair<int, int>> pixels;
+  for (int y = 0; y < kClientHeight; ++y) {
+    for (int x = 0; x < kClientWidth; ++x) {
+      if (blank.Pixel(x, y) != clWhite)
+        pixels.emplace_back(x, y);
+    }
+  }
+  return pixels;
+}
+
+// The region's outline, drawn line by line and arc by arc from the region's pixel
+// geometry.
+std::vector<std::pair<int, int>> OutlinePixels(std::int64_t d) {
+  const RegionOutline outline = OutlineOf(RegionPixels::Around(O, d));
+  return PixelsDrawnBy([&](TCanvas& c) {
+    for (const OutlineLine& line :
+         {outline.slanted_side, outline.vertical_axis, outline.horizontal_axis}) {
+      c.MoveTo(line.x0, line.y0);
+      c.LineTo(line.x1, line.y1);
+    }
+    for (const OutlineArc& arc : {outline.large_half_circle, outline.small_quarter_circle})
+      c.Arc(arc.x1, arc.y1, arc.x2, arc.y2, arc.x3, arc.y3, arc.x4, arc.y4);
+  });
+}
+
+// The arrowheads' strokes and the glyph pixels of the letters X and Y: what the
+// base picture draws red off the two axis lines.
+std::vector<std::pair<int, int>> ArrowheadAndLetterPixels() {
+  std::vector<std::pair<int, int>> pixels = PixelsDrawnBy([](TCanvas& c) { DrawAxes(c); });
+  std::erase_if(pixels, [](std::pair<int, int> p) { return p.first == O || p.second == O; });
+  return pixels;
+}
+
+// Reads a text of `count` characters back from the picture, its first cell at
+// (x, y): each character is the one among "-0123456789" with the most glyph
+// pixels of which every one is shown, on the visible drawing (left of the
+// panels) and black, or red where the letter X or Y lies over it; "?" where
+// none is.
+QString ReadBack(Plot& p, int x, int y, int count) {
+  const QString candidates = QStringLiteral("-0123456789");
+  QString text;
+  int pen_x = x;
+  for (int i = 0; i < count; ++i) {
+    QChar best = u'?';
+    int best_pixels = 0;
+    int best_advance = 0;
+    for (QChar c : candidates) {
+      const Glyph& glyph = p.font.GlyphOf(c.unicode());
+      int pixels = 0;
+      bool shown = true;
+      for (int row = 0; row < p.font.height() && shown; ++row) {
+        for (int column = 0; column < glyph.width && shown; ++column) {
+          if (glyph.mask[std::size_t(row * glyph.width + column)] == 0)
+            continue;
+          const int gx = pen_x + glyph.left + column;
+          const int gy = y + row;
+          shown = gx >= 0 && gx < 416 && gy >= 0 && gy < kClientHeight &&
+                  (p.At(gx, gy) == clBlack || p.At(gx, gy) == clRed);
+          ++pixels;
+        }
+      }
+      if (shown && pixels > best_pixels) {
+        best = c;
+        best_pixels = pixels;
+        best_advance = glyph.advance;
+      }
+    }
+    text += best;
+    pen_x += best_advance;
+  }
+  return text;
+}
+
+}  // namespace
+
+class PlotTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void axesAreRedWithArrowheads() {
+    Plot p;
+    for (int i = kFieldFirst + 1; i < kFieldLast; ++i) {
+      QVERIFY2(p.At(i, O) == clRed || i == O, Where("horizontal axis", i, O));
+      QVERIFY2(p.At(O, i) == clRed, Where("vertical axis", O, i));
+    }
+    for (auto [x, y] : {std::pair{400, 204}, {400, 212}, {204, 17}, {212, 17}, {404, 206}}) {
+      QVERIFY2(p.At(x, y) == clRed, Where("arrowhead", x, y));
+    }
+    QCOMPARE(p.canvas.PenColor(), clRed);
+    QCOMPARE(p.canvas.FontColor(), clRed);
+    QCOMPARE(p.canvas.BrushColor(), clBtnFace);
+  }
+
+  // The letters are red glyphs on cells of the background colour: no box shows.
+  void axisLettersHaveNoVisibleBox() {
+    Plot p;
+    const struct {
+      const char* letter;
+      int x, y;
+    } letters[] = {{"Y", 213, 11}, {"X", 400, 213}};
+    for (const auto& letter : letters) {
+      int red = 0;
+      for (int y = letter.y; y < letter.y + p.font.height(); ++y) {
+        for (int x = letter.x; x < letter.x + 7; ++x) {
+          const Rgb c = p.At(x, y);
+          QVERIFY2(c == clRed || c == clBtnFace || c == clBlack, Where(letter.letter, x, y));
+          red += c == clRed;
+        }
+      }
+      QVERIFY2(red >= 5, letter.letter);
+    }
+  }
+
+  void frameDashesLieOnTheFieldEdges() {
+    Plot p;
+    for (int edge : {kFieldFirst, kFieldLast}) {
+      int black_row = 0, black_column = 0;
+      for (int i = kFieldFirst; i <= kFieldLast; ++i) {
+        black_row += p.At(i, edge) == clBlack;
+        black_column += p.At(edge, i) == clBlack;
+      }
+      // Dashes of 18 and gaps of 6: three quarters of each edge is black.
+      QVERIFY2(black_row > 280 && black_row < 320, Where("row", edge, black_row));
+      QVERIFY2(black_column > 280 && black_column < 320, Where("column", edge, black_column));
+    }
+    QCOMPARE(p.At(kFieldFirst, kFieldFirst), clBlack);
+    for (int i : {kFieldFirst - 1, kFieldLast + 1})
+      QCOMPARE(p.At(i, 100), clBtnFace);
+    QCOMPARE(p.At(100, 100), clBtnFace);
+  }
+
+  void textCellsTakeTheBrushAndGlyphsTheFontColour() {
+    Plot p;
+    p.canvas.SetBrushColor(clWhite);
+    p.canvas.SetFontColor(clBlack);
+    const QString text = QStringLiteral("(-2;3)");
+    const std::int64_t width = p.canvas.TextWidth(text);
+    p.canvas.TextOut(50, 50, text);
+    QCOMPARE(p.canvas.PenX(), 50 + width);
+    QCOMPARE(p.canvas.PenY(), std::int64_t{50});
+    int glyph_pixels = 0;
+    for (int y = 50; y < 50 + p.font.height(); ++y) {
+      for (int x = 50; x < 50 + width; ++x) {
+        QVERIFY2(p.At(x, y) == clWhite || p.At(x, y) == clBlack, Where("text cell", x, y));
+        glyph_pixels += p.At(x, y) == clBlack;
+      }
+    }
+    QVERIFY(glyph_pixels > 10);
+    QCOMPARE(p.At(49, 50), clBtnFace);
+    QCOMPARE(p.At(int(50 + width), 50), clBtnFace);
+  }
+
+  void workingValuesAreExact_data() {
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<qint64>("d");
+    QTest::addColumn<qint64>("h");
+    QTest::addColumn<qint64>("px");
+    QTest::addColumn<qint64>("py");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("negative_size");
+    QTest::newRow("typical") << 20 << 5 << -2 << 3 << 100LL << 50LL << 168LL << 148LL << "(-2;3)"
+                             << "-5";
+    QTest::newRow("D=15 rounds up to even")
+        << 15 << 1 << 0 << 0 << 15LL << 8LL << 208LL << 208LL << "(0;0)"
+        << "-1";
+    QTest::newRow("D=25 rounds down to even")
+        << 25 << 1 << 0 << 0 << 25LL << 12LL << 208LL << 208LL << "(0;0)"
+        << "-1";
+    QTest::newRow("D=35 rounds up to even")
+        << 35 << 1 << 0 << 0 << 35LL << 18LL << 208LL << 208LL << "(0;0)"
+        << "-1";
+    QTest::newRow("32-bit extremes")
+        << 200 << 1 << std::numeric_limits<int>::min() << std::numeric_limits<int>::min() << 200LL
+        << 100LL << 208LL - 200LL * 2147483648LL << 208LL + 200LL * 2147483648LL
+        << "(-2147483648;-2147483648)"
+        << "-1";
+  }
+  void workingValuesAreExact() {
+    QFETCH(int, m);
+    QFETCH(int, r);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    const SearchPlotValues v = ComputeSearchPlotValues(PointQuery{m, r, x, y});
+    QTEST(qint64(v.region_pixels), "d");
+    QTEST(qint64(v.small_radius), "h");
+    QTEST(qint64(v.point_x), "px");
+    QTEST(qint64(v.point_y), "py");
+    QTEST(v.point_label, "label");
+    QTEST(v.negative_size_text, "negative_size");
+    QCOMPARE(v.size_text, QString::number(r));
+  }
+
+  void typicalQuestionPixelByPixel() {
+    Plot p;
+    p.Search(20, 5, -2, 3);
+    // Unit ticks at 20 pixels and size ticks at 100 pixels from the origin.
+    for (int t = -2; t <= 2; ++t) {
+      for (int at : {228, 308, 108}) {
+        // The left size tick crosses the axis stretch that is drawn red again.
+        const Rgb expected = at == 108 && t == 0 ? clRed : clBlack;
+        QVERIFY2(p.At(at, O + t) == expected, Where("x tick", at, O + t));
+      }
+      for (int at : {188, 108})
+        QVERIFY2(p.At(O + t, at) == clBlack, Where("y tick", O + t, at));
+    }
+    // The marker: a round dot 4 pixels across on (166..169, 146..149), black
+    // around a middle of the background colour.
+    for (auto [x, y] : {std::pair{166, 147},
+                        {166, 148},
+                        {169, 147},
+                        {169, 148},
+                        {167, 146},
+                        {168, 146},
+                        {167, 149},
+                        {168, 149}}) {
+      QVERIFY2(p.At(x, y) == clBlack, Where("marker outline", x, y));
+    }
+    for (auto [x, y] : {std::pair{167, 147}, {168, 147}, {167, 148}, {168, 148}}) {
+      QVERIFY2(p.At(x, y) == clBtnFace, Where("marker inside", x, y));
+    }
+    // Shading inside each piece; none in the small quarter circle or lower right.
+    for (auto [x, y] :
+         {std::pair{150, 190}, {120, 200}, {270, 190}, {300, 205}, {190, 230}, {205, 300}}) {
+      QVERIFY2(p.At(x, y) == clWhite, Where("shaded", x, y));
+    }
+    for (auto [x, y] : {std::pair{220, 195}, {240, 200}, {260, 260}, {320, 150}, {100, 100}}) {
+      QVERIFY2(p.At(x, y) == clBtnFace, Where("not shaded", x, y));
+    }
+    // The axis stretches the shading crossed are red again.
+    for (int i = 1; i < 50; ++i)
+      QVERIFY2(p.At(O, O - 50 - i) == clRed, Where("axis", O, O - 50 - i));
+    for (int i = 1; i < 100; ++i)
+      QVERIFY2(p.At(O - i, O) == clRed, Where("axis", O - i, O));
+    // The surface is left with a red pen, black font and the background brush.
+    QCOMPARE(p.canvas.PenColor(), clRed);
+    QCOMPARE(p.canvas.FontColor(), clBlack);
+    QCOMPARE(p.canvas.BrushColor(), clBtnFace);
+  }
+
+  // The largest region: size ticks on the frame at 8 and one pixel outside it
+  // at 408.
+  void largestRegionTicksReachTheFrame() {
+    Plot p;
+    p.Search(10, 20, 1000, 1000);
+    for (auto [x, y] : {std::pair{8, 207}, {408, 207}, {207, 8}, {207, 408}}) {
+      QVERIFY2(p.At(x, y) == clBlack, Where("tick", x, y));
+    }
+    QCOMPARE(p.At(12, 200), clWhite);
+  }
+
+  // The size labels show whole, left of the panels and inside the window: one
+  // that would fall partly outside moves inward by the least that keeps it whole,
+  // so every glyph of "R" and "-R" can be read back from the picture; one that
+  // fits stays where the ticks put it.
+  void sizeLabelsShowWholeAndReadBack_data() {
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("r");
+    QTest::newRow("D=200") << 10 << 20;
+    QTest::newRow("D=200, one-digit size") << 200 << 1;
+    QTest::newRow("D=198") << 11 << 18;
+    QTest::newRow("D=196") << 14 << 14;
+    QTest::newRow("D=100, labels stay") << 20 << 5;
+  }
+  void sizeLabelsShowWholeAndReadBack() {
+    QFETCH(int, m);
+    QFETCH(int, r);
+    Plot p;
+    p.Search(m, r, 100000, 100000);
+    const int d = m * r;
+    const QString size = QString::number(r);
+    const QString negative = QString::number(-r);
+    const struct {
+      const char* where;
+      int x, y;
+      QString text;
+    } labels[] = {{"right", O + d, O + 3, size},
+                  {"top", O + 3, O - 12 - d, size},
+                  {"left", O - 12 - d, O + 3, negative},
+                  {"bottom", O + 3, O + d, negative}};
+    for (const auto& label : labels) {
+      const int width = int(p.canvas.TextWidth(label.text));
+      const int height = p.font.height();
+      // Moved inward by the least that keeps the text's cells on the visible
+      // drawing: columns 0 to 415, rows 0 to 418.
+      const int x = std::clamp(label.x, 0, 416 - width);
+      const int y = std::clamp(label.y, 0, kClientHeight - height);
+      if (d <= 100)
+        QCOMPARE(QPoint(x, y), QPoint(label.x, label.y));
+      QCOMPARE(ReadBack(p, x, y, int(label.text.size())), label.text);
+    }
+  }
+
+  // After every search the arrowheads and the letters X and Y are red, each of
+  // their pixels, and the outline black, but for the two stretches of axis drawn
+  // red again over the shading.
+  void arrowheadsAndLettersStayRedOverEveryRegion() {
+    const std::vector<std::pair<int, int>> marks = ArrowheadAndLetterPixels();
+    QVERIFY(marks.size() > 30);
+    for (int m = 10; m <= 200; ++m) {
+      for (int r = 1; m * r <= 200; ++r) {
+        Plot p;
+        const PointQuery q{m, r, 100000, 100000};
+        DrawSearchPlot(p.canvas, q);
+        const SearchPlotValues v = ComputeSearchPlotValues(q);
+        const std::vector<std::pair<int, int>> outline = OutlinePixels(v.region_pixels);
+        const auto on_repaired_axis = [&](int x, int y) {
+          return (x == O && y <= O - v.small_radius && y > O - v.region_pixels) ||
+                 (y == O && x >= O - v.region_pixels && x < O);
+        };
+        for (auto [x, y] : outline) {
+          const Rgb expected = on_repaired_axis(x, y) ? clRed : clBlack;
+          if (p.At(x, y) != expected)
+            QFAIL(Where("outline", x, y) + Query(q));
+        }
+        for (auto [x, y] : marks) {
+          const bool outlined =
+              std::find(outline.begin(), outline.end(), std::pair{x, y}) != outline.end();
+          if (p.At(x, y) != (outlined ? clBlack : clRed))
+            QFAIL(Where("arrowhead or letter", x, y) + Query(q));
+        }
+      }
+    }
+  }
+
+  // For every valid scale and size, with the point far away: the outline closes,
+  // so the shading covers the region and nothing beyond it.
+  void everyRegionIsShadedExactly() {
+    for (int m = 10; m <= 200; ++m) {
+      for (int r = 1; m * r <= 200; ++r) {
+        Plot p;
+        const PointQuery q{m, r, 100000, 100000};
+        DrawSearchPlot(p.canvas, q);
+        const QByteArray wrong = WrongShading(p, q);
+        if (!wrong.isEmpty())
+          QFAIL(wrong + Query(q));
+      }
+    }
+  }
+
+  // Points near the origin put the marker and its label over the place where
+  // the shading starts; the region is shaded all the same.
+  void regionIsShadedWhateverCoversTheSeed() {
+    bool seed_was_covered = false;
+    for (int m : {10, 11, 12, 13, 15, 20, 40}) {
+      for (int x = -3; x <= 0; ++x) {
+        for (int y = -1; y <= 2; ++y) {
+          Plot p;
+          const PointQuery q{m, 200 / m, x, y};
+          DrawSearchPlot(p.canvas, q);
+          const std::vector<Box> boxes = TextsAndMarker(p, q);
+          seed_was_covered |= std::any_of(boxes.begin(), boxes.end(),
+                                          [](const Box& b) { return b.Contains(O - 2, O - 1); });
+          const QByteArray wrong = WrongShading(p, q);
+          if (!wrong.isEmpty())
+            QFAIL(wrong + Query(q));
+        }
+      }
+    }
+    QVERIFY2(seed_was_covered,
+             "no case put the label or the marker over the shading's usual start");
+  }
+
+  void pointAtTheOriginStillShadesTheRegion() {
+    Plot p;
+    p.Search(20, 5, 0, 0);
+    for (auto [x, y] : {std::pair{150, 190}, {270, 190}, {190, 230}}) {
+      QVERIFY2(p.At(x, y) == clWhite, Where("shaded", x, y));
+    }
+  }
+
+  // Points anywhere in the 32-bit range are drawn where they fall, or not at all.
+  void pointsAtTheExtremesDrawNothingStray() {
+    const int extremes[] = {std::numeric_limits<int>::min(), -1000000, 1000000,
+                            std::numeric_limits<int>::max()};
+    for (int x : extremes) {
+      for (int y : extremes) {
+        Plot reference;
+        reference.Search(200, 1, 0, 10000);
+        Plot p;
+        p.Search(200, 1, x, y);
+        QVERIFY2(
+            std::equal(p.raster.data(), p.raster.data() + std::size_t(kClientWidth) * kClientHeight,
+                       reference.raster.data()),
+            QByteArray("X=") + QByteArray::number(x) + " Y=" + QByteArray::number(y));
+      }
+    }
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QGuiApplication app(argc, argv);
+  InstallFontSubstitutes();
+  PlotTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "plot_test.moc"

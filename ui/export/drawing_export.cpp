@@ -1,0 +1,121 @@
+#include "ui/export/drawing_export.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include "ui/export/picture_file.h"
+
+namespace {
+
+QString ChooseInDialog(QWidget* parent, const QString& proposed_path) {
+  QFileDialog dialog(parent, QStringLiteral("Сохранение рисунка"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(QStringLiteral("Рисунок PNG (*.png)"));
+  dialog.setDefaultSuffix(QStringLiteral("png"));
+  dialog.setDirectory(QFileInfo(proposed_path).absolutePath());
+  dialog.selectFile(proposed_path);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+QByteArray PngData(const QImage& picture) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter(&buffer, "png").write(picture);
+  return png;
+}
+
+}  // namespace
+
+DrawingExport::DrawingExport(QWidget* window, QWidget* field, std::function<QImage()> drawing)
+    : QObject(window),
+      window_(window),
+      field_(field),
+      drawing_(std::move(drawing)),
+      copy_(new QAction(QStringLiteral("Копировать рисунок"), window)),
+      save_(new QAction(QStringLiteral("Сохранить рисунок…"), window)),
+      choose_file_(ChooseInDialog) {
+  // An edit field with the focus takes Ctrl+C for itself, before any window
+  // shortcut sees it, so there it copies text and never the drawing.
+  copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  for (QAction* action : {copy_, save_}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    window_->addAction(action);
+  }
+  connect(copy_, &QAction::triggered, this, &DrawingExport::CopyDrawing);
+  connect(save_, &QAction::triggered, this, &DrawingExport::SaveDrawing);
+  field_->installEventFilter(this);
+  window_->installEventFilter(this);
+}
+
+void DrawingExport::CopyDrawing() const {
+  const QImage picture = drawing_();
+  auto* data = new QMimeData;
+  data->setImageData(picture);
+  // PNG as such, for programs that ask the clipboard for that format by name.
+  data->setData(QStringLiteral("image/png"), PngData(picture));
+  QApplication::clipboard()->setMimeData(data);
+}
+
+void DrawingExport::SaveDrawing() const {
+  const QString path = choose_file_(window_, ProposedPath());
+  if (path.isEmpty())
+    return;
+  if (const std::optional<QString> reason = WritePng(drawing_(), path)) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Рисунок не сохранён"),
+                    QStringLiteral("Не удалось сохранить рисунок в файл «%1».\n%2")
+                        .arg(QDir::toNativeSeparators(path), *reason),
+                    QMessageBox::Ok, window_);
+    box.exec();
+  }
+}
+
+QString DrawingExport::ProposedPath() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    folder = QDir::homePath();
+  return QDir(folder).filePath(QStringLiteral("график.png"));
+}
+
+void DrawingExport::ShowMenu(QPoint global_position) const {
+  QMenu menu(window_);
+  menu.setAccessibleName(QStringLiteral("Рисунок"));
+  menu.addAction(copy_);
+  menu.addAction(save_);
+  menu.exec(global_position);
+}
+
+bool DrawingExport::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ContextMenu)
+    return false;
+  const auto& request = static_cast<const QContextMenuEvent&>(*event);
+  if (watched == field_) {
+    ShowMenu(request.globalPos());
+    return true;
+  }
+  // The menu key while no control holds the focus (as after a search) opens
+  // the menu over the middle of the plot field.
+  if (watched == window_ && request.reason() == QContextMenuEvent::Keyboard &&
+      QApplication::focusWidget() == window_) {
+    ShowMenu(field_->mapToGlobal(field_->rect().center()));
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// Picking the point with the mouse. While a search can start and the scale field
+// holds a usable scale, a left click on the plot field writes the unit point
+// nearest to the clicked pixel into the X and Y fields, and the tooltip over the
+// field shows, as "(x;y)", the point a click there would pick. A click starts no
+// search and changes no state: the user still presses the search button.
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+#include "plot/unit_point.h"
+
+class QAbstractButton;
+class QHelpEvent;
+class QLineEdit;
+class QMouseEvent;
+class QWidget;
+
+class PointPicker : public QObject {
+  Q_OBJECT
+
+ public:
+  // The fields the picker reads and writes; the search button tells whether a
+  // search can start (it is greyed after every search until the clear).
+  struct Controls {
+    const QLineEdit* scale;
+    QLineEdit* x;
+    QLineEdit* y;
+    const QAbstractButton* search;
+  };
+
+  // Watches the plot field, a child of the window lying over the field's pixels.
+  PointPicker(QWidget* field, Controls controls);
+
+  // The point a click on the client pixel would pick now, if any.
+  std::optional<UnitPoint> PointAt(QPoint client_pixel) const;
+
+  // The point as the plot labels it: "(x;y)".
+  static QString Label(UnitPoint point);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The client pixel under a position given in the field's coordinates.
+  QPoint ClientPixel(QPointF field_position) const;
+  void Pick(const QMouseEvent& event);
+  // Shows the tooltip for the pixel under the pointer, or hides it.
+  void ShowTip(QPointF field_position, QPoint global_position) const;
+
+  QWidget* field_;
+  Controls controls_;
+};
