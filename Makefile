@@ -20,8 +20,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR)
 
+# Each build's tests run through the test preset of the same name, which carries
+# the environment they need, so `ctest --preset NAME` by hand runs the same tests.
 test: build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	@ctest --preset default --test-dir $(BUILD_DIR)
 	@$(MAKE) --no-print-directory test-sanitize fuzz-smoke
 
 # Reliability builds, each in a build directory of its own (README: "Reliability").
@@ -31,12 +33,14 @@ FUZZ_JOBS ?= 1
 SANITIZER_ENV = QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt:print_suppressions=0
 
-# The whole test suite again, built by g++ with AddressSanitizer and UBSan.
+# The whole test suite again, built by g++ with AddressSanitizer and UBSan. The
+# build runs the GoogleTest executables to list their tests, so it needs the
+# sanitizers' settings too; ctest takes them from its preset.
 test-sanitize: deps
 	@echo "== Every test under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/)"
 	@cmake --preset sanitize > /dev/null
 	@$(SANITIZER_ENV) cmake --build build-sanitize
-	@cd build-sanitize && $(SANITIZER_ENV) ctest --output-on-failure
+	@ctest --preset sanitize
 
 fuzz-build: deps
 	@cmake --preset fuzz > /dev/null
