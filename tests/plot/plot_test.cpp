@@ -440,8 +440,8 @@ class PlotTest : public QObject {
   void arrowheadsAndLettersStayRedOverEveryRegion() {
     const std::vector<std::pair<int, int>> marks = ArrowheadAndLetterPixels();
     QVERIFY(marks.size() > 30);
-    for (int m = 10; m <= 200; ++m) {
-      for (int r = 1; m * r <= 200; ++r) {
+    for (int m = kSmallestScale; m <= kLargestScale; ++m) {
+      for (int r = kSmallestSize; m * r <= kLargestRegion; ++r) {
         Plot p;
         const PointQuery q{m, r, 100000, 100000};
         DrawSearchPlot(p.canvas, q);
@@ -469,8 +469,8 @@ class PlotTest : public QObject {
   // For every valid scale and size, with the point far away: the outline closes,
   // so the shading covers the region and nothing beyond it.
   void everyRegionIsShadedExactly() {
-    for (int m = 10; m <= 200; ++m) {
-      for (int r = 1; m * r <= 200; ++r) {
+    for (int m = kSmallestScale; m <= kLargestScale; ++m) {
+      for (int r = kSmallestSize; m * r <= kLargestRegion; ++r) {
         Plot p;
         const PointQuery q{m, r, 100000, 100000};
         DrawSearchPlot(p.canvas, q);
@@ -489,7 +489,7 @@ class PlotTest : public QObject {
       for (int x = -3; x <= 0; ++x) {
         for (int y = -1; y <= 2; ++y) {
           Plot p;
-          const PointQuery q{m, 200 / m, x, y};
+          const PointQuery q{m, kLargestRegion / m, x, y};
           DrawSearchPlot(p.canvas, q);
           const std::vector<Box> boxes = TextsAndMarker(p, q);
           seed_was_covered |= std::any_of(boxes.begin(), boxes.end(),
