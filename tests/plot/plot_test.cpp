@@ -195,7 +195,7 @@ QString ReadBack(Plot& p, int x, int y, int count) {
             continue;
           const int gx = pen_x + glyph.left + column;
           const int gy = y + row;
-          shown = gx >= 0 && gx < 416 && gy >= 0 && gy < kClientHeight &&
+          shown = gx >= 0 && gx < kDrawingWidth && gy >= 0 && gy < kClientHeight &&
                   (p.At(gx, gy) == clBlack || p.At(gx, gy) == clRed);
           ++pixels;
         }
@@ -426,7 +426,7 @@ class PlotTest : public QObject {
       const int height = p.font.height();
       // Moved inward by the least that keeps the text's cells on the visible
       // drawing: columns 0 to 415, rows 0 to 418.
-      const int x = std::clamp(label.x, 0, 416 - width);
+      const int x = std::clamp(label.x, 0, kDrawingWidth - width);
       const int y = std::clamp(label.y, 0, kClientHeight - height);
       if (d <= 100)
         QCOMPARE(QPoint(x, y), QPoint(label.x, label.y));
