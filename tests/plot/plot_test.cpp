@@ -156,8 +156,7 @@ std::vector<std::pair<int, int>> OutlinePixels(std::int64_t d) {
   return PixelsDrawnBy([&](TCanvas& c) {
     for (const OutlineLine& line :
          {outline.slanted_side, outline.vertical_axis, outline.horizontal_axis}) {
-      c.MoveTo(line.x0, line.y0);
-      c.LineTo(line.x1, line.y1);
+      c.Line(line.x0, line.y0, line.x1, line.y1);
     }
     for (const OutlineArc& arc : {outline.large_half_circle, outline.small_quarter_circle})
       c.Arc(arc.x1, arc.y1, arc.x2, arc.y2, arc.x3, arc.y3, arc.x4, arc.y4);
@@ -289,6 +288,27 @@ class PlotTest : public QObject {
     QVERIFY(glyph_pixels > 10);
     QCOMPARE(p.At(49, 50), clBtnFace);
     QCOMPARE(p.At(int(50 + width), 50), clBtnFace);
+  }
+
+  // A line from one point to another, in the pen colour and without its end
+  // pixel, leaves the current position at its end, where the next LineTo starts;
+  // the pen keeps its colour for the next call.
+  void lineStartsWhereItIsToldAndLeavesThePositionAtItsEnd() {
+    Plot p;
+    p.canvas.SetPenColor(clBlack);
+    p.canvas.MoveTo(10, 10);
+    p.canvas.Line(50, 60, 55, 60);
+    QCOMPARE(p.canvas.PenX(), std::int64_t{55});
+    QCOMPARE(p.canvas.PenY(), std::int64_t{60});
+    p.canvas.LineTo(55, 63);
+    for (int x = 50; x < 55; ++x)
+      QVERIFY2(p.At(x, 60) == clBlack, Where("line", x, 60));
+    for (int y = 60; y < 63; ++y)
+      QVERIFY2(p.At(55, y) == clBlack, Where("line on from its end", 55, y));
+    QCOMPARE(p.At(49, 60), clBtnFace);
+    QCOMPARE(p.At(55, 63), clBtnFace);
+    QCOMPARE(p.At(10, 10), clBtnFace);
+    QCOMPARE(p.canvas.PenColor(), clBlack);
   }
 
   void workingValuesAreExact_data() {
