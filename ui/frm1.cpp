@@ -120,7 +120,7 @@ TFrm1::TFrm1()
   connect(bt_clr, &QPushButton::clicked, this, &TFrm1::bt_clrClick);
   // Beyond the layout: picking the point with the mouse, copying and saving
   // the drawing. The plot field and the window own them.
-  new PointPicker(Pole, {edt_M, edt_X, edt_Y, bt_poisk});
+  new PointPicker(Pole, {edt_M, edt_X, edt_Y, &state_});
   new DrawingExport(this, Pole, [this] { return DrawingPicture(client_); });
   edt_X->setFocus();
 }
@@ -239,6 +239,7 @@ void TFrm1::bt_poiskClick() {
   // hand it on to the next control; the next Tab goes to the first field.
   setFocus(Qt::OtherFocusReason);
   bt_poisk->setEnabled(false);
+  state_.Set(query ? SearchState::State::kAnswered : SearchState::State::kRejected);
 }
 
 void TFrm1::bt_clrClick() {
@@ -252,6 +253,7 @@ void TFrm1::bt_clrClick() {
   // The base picture asks for a paint of the whole window, which shows it as soon
   // as the handler returns to the event loop.
   ShowBasePicture();
+  state_.Set(SearchState::State::kReady);
 }
 
 void TFrm1::paintEvent(QPaintEvent* event) {
