@@ -88,8 +88,8 @@ std::int32_t Within(std::uint32_t raw, std::int64_t reach) {
 }
 
 PointQuery ReadValidQuery(std::uint8_t mode, ByteReader& in) {
-  const std::int32_t scale = 10 + in.Byte() % 191;
-  const std::int32_t size = 1 + in.Byte() % (200 / scale);
+  const std::int32_t scale = kSmallestScale + in.Byte() % (kLargestScale - kSmallestScale + 1);
+  const std::int32_t size = kSmallestSize + in.Byte() % (kLargestRegion / scale);
   const std::uint32_t raw_x = in.Word();
   const std::uint32_t raw_y = in.Word();
 

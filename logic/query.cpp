@@ -2,16 +2,6 @@
 
 #include "logic/integer_text.h"
 
-namespace {
-
-constexpr std::int32_t kMinScale = 10;
-constexpr std::int32_t kMinSize = 1;
-// The region's half-width in pixels may not exceed the distance from the plot
-// origin to the edge of the plot field.
-constexpr std::int64_t kMaxRegionPixels = 200;
-
-}  // namespace
-
 std::optional<PointQuery> ValidateQuery(std::string_view scale_text, std::string_view size_text,
                                         std::string_view x_text, std::string_view y_text) {
   const std::optional<std::int32_t> scale = ParseIntegerText(scale_text);
@@ -23,7 +13,7 @@ std::optional<PointQuery> ValidateQuery(std::string_view scale_text, std::string
 
   // Two 32-bit factors always have an exact 64-bit product.
   const std::int64_t region_pixels = std::int64_t{*scale} * std::int64_t{*size};
-  if (region_pixels > kMaxRegionPixels || *scale < kMinScale || *size < kMinSize) {
+  if (region_pixels > kLargestRegion || *scale < kSmallestScale || *size < kSmallestSize) {
     return std::nullopt;
   }
   return PointQuery{*scale, *size, *x, *y};

@@ -6,10 +6,20 @@
 #include <optional>
 #include <string_view>
 
+// The limits of a valid query. A unit is at least kSmallestScale pixels long,
+// the region at least kSmallestSize units across, and the region's radius in
+// pixels, scale * size, at most kLargestRegion: the distance from the plot origin
+// to the edge of the 400 x 400 plot field, so that the region fits the field.
+inline constexpr std::int32_t kSmallestScale = 10;
+inline constexpr std::int32_t kSmallestSize = 1;
+inline constexpr std::int32_t kLargestRegion = 200;
+// The largest scale of a valid query, the one with the smallest size.
+inline constexpr std::int32_t kLargestScale = kLargestRegion / kSmallestSize;
+
 // Scale in screen pixels per unit, size of the region in units, and the point's
 // coordinates in units. Made only by ValidateQuery, so every PointQuery has
-// scale >= 10, size >= 1 and scale * size <= 200: the region then fits the
-// 400 x 400 plot field and a unit is at least 10 pixels long.
+// scale >= kSmallestScale, size >= kSmallestSize and
+// scale * size <= kLargestRegion.
 struct PointQuery {
   std::int32_t scale;
   std::int32_t size;

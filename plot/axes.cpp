@@ -25,19 +25,14 @@ constexpr int kLetterYY = kAxisStart + 2;
 constexpr int kLetterXX = kHorizontalArrowBack;
 constexpr int kLetterXY = kPlotOrigin + 5;
 
-void Line(TCanvas& canvas, int x0, int y0, int x1, int y1) {
-  canvas.MoveTo(x0, y0);
-  canvas.LineTo(x1, y1);
-}
-
 void HorizontalArrowhead(TCanvas& canvas) {
-  Line(canvas, kHorizontalArrowBack, kPlotOrigin - kArrowSpread, kAxisEnd, kPlotOrigin);
-  Line(canvas, kHorizontalArrowBack, kPlotOrigin + kArrowSpread, kAxisEnd, kPlotOrigin);
+  canvas.Line(kHorizontalArrowBack, kPlotOrigin - kArrowSpread, kAxisEnd, kPlotOrigin);
+  canvas.Line(kHorizontalArrowBack, kPlotOrigin + kArrowSpread, kAxisEnd, kPlotOrigin);
 }
 
 void VerticalArrowhead(TCanvas& canvas) {
-  Line(canvas, kPlotOrigin - kArrowSpread, kVerticalArrowBack, kPlotOrigin, kAxisStart);
-  Line(canvas, kPlotOrigin + kArrowSpread, kVerticalArrowBack, kPlotOrigin, kAxisStart);
+  canvas.Line(kPlotOrigin - kArrowSpread, kVerticalArrowBack, kPlotOrigin, kAxisStart);
+  canvas.Line(kPlotOrigin + kArrowSpread, kVerticalArrowBack, kPlotOrigin, kAxisStart);
 }
 
 }  // namespace
@@ -46,9 +41,9 @@ void DrawAxes(TCanvas& canvas) {
   canvas.SetPenColor(clRed);
   canvas.SetFontColor(clRed);
 
-  Line(canvas, kAxisStart, kPlotOrigin, kAxisEnd, kPlotOrigin);
+  canvas.Line(kAxisStart, kPlotOrigin, kAxisEnd, kPlotOrigin);
   HorizontalArrowhead(canvas);
-  Line(canvas, kPlotOrigin, kAxisStart, kPlotOrigin, kAxisEnd);
+  canvas.Line(kPlotOrigin, kAxisStart, kPlotOrigin, kAxisEnd);
   VerticalArrowhead(canvas);
 
   canvas.TextOut(kLetterYX, kLetterYY, QStringLiteral("Y"));

@@ -23,6 +23,11 @@ void TCanvas::LineTo(std::int64_t x, std::int64_t y) {
   MoveTo(x, y);
 }
 
+void TCanvas::Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+  MoveTo(x1, y1);
+  LineTo(x2, y2);
+}
+
 std::int64_t TCanvas::TextWidth(const QString& text) {
   return GlyphRunWidth(GlyphsOf(font_, text));
 }
@@ -47,10 +52,6 @@ PixelMask TCanvas::Ellipse(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
 void TCanvas::Arc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                   std::int64_t x3, std::int64_t y3, std::int64_t x4, std::int64_t y4) {
   raster_.DrawArc(x1, y1, x2, y2, x3, y3, x4, y4, pen_);
-}
-
-void TCanvas::BorderFill(std::int64_t x, std::int64_t y, Rgb border) {
-  raster_.BorderFill(x, y, border, brush_);
 }
 
 void TCanvas::PaintRunBetweenBorders(std::int64_t y, std::int64_t first, std::int64_t last,

@@ -36,6 +36,9 @@ class TCanvas {
   // A one-pixel line in the pen colour from the current position to (x, y), the
   // end pixel excluded; (x, y) becomes the current position.
   void LineTo(std::int64_t x, std::int64_t y);
+  // MoveTo(x1, y1), then LineTo(x2, y2): the line from (x1, y1) to (x2, y2), the
+  // end pixel excluded, which leaves the current position at (x2, y2).
+  void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
 
   // The text with the top-left corner of its first cell at (x, y): cells filled
   // with the brush colour, glyph pixels in the font colour. The current position
@@ -61,10 +64,6 @@ class TCanvas {
   // to its crossing with the ray towards (x4, y4).
   void Arc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t x3,
            std::int64_t y3, std::int64_t x4, std::int64_t y4);
-
-  // Paints with the brush colour everything 4-connected to (x, y) that is not of
-  // the border colour; nothing when (x, y) itself has it.
-  void BorderFill(std::int64_t x, std::int64_t y, Rgb border);
 
   // Paints with the brush colour the pixels of columns first ... last of row y
   // that are not of the border colour: what a border fill does to that run when

@@ -1,10 +1,9 @@
 #include "plot/drawing_picture.h"
 
 #include "plot/geometry.h"
+#include "plot/raster_image.h"
 
 QImage DrawingPicture(const Raster& client) {
-  const QImage whole(reinterpret_cast<const uchar*>(client.data()), client.width(), client.height(),
-                     client.width() * 4, QImage::Format_RGB32);
   // copy() makes a picture of its own, which later searches leave as it is.
-  return whole.copy(0, 0, kDrawingWidth, kClientHeight);
+  return RasterImage(client).copy(0, 0, kDrawingWidth, kClientHeight);
 }

@@ -28,9 +28,10 @@ inline constexpr int kTickFar = 3;
 inline constexpr int kLabelBackOff = 12;
 inline constexpr int kMarkerRadius = 2;
 
-// The drawing shows on the client area left of the right-hand panels: columns
-// 0 ... kVisibleRight - 1 and rows 0 ... kClientHeight - 1.
-inline constexpr int kVisibleRight = 416;
+// The drawing is the part of the client area left of the right-hand panels,
+// which begin at this column: columns 0 ... kDrawingWidth - 1 and rows
+// 0 ... kClientHeight - 1. Only that part of what the plot draws shows.
+inline constexpr int kDrawingWidth = 416;
 
 // Where a text of `width` x `height` pixels put at (x, y) lies wholly within what
 // shows of the drawing: moved inward, each way, by the least that keeps it
@@ -41,6 +42,6 @@ struct PixelPosition {
 };
 inline PixelPosition WhollyVisible(std::int64_t x, std::int64_t y, std::int64_t width,
                                    std::int64_t height) {
-  return {std::clamp<std::int64_t>(x, 0, std::max<std::int64_t>(kVisibleRight - width, 0)),
+  return {std::clamp<std::int64_t>(x, 0, std::max<std::int64_t>(kDrawingWidth - width, 0)),
           std::clamp<std::int64_t>(y, 0, std::max<std::int64_t>(kClientHeight - height, 0))};
 }

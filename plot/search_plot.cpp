@@ -4,6 +4,7 @@
 
 #include "plot/axes.h"
 #include "plot/geometry.h"
+#include "plot/point_label.h"
 #include "plot/region_pixels.h"
 #include "plot/region_shading.h"
 #include "raster/hollows.h"
@@ -11,19 +12,6 @@
 namespace {
 
 constexpr std::int64_t kOrigin = kPlotOrigin;
-
-void Line(TCanvas& canvas, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-  canvas.MoveTo(x0, y0);
-  canvas.LineTo(x1, y1);
-}
-
-void Line(TCanvas& canvas, const OutlineLine& line) {
-  Line(canvas, line.x0, line.y0, line.x1, line.y1);
-}
-
-void Arc(TCanvas& canvas, const OutlineArc& arc) {
-  canvas.Arc(arc.x1, arc.y1, arc.x2, arc.y2, arc.x3, arc.y3, arc.x4, arc.y4);
-}
 
 // Writes a text and keeps its glyph pixels, whose hollows the shading leaves.
 void Label(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text,
@@ -44,14 +32,14 @@ void SizeLabel(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& t
 // The region's outline, in the pen colour.
 void Outline(TCanvas& canvas, const RegionOutline& outline) {
   ForEachOutlinePiece(
-      outline, [&](const OutlineLine& line) { Line(canvas, line); },
-      [&](const OutlineArc& arc) { Arc(canvas, arc); });
+      outline, [&](const OutlineLine& l) { canvas.Line(l.x0, l.y0, l.x1, l.y1); },
+      [&](const OutlineArc& a) { canvas.Arc(a.x1, a.y1, a.x2, a.y2, a.x3, a.y3, a.x4, a.y4); });
 }
 
 // The two stretches of the axes inside the shaded area, in the pen colour.
 void AxisStretches(TCanvas& canvas, std::int64_t d, std::int64_t h) {
-  Line(canvas, kOrigin, kOrigin - h, kOrigin, kOrigin - d);
-  Line(canvas, kOrigin - d, kOrigin, kOrigin, kOrigin);
+  canvas.Line(kOrigin, kOrigin - h, kOrigin, kOrigin - d);
+  canvas.Line(kOrigin - d, kOrigin, kOrigin, kOrigin);
 }
 
 // Paints black again the outline's pixels within the rectangle. They are found on
@@ -82,7 +70,7 @@ void RestoreOutlineWithin(TCanvas& canvas, const RegionOutline& outline, const P
       int end = x + 1;
       while (end < scratch.width() && scratch.Pixel(end, y) == kOutline)
         ++end;
-      Line(canvas, rect.left + x, rect.top + y, rect.left + end, rect.top + y);
+      canvas.Line(rect.left + x, rect.top + y, rect.left + end, rect.top + y);
       x = end;
     }
   }
@@ -121,7 +109,7 @@ SearchPlotValues ComputeSearchPlotValues(const PointQuery& query) {
       kOrigin - scale * query.y,
       QString::number(query.size),
       QString::number(-std::int64_t{query.size}),
-      QStringLiteral("(%1;%2)").arg(query.x).arg(query.y),
+      PointLabel(query.x, query.y),
   };
 }
 
@@ -141,19 +129,19 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
   drawn.reserve(8);
 
   // Unit ticks across the positive axes.
-  Line(canvas, kOrigin + m, kOrigin - kTickNear, kOrigin + m, kOrigin + kTickFar);
+  canvas.Line(kOrigin + m, kOrigin - kTickNear, kOrigin + m, kOrigin + kTickFar);
   Label(canvas, kOrigin + m, kOrigin + kTickFar, QStringLiteral("1"), drawn);
-  Line(canvas, kOrigin - kTickNear, kOrigin - m, kOrigin + kTickFar, kOrigin - m);
+  canvas.Line(kOrigin - kTickNear, kOrigin - m, kOrigin + kTickFar, kOrigin - m);
   Label(canvas, kOrigin + kTickFar, kOrigin - m, QStringLiteral("1"), drawn);
 
   // Size ticks on all four half-axes, labelled with the size and its negation.
-  Line(canvas, kOrigin + d, kOrigin - kTickNear, kOrigin + d, kOrigin + kTickFar);
+  canvas.Line(kOrigin + d, kOrigin - kTickNear, kOrigin + d, kOrigin + kTickFar);
   SizeLabel(canvas, kOrigin + d, kOrigin + kTickFar, v.size_text, drawn);
-  Line(canvas, kOrigin - kTickNear, kOrigin - d, kOrigin + kTickFar, kOrigin - d);
+  canvas.Line(kOrigin - kTickNear, kOrigin - d, kOrigin + kTickFar, kOrigin - d);
   SizeLabel(canvas, kOrigin + kTickFar, kOrigin - kLabelBackOff - d, v.size_text, drawn);
-  Line(canvas, kOrigin - d, kOrigin - kTickNear, kOrigin - d, kOrigin + kTickFar);
+  canvas.Line(kOrigin - d, kOrigin - kTickNear, kOrigin - d, kOrigin + kTickFar);
   SizeLabel(canvas, kOrigin - kLabelBackOff - d, kOrigin + kTickFar, v.negative_size_text, drawn);
-  Line(canvas, kOrigin - kTickNear, kOrigin + d, kOrigin + kTickFar, kOrigin + d);
+  canvas.Line(kOrigin - kTickNear, kOrigin + d, kOrigin + kTickFar, kOrigin + d);
   SizeLabel(canvas, kOrigin + kTickFar, kOrigin + d, v.negative_size_text, drawn);
 
   // The point's marker and its label, where the point is, even off the window.

@@ -1,14 +1,10 @@
 #include "plot/unit_point.h"
 
 #include "logic/integer_text.h"
+#include "logic/query.h"
 #include "plot/geometry.h"
 
 namespace {
-
-// The smallest scale of a valid query, and the largest: the size is at least 1
-// and scale * size at most 200.
-constexpr std::int32_t kSmallestScale = 10;
-constexpr std::int32_t kLargestScale = 200;
 
 bool InField(std::int64_t pixel) {
   return pixel >= kFieldFirst && pixel <= kFieldLast;
@@ -35,7 +31,8 @@ std::optional<UnitPoint> NearestUnitPoint(std::int32_t scale, std::int64_t px, s
   if (scale < kSmallestScale || scale > kLargestScale || !InField(px) || !InField(py))
     return std::nullopt;
   // Inside the field both distances from the origin are at most 200 pixels and
-  // the scale at least 10, so each coordinate lies within -20 ... 20.
+  // the scale at least kSmallestScale (10), so each coordinate lies within
+  // -20 ... 20.
   return UnitPoint{static_cast<std::int32_t>(DivideRoundingHalfAway(px - kPlotOrigin, scale)),
                    static_cast<std::int32_t>(DivideRoundingHalfAway(kPlotOrigin - py, scale))};
 }

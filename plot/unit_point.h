@@ -22,9 +22,11 @@ struct UnitPoint {
 std::int64_t DivideRoundingHalfAway(std::int64_t numerator, std::int64_t denominator);
 
 // The scale a click can pick with: the text read by the integer text rule, when
-// it lies within 10 ... 200, the scales of the valid queries.
+// it lies within kSmallestScale ... kLargestScale (10 ... 200), the scales of the
+// valid queries.
 std::optional<std::int32_t> PickingScale(std::string_view scale_text);
 
 // The unit point nearest to the client pixel (px, py) at the given scale; none
-// when the pixel lies outside the plot field or the scale outside 10 ... 200.
+// when the pixel lies outside the plot field or the scale outside
+// kSmallestScale ... kLargestScale.
 std::optional<UnitPoint> NearestUnitPoint(std::int32_t scale, std::int64_t px, std::int64_t py);

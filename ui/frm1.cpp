@@ -29,6 +29,10 @@ namespace {
 // Where the window opens: its outer top-left corner on the screen.
 constexpr QPoint kWindowPosition{210, 132};
 
+// The right-hand panels and the search button line up on the column where the
+// drawing ends.
+constexpr int kPanelsLeft = kDrawingWidth;
+
 // What the plot field shows, for screen readers.
 const QString kRegionDescription = QStringLiteral(
     "Оси координат X и Y. Область размера R: четверть круга радиуса R слева сверху, "
@@ -116,7 +120,7 @@ TFrm1::TFrm1()
   connect(bt_clr, &QPushButton::clicked, this, &TFrm1::bt_clrClick);
   // Beyond the layout: picking the point with the mouse, copying and saving
   // the drawing. The plot field and the window own them.
-  new PointPicker(Pole, {edt_M, edt_X, edt_Y, bt_poisk});
+  new PointPicker(Pole, {edt_M, edt_X, edt_Y, &state_});
   new DrawingExport(this, Pole, [this] { return DrawingPicture(client_); });
   edt_X->setFocus();
 }
@@ -134,7 +138,7 @@ void TFrm1::CreateControls() {
                   LayoutFont(kCaptionFamily, 32, FontStyle::kBold));
   osh->hide();
 
-  pnl_T = MakePanel(this, "pnl_T", {416, 136, 217, 145});
+  pnl_T = MakePanel(this, "pnl_T", {kPanelsLeft, 136, 217, 145});
   lbl_X = MakeLabel(pnl_T, "lbl_X", {7, 48}, QStringLiteral("Х точки"), large);
   lbl_Y = MakeLabel(pnl_T, "lbl_Y", {8, 92}, QStringLiteral("Y точки"), large);
   lbl_PT = MakeLabel(pnl_T, "lbl_PT", {32, 8}, QStringLiteral("Поиск точки:"),
@@ -148,11 +152,11 @@ void TFrm1::CreateControls() {
   edt_X = MakeEdit(pnl_T, "edt_X", {104, 56, 89, 21}, window_font);
   edt_Y = MakeEdit(pnl_T, "edt_Y", {104, 96, 89, 21}, window_font);
 
-  bt_poisk =
-      MakeButton(this, "bt_poisk", {416, 288, 137, 33}, QStringLiteral("Поиск положения точки"));
+  bt_poisk = MakeButton(this, "bt_poisk", {kPanelsLeft, 288, 137, 33},
+                        QStringLiteral("Поиск положения точки"));
   bt_clr = MakeButton(this, "bt_clr", {560, 288, 73, 33}, QStringLiteral("Очистка"));
 
-  Pnl1 = MakePanel(this, "Pnl1", {416, 328, 217, 81});
+  Pnl1 = MakePanel(this, "Pnl1", {kPanelsLeft, 328, 217, 81});
   Label4 = MakeLabel(Pnl1, "Label4", {63, 9}, QStringLiteral("Результат:"),
                      LayoutFont(kSansSerifFamily, -19));
   // The result field lies over the gap of spaces, so that the two words and the
@@ -163,12 +167,12 @@ void TFrm1::CreateControls() {
   edt_Rez = MakeEdit(Pnl1, "edt_Rez", {48, 44, 97, 21}, window_font);
   edt_Rez->setReadOnly(true);
 
-  Pnl2 = MakePanel(this, "Pnl2", {416, 8, 217, 41});
+  Pnl2 = MakePanel(this, "Pnl2", {kPanelsLeft, 8, 217, 41});
   lbl1 = MakeLabel(Pnl2, "lbl1", {19, 4}, QStringLiteral("Нахождение принадлежности точки"),
                    window_font);
   lbl2 = MakeLabel(Pnl2, "lbl2", {65, 20}, QStringLiteral("данному графику"), window_font);
 
-  pnl_shet = MakePanel(this, "pnl_shet", {416, 56, 217, 73});
+  pnl_shet = MakePanel(this, "pnl_shet", {kPanelsLeft, 56, 217, 73});
   Lbl_M = MakeLabel(pnl_shet, "Lbl_M", {9, 4}, QStringLiteral("Масштаб"), large);
   lbl_R = MakeLabel(pnl_shet, "lbl_R", {9, 36}, QStringLiteral("Размер"), large);
   edt_M = MakeEdit(pnl_shet, "edt_M", {120, 12, 89, 21}, window_font);
@@ -235,6 +239,7 @@ void TFrm1::bt_poiskClick() {
   // hand it on to the next control; the next Tab goes to the first field.
   setFocus(Qt::OtherFocusReason);
   bt_poisk->setEnabled(false);
+  state_.Set(query ? SearchState::State::kAnswered : SearchState::State::kRejected);
 }
 
 void TFrm1::bt_clrClick() {
@@ -248,6 +253,7 @@ void TFrm1::bt_clrClick() {
   // The base picture asks for a paint of the whole window, which shows it as soon
   // as the handler returns to the event loop.
   ShowBasePicture();
+  state_.Set(SearchState::State::kReady);
 }
 
 void TFrm1::paintEvent(QPaintEvent* event) {

@@ -15,6 +15,7 @@
 #include "plot/canvas.h"
 #include "raster/raster.h"
 #include "ui/screen_picture.h"
+#include "ui/state/search_state.h"
 
 class QFrame;
 class QLabel;
@@ -31,6 +32,8 @@ class TFrm1 : public QWidget {
   const Raster& ClientImage() const { return client_; }
   // The surface that the handlers draw with.
   const TCanvas& Surface() const { return Canvas; }
+  // Where the window stands: ready, answered or rejected.
+  const SearchState& State() const { return state_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -44,10 +47,11 @@ class TFrm1 : public QWidget {
   // Draws the base picture onto the client image: background, axes and frame.
   void FormPaint();
   // The search: validates the four fields, then either shows the error caption
-  // or draws the plot and writes the verdict; the search button then greys out.
+  // (rejected) or draws the plot and writes the verdict (answered); the search
+  // button then greys out.
   void bt_poiskClick();
   // Empties the fields, hides the error caption, enables the search button and
-  // restores the plot field to its frame and axes.
+  // restores the plot field to its frame and axes: ready again.
   void bt_clrClick();
 
   // Controls, named as the layout names them. The plot field itself is drawn onto
@@ -78,6 +82,7 @@ class TFrm1 : public QWidget {
   QLabel* lbl_t = nullptr;
   QFrame* pnl_shet = nullptr;
 
+  SearchState state_;
   Raster client_;
   ScreenPicture picture_{client_};
   BitmapFont font_;

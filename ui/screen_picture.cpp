@@ -6,17 +6,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "plot/raster_image.h"
 #include "raster/area_scaling.h"
-
-namespace {
-
-// The client image's pixels as a QImage, without a copy.
-QImage Unscaled(const Raster& client) {
-  return QImage(reinterpret_cast<const uchar*>(client.data()), client.width(), client.height(),
-                static_cast<qsizetype>(client.width()) * 4, QImage::Format_RGB32);
-}
-
-}  // namespace
 
 void ScreenPicture::Paint(QWidget& widget, const QRegion& area) {
   QPainter painter(&widget);
@@ -27,7 +18,7 @@ void ScreenPicture::Paint(QWidget& widget, const QRegion& area) {
     // hands a large copy to its thread pool and waits for it, and the next search
     // then finds the client image in the other core's cache. Clipped to one
     // rectangle at a time, each copy is a plain blit on this thread.
-    const QImage image = Unscaled(client_);
+    const QImage image = RasterImage(client_);
     for (const QRect& rect : area) {
       painter.setClipRect(rect);
       painter.drawImage(rect, image, rect);

@@ -156,8 +156,7 @@ std::vector<std::pair<int, int>> OutlinePixels(std::int64_t d) {
   return PixelsDrawnBy([&](TCanvas& c) {
     for (const OutlineLine& line :
          {outline.slanted_side, outline.vertical_axis, outline.horizontal_axis}) {
-      c.MoveTo(line.x0, line.y0);
-      c.LineTo(line.x1, line.y1);
+      c.Line(line.x0, line.y0, line.x1, line.y1);
     }
     for (const OutlineArc& arc : {outline.large_half_circle, outline.small_quarter_circle})
       c.Arc(arc.x1, arc.y1, arc.x2, arc.y2, arc.x3, arc.y3, arc.x4, arc.y4);
@@ -195,7 +194,7 @@ QString ReadBack(Plot& p, int x, int y, int count) {
             continue;
           const int gx = pen_x + glyph.left + column;
           const int gy = y + row;
-          shown = gx >= 0 && gx < 416 && gy >= 0 && gy < kClientHeight &&
+          shown = gx >= 0 && gx < kDrawingWidth && gy >= 0 && gy < kClientHeight &&
                   (p.At(gx, gy) == clBlack || p.At(gx, gy) == clRed);
           ++pixels;
         }
@@ -289,6 +288,27 @@ class PlotTest : public QObject {
     QVERIFY(glyph_pixels > 10);
     QCOMPARE(p.At(49, 50), clBtnFace);
     QCOMPARE(p.At(int(50 + width), 50), clBtnFace);
+  }
+
+  // A line from one point to another, in the pen colour and without its end
+  // pixel, leaves the current position at its end, where the next LineTo starts;
+  // the pen keeps its colour for the next call.
+  void lineStartsWhereItIsToldAndLeavesThePositionAtItsEnd() {
+    Plot p;
+    p.canvas.SetPenColor(clBlack);
+    p.canvas.MoveTo(10, 10);
+    p.canvas.Line(50, 60, 55, 60);
+    QCOMPARE(p.canvas.PenX(), std::int64_t{55});
+    QCOMPARE(p.canvas.PenY(), std::int64_t{60});
+    p.canvas.LineTo(55, 63);
+    for (int x = 50; x < 55; ++x)
+      QVERIFY2(p.At(x, 60) == clBlack, Where("line", x, 60));
+    for (int y = 60; y < 63; ++y)
+      QVERIFY2(p.At(55, y) == clBlack, Where("line on from its end", 55, y));
+    QCOMPARE(p.At(49, 60), clBtnFace);
+    QCOMPARE(p.At(55, 63), clBtnFace);
+    QCOMPARE(p.At(10, 10), clBtnFace);
+    QCOMPARE(p.canvas.PenColor(), clBlack);
   }
 
   void workingValuesAreExact_data() {
@@ -426,7 +446,7 @@ class PlotTest : public QObject {
       const int height = p.font.height();
       // Moved inward by the least that keeps the text's cells on the visible
       // drawing: columns 0 to 415, rows 0 to 418.
-      const int x = std::clamp(label.x, 0, 416 - width);
+      const int x = std::clamp(label.x, 0, kDrawingWidth - width);
       const int y = std::clamp(label.y, 0, kClientHeight - height);
       if (d <= 100)
         QCOMPARE(QPoint(x, y), QPoint(label.x, label.y));
@@ -440,8 +460,8 @@ class PlotTest : public QObject {
   void arrowheadsAndLettersStayRedOverEveryRegion() {
     const std::vector<std::pair<int, int>> marks = ArrowheadAndLetterPixels();
     QVERIFY(marks.size() > 30);
-    for (int m = 10; m <= 200; ++m) {
-      for (int r = 1; m * r <= 200; ++r) {
+    for (int m = kSmallestScale; m <= kLargestScale; ++m) {
+      for (int r = kSmallestSize; m * r <= kLargestRegion; ++r) {
         Plot p;
         const PointQuery q{m, r, 100000, 100000};
         DrawSearchPlot(p.canvas, q);
@@ -469,8 +489,8 @@ class PlotTest : public QObject {
   // For every valid scale and size, with the point far away: the outline closes,
   // so the shading covers the region and nothing beyond it.
   void everyRegionIsShadedExactly() {
-    for (int m = 10; m <= 200; ++m) {
-      for (int r = 1; m * r <= 200; ++r) {
+    for (int m = kSmallestScale; m <= kLargestScale; ++m) {
+      for (int r = kSmallestSize; m * r <= kLargestRegion; ++r) {
         Plot p;
         const PointQuery q{m, r, 100000, 100000};
         DrawSearchPlot(p.canvas, q);
@@ -489,7 +509,7 @@ class PlotTest : public QObject {
       for (int x = -3; x <= 0; ++x) {
         for (int y = -1; y <= 2; ++y) {
           Plot p;
-          const PointQuery q{m, 200 / m, x, y};
+          const PointQuery q{m, kLargestRegion / m, x, y};
           DrawSearchPlot(p.canvas, q);
           const std::vector<Box> boxes = TextsAndMarker(p, q);
           seed_was_covered |= std::any_of(boxes.begin(), boxes.end(),

@@ -14,9 +14,9 @@ constexpr std::int64_t O = kPlotOrigin;
 // How far the oracle's rules keep from the region's edge, in pixels: the outline,
 // the rounding of the small radius and the raster's rules all lie nearer.
 constexpr std::int64_t kMargin = 2;
-// The right-hand panels start at this column; a tick's label that would run under
-// them, or off the image, may be moved inward to stay whole.
-constexpr std::int64_t kPanelsLeft = 416;
+// The right-hand panels start at the drawing's right edge; a tick's label that
+// would run under them, or off the image, may be moved inward to stay whole.
+constexpr std::int64_t kPanelsLeft = kDrawingWidth;
 // No hollow of a glyph or of the marker holds more pixels than this.
 constexpr std::size_t kLargestHollow = 64;
 

@@ -40,8 +40,6 @@
 
 namespace {
 
-constexpr std::int32_t kLargestRegion = 200;  // M * R of a valid query
-constexpr std::int32_t kSmallestScale = 10;
 // A point this many units away lies off the image at every scale.
 constexpr std::int32_t kFarAway = 1'000'000;
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -235,10 +233,10 @@ int main(int argc, char** argv) {
   const Base base(*fonts.front());
 
   Sweep sweep;
-  for (std::int32_t m = kSmallestScale; m <= kLargestRegion; ++m) {
+  for (std::int32_t m = kSmallestScale; m <= kLargestScale; ++m) {
     if (options.scale != 0 && m != options.scale)
       continue;
-    for (std::int32_t r = 1; m * r <= kLargestRegion; ++r)
+    for (std::int32_t r = kSmallestSize; m * r <= kLargestRegion; ++r)
       sweep.pairs.push_back({m, r, 0, 0});
   }
   sweep.digests.assign(sweep.pairs.size(), 0);

@@ -83,7 +83,7 @@ class DrawingExportTest : public QObject {
   // The picture equals the client image's columns 0 ... 415, rows 0 ... 418.
   void ExpectTheDrawing(const QImage& picture) const {
     const Raster& client = driver_->Window().ClientImage();
-    QCOMPARE(picture.size(), QSize(416, kClientHeight));
+    QCOMPARE(picture.size(), QSize(kDrawingWidth, kClientHeight));
     for (int y = 0; y < picture.height(); ++y) {
       for (int x = 0; x < picture.width(); ++x) {
         if (picture.pixel(x, y) != client.Pixel(x, y))

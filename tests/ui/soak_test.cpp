@@ -11,6 +11,7 @@
 #include <random>
 
 #include "heap_in_use.h"
+#include "logic/query.h"
 #include "logic/region.h"
 #include "ui/appearance.h"
 #include "ui/frm1.h"
@@ -31,9 +32,9 @@ struct Question {
 // A valid question about a random point, or one with a broken text.
 Question RandomQuestion(std::mt19937& random) {
   std::uniform_int_distribution<int> percent(0, 99);
-  std::uniform_int_distribution<int> scale_of(10, 200);
+  std::uniform_int_distribution<int> scale_of(kSmallestScale, kLargestScale);
   const int scale = scale_of(random);
-  std::uniform_int_distribution<int> size_of(1, 200 / scale);
+  std::uniform_int_distribution<int> size_of(kSmallestSize, kLargestRegion / scale);
   const int size = size_of(random);
   const bool extreme = percent(random) < 5;
   std::uniform_int_distribution<std::int32_t> coordinate_of(extreme ? INT32_MIN : -2 * size,

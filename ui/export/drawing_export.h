@@ -27,9 +27,6 @@ class DrawingExport : public QObject {
   // picture is taken from `drawing` each time it is needed.
   DrawingExport(QWidget* window, QWidget* field, std::function<QImage()> drawing);
 
-  QAction* CopyAction() const { return copy_; }
-  QAction* SaveAction() const { return save_; }
-
   // Puts the drawing on the clipboard, as an image and as PNG data.
   void CopyDrawing() const;
   // Asks for a file and writes the drawing there; reports a failure.

@@ -1,12 +1,14 @@
 #include "ui/pick/point_picker.h"
 
-#include <QAbstractButton>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QWidget>
 #include <cmath>
+
+#include "plot/point_label.h"
+#include "ui/state/search_state.h"
 
 PointPicker::PointPicker(QWidget* field, Controls controls)
     : QObject(field), field_(field), controls_(controls) {
@@ -16,16 +18,12 @@ PointPicker::PointPicker(QWidget* field, Controls controls)
 }
 
 std::optional<UnitPoint> PointPicker::PointAt(QPoint client_pixel) const {
-  if (!controls_.search->isEnabled())
+  if (!controls_.state->CanSearch())
     return std::nullopt;
   const std::optional<std::int32_t> scale = PickingScale(controls_.scale->text().toStdString());
   if (!scale)
     return std::nullopt;
   return NearestUnitPoint(*scale, client_pixel.x(), client_pixel.y());
-}
-
-QString PointPicker::Label(UnitPoint point) {
-  return QStringLiteral("(%1;%2)").arg(point.x).arg(point.y);
 }
 
 QPoint PointPicker::ClientPixel(QPointF field_position) const {
@@ -46,7 +44,7 @@ void PointPicker::Pick(const QMouseEvent& event) {
 void PointPicker::ShowTip(QPointF field_position, QPoint global_position) const {
   const std::optional<UnitPoint> point = PointAt(ClientPixel(field_position));
   if (point)
-    QToolTip::showText(global_position, Label(*point), field_);
+    QToolTip::showText(global_position, PointLabel(point->x, point->y), field_);
   else
     QToolTip::hideText();
 }

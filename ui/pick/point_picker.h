@@ -1,35 +1,35 @@
 #pragma once
 
-// Picking the point with the mouse. While a search can start and the scale field
-// holds a usable scale, a left click on the plot field writes the unit point
-// nearest to the clicked pixel into the X and Y fields, and the tooltip over the
-// field shows, as "(x;y)", the point a click there would pick. A click starts no
-// search and changes no state: the user still presses the search button.
+// Picking the point with the mouse. While a search can start (the window is
+// ready) and the scale field holds a usable scale, a left click on the plot field
+// writes the unit point nearest to the clicked pixel into the X and Y fields, and
+// the tooltip over the field shows, as the plot labels a point (PointLabel), the
+// point a click there would pick. A click starts no search and changes no state:
+// the user still presses the search button.
 
 #include <QObject>
 #include <QPoint>
-#include <QString>
 #include <optional>
 
 #include "plot/unit_point.h"
 
-class QAbstractButton;
 class QHelpEvent;
 class QLineEdit;
 class QMouseEvent;
 class QWidget;
+class SearchState;
 
 class PointPicker : public QObject {
   Q_OBJECT
 
  public:
-  // The fields the picker reads and writes; the search button tells whether a
-  // search can start (it is greyed after every search until the clear).
+  // The fields the picker reads and writes, and the window's search state, which
+  // tells whether a search can start.
   struct Controls {
     const QLineEdit* scale;
     QLineEdit* x;
     QLineEdit* y;
-    const QAbstractButton* search;
+    const SearchState* state;
   };
 
   // Watches the plot field, a child of the window lying over the field's pixels.
@@ -37,9 +37,6 @@ class PointPicker : public QObject {
 
   // The point a click on the client pixel would pick now, if any.
   std::optional<UnitPoint> PointAt(QPoint client_pixel) const;
-
-  // The point as the plot labels it: "(x;y)".
-  static QString Label(UnitPoint point);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,130 @@
+// The window's search state as a value: it follows the search and the clear,
+// announces each change once, and agrees with what the controls show; the
+// picker goes by it.
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "ui/appearance.h"
+#include "ui/state/search_state.h"
+#include "window_driver.h"
+
+using State = SearchState::State;
+
+class SearchStateTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<WindowDriver> driver_;
+
+  const SearchState& Current() const { return driver_->Window().State(); }
+
+  // The state, and the controls that show it to the user: the search button is
+  // enabled only when ready, the error caption visible only when rejected.
+  void ExpectState(State state) const {
+    QCOMPARE(Current().state(), state);
+    QCOMPARE(Current().CanSearch(), state == State::kReady);
+    QCOMPARE(driver_->Button("bt_poisk")->isEnabled(), state == State::kReady);
+    QCOMPARE(driver_->Find<QLabel>("osh")->isVisible(), state == State::kRejected);
+  }
+
+  // The states that the spy saw announced, in order.
+  static QList<State> Announced(const QSignalSpy& spy) {
+    QList<State> states;
+    for (const QList<QVariant>& arguments : spy)
+      states << arguments.at(0).value<State>();
+    return states;
+  }
+
+ private slots:
+  void init() { driver_ = std::make_unique<WindowDriver>(); }
+  void cleanup() { driver_.reset(); }
+
+  void startsReady() { ExpectState(State::kReady); }
+
+  // A search moves to answered or rejected, announced once; a second click on the
+  // greyed button changes nothing; the clear returns to ready, announced once.
+  void followsSearchAndClear_data() {
+    QTest::addColumn<QStringList>("fields");  // scale, size, x, y
+    QTest::addColumn<State>("after_search");
+    QTest::newRow("valid, inside") << QStringList{"20", "5", "-2", "3"} << State::kAnswered;
+    QTest::newRow("valid, outside") << QStringList{"20", "5", "9", "9"} << State::kAnswered;
+    QTest::newRow("empty fields") << QStringList{"", "", "", ""} << State::kRejected;
+    QTest::newRow("region too large") << QStringList{"10", "21", "0", "0"} << State::kRejected;
+    QTest::newRow("scale below 10") << QStringList{"9", "1", "0", "0"} << State::kRejected;
+  }
+  void followsSearchAndClear() {
+    QFETCH(QStringList, fields);
+    QFETCH(State, after_search);
+    QSignalSpy spy(&Current(), &SearchState::changed);
+    driver_->Type(fields[0], fields[1], fields[2], fields[3]);
+    QVERIFY(spy.isEmpty());
+
+    driver_->Click("bt_poisk");
+    ExpectState(after_search);
+    QCOMPARE(Announced(spy), QList<State>{after_search});
+
+    driver_->Click("bt_poisk");
+    ExpectState(after_search);
+    QCOMPARE(spy.size(), 1);
+
+    driver_->Click("bt_clr");
+    ExpectState(State::kReady);
+    QCOMPARE(Announced(spy), (QList<State>{after_search, State::kReady}));
+  }
+
+  // A clear while ready leaves the state as it is and announces nothing.
+  void clearWhileReadyAnnouncesNothing() {
+    QSignalSpy spy(&Current(), &SearchState::changed);
+    driver_->Click("bt_clr");
+    ExpectState(State::kReady);
+    QVERIFY(spy.isEmpty());
+  }
+
+  // Setting the state it holds announces nothing; each change is announced once,
+  // with the new state.
+  void announcesOnlyChanges() {
+    SearchState state;
+    QSignalSpy spy(&state, &SearchState::changed);
+    QCOMPARE(state.state(), State::kReady);
+    state.Set(State::kReady);
+    QVERIFY(spy.isEmpty());
+    state.Set(State::kRejected);
+    state.Set(State::kRejected);
+    state.Set(State::kAnswered);
+    state.Set(State::kReady);
+    QCOMPARE(Announced(spy), (QList<State>{State::kRejected, State::kAnswered, State::kReady}));
+    QCOMPARE(state.state(), State::kReady);
+  }
+
+  // The picker goes by the state: a click on the plot field picks nothing after a
+  // search, and picks again once the clear has made the window ready.
+  void pickerPicksOnlyWhenReady() {
+    QWidget* field = driver_->Find<QWidget>("Pole");
+    const QPoint unit_right_and_up = QPoint(228, 188) - field->pos();
+    driver_->Type(QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("3"),
+                  QStringLiteral("4"));
+    driver_->Click("bt_poisk");
+    QTest::mouseClick(field, Qt::LeftButton, {}, unit_right_and_up);
+    QCOMPARE(driver_->Field("edt_X")->text(), QStringLiteral("3"));
+    QCOMPARE(driver_->Field("edt_Y")->text(), QStringLiteral("4"));
+
+    driver_->Click("bt_clr");
+    driver_->Field("edt_M")->setText(QStringLiteral("20"));
+    QTest::mouseClick(field, Qt::LeftButton, {}, unit_right_and_up);
+    QCOMPARE(driver_->Field("edt_X")->text(), QStringLiteral("1"));
+    QCOMPARE(driver_->Field("edt_Y")->text(), QStringLiteral("1"));
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  ApplyFixedLook(app);
+  SearchStateTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "search_state_test.moc"
