@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "raster/integer_square_root.h"
-
 std::int64_t HalfRoundedToEven(std::int64_t value) {
   const std::int64_t half = value / 2;
   const bool exactly_half_way = value % 2 != 0;
@@ -22,19 +20,6 @@ RegionOutline OutlineOf(const RegionPixels& region) {
       {o - d, o, o, o + d}, {o - d, o - d, o + d, o + d, o + d, o, o - d, o}, {o, o - h, o, o + d},
       {o + h, o, o + d, o}, {o - h, o - h, o + h, o + h, o + h, o, o, o - h},
   };
-}
-
-std::int64_t CircleHalfWidth(std::int64_t radius, std::int64_t offset) {
-  // Both squares stay below 2^40 for radii within 2^20.
-  const std::int64_t squared = radius * radius - offset * offset;
-  return static_cast<std::int64_t>(IntegerSquareRoot(static_cast<UInt128>(squared)));
-}
-
-std::int64_t CircleHalfWidthNear(std::int64_t radius, std::int64_t offset,
-                                 std::int64_t neighbour_half_width) {
-  const std::int64_t squared = radius * radius - offset * offset;
-  return static_cast<std::int64_t>(IntegerSquareRootNear(
-      static_cast<UInt128>(squared), static_cast<std::uint64_t>(neighbour_half_width)));
 }
 
 bool RowsInsideMeet(const RegionPixels& region, std::int64_t left, std::int64_t top,

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "raster/ellipse_rows.h"
+
 // value / 2, a half going to the even neighbour.
 std::int64_t HalfRoundedToEven(std::int64_t value);
 
@@ -63,17 +65,10 @@ void ForEachOutlinePiece(const RegionOutline& outline, Line line, Arc arc) {
   arc(outline.small_quarter_circle);
 }
 
-// The largest k >= 0 with k * k <= radius^2 - offset^2, for 0 <= offset <= radius:
-// the half-width of a circle's row of pixels at that offset from its centre.
-std::int64_t CircleHalfWidth(std::int64_t radius, std::int64_t offset);
-
-// The same, from the half-width of a neighbouring row, which costs less: rows
-// walked in order.
-std::int64_t CircleHalfWidthNear(std::int64_t radius, std::int64_t offset,
-                                 std::int64_t neighbour_half_width);
-
 // The half-widths of the two circles in a row of the upper half, up rows above
-// the origin; small is -1 in the rows above the small circle.
+// the origin; small is -1 in the rows above the small circle. A circle's row
+// half-width is CircleHalfWidth() of its radius, the rows the outline's arcs
+// are drawn with, so the shading and the arcs agree by construction.
 struct UpperRowWidths {
   std::int64_t large;
   std::int64_t small;

@@ -36,30 +36,6 @@ TEST(RegionPixels, SmallRadiusIsHalfRoundedToEven) {
   }
 }
 
-TEST(RegionPixels, CircleHalfWidthIsTheLargestWidthWithinTheCircle) {
-  for (std::int64_t radius = 0; radius <= 300; ++radius) {
-    for (std::int64_t offset = 0; offset <= radius; ++offset) {
-      const std::int64_t k = CircleHalfWidth(radius, offset);
-      const std::int64_t bound = radius * radius - offset * offset;
-      ASSERT_TRUE(k >= 0 && k * k <= bound && (k + 1) * (k + 1) > bound)
-          << "radius " << radius << ", offset " << offset << ": " << k;
-    }
-  }
-}
-
-// Walked from the top of the circle to its centre, each row's width found from
-// the row before is the same as one worked out afresh.
-TEST(RegionPixels, CircleHalfWidthNearAgreesRowByRow) {
-  for (std::int64_t radius : {0, 1, 2, 7, 100, 200, 1000, 1 << 20}) {
-    std::int64_t width = 0;
-    for (std::int64_t offset = radius; offset >= 0; offset -= radius > 1000 ? 997 : 1) {
-      width = CircleHalfWidthNear(radius, offset, width);
-      ASSERT_EQ(width, CircleHalfWidth(radius, offset))
-          << "radius " << radius << ", offset " << offset;
-    }
-  }
-}
-
 // The client image with the red axes and the region's outline in black, as the
 // program draws them before the shading.
 Raster OutlinedRegion(const RegionPixels& region) {

@@ -1,0 +1,31 @@
+#include "raster/row_paint.h"
+
+#include <cstdint>
+
+// This is most of the search plot's time: blocks of a fixed length let the
+// compiler compare and blend several pixels at once, and where the processor has
+// AVX2 the loader picks a version that takes eight at a time. A run of at least
+// one block is painted first in its last block, flush with its end, and then
+// block by block from its start, the last of which may overlap it: painting a
+// pixel twice leaves it as painting it once did. In that order the overlapping
+// block reads pixels stored long before, not ones still on their way to the
+// cache, which would stall the processor.
+__attribute__((target_clones("avx2", "default"))) void PaintPixelsBetweenBorders(
+    std::uint32_t* pixels, std::int64_t count, std::uint32_t border, std::uint32_t brush) {
+  constexpr std::int64_t kBlock = 8;
+  const auto paint_block = [&](std::uint32_t* block) {
+    for (std::int64_t i = 0; i < kBlock; ++i) {
+      block[i] = block[i] == border ? border : brush;
+    }
+  };
+  if (count < kBlock) {
+    for (std::int64_t x = 0; x < count; ++x) {
+      pixels[x] = pixels[x] == border ? border : brush;
+    }
+    return;
+  }
+  paint_block(pixels + count - kBlock);
+  for (std::int64_t x = 0; x + kBlock <= count; x += kBlock) {
+    paint_block(pixels + x);
+  }
+}
