@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/appearance.h"
+#include "tests/support/window_controls.h"
+#include "tests/support/window_test_main.h"
 #include "ui/frm1.h"
-#include "window_controls.h"
 
 class HostileInputTest : public QObject {
   Q_OBJECT
@@ -78,11 +78,6 @@ class HostileInputTest : public QObject {
   }
 };
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  ApplyFixedLook(app);
-  HostileInputTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+TOCHKA_WINDOW_TEST_MAIN(HostileInputTest)
 
 #include "hostile_input_test.moc"

@@ -11,8 +11,8 @@
 
 #include "plot/geometry.h"
 #include "plot/unit_point.h"
-#include "ui/appearance.h"
-#include "window_driver.h"
+#include "tests/support/window_driver.h"
+#include "tests/support/window_test_main.h"
 
 namespace {
 
@@ -220,11 +220,6 @@ class PointPickTest : public QObject {
   }
 };
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  ApplyFixedLook(app);
-  PointPickTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+TOCHKA_WINDOW_TEST_MAIN(PointPickTest)
 
 #include "point_pick_test.moc"

@@ -16,20 +16,15 @@
 #include "plot/fonts.h"
 #include "plot/geometry.h"
 #include "raster/area_scaling.h"
-#include "ui/appearance.h"
+#include "tests/support/plot_pictures.h"
+#include "tests/support/window_controls.h"
+#include "tests/support/window_test_main.h"
 #include "ui/fields/field_length_guard.h"
 #include "ui/frm1.h"
-#include "window_controls.h"
 
 namespace {
 
 enum class State { kReady, kAnswered, kRejected };
-
-std::vector<Rgb> Pixels(const Raster& raster) {
-  const std::size_t count =
-      static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height());
-  return {raster.data(), raster.data() + count};
-}
 
 // The colour shown on screen at a client pixel, at whatever screen scale.
 QRgb ShownPixel(QWidget& widget, int x, int y) {
@@ -49,10 +44,8 @@ class WindowTest : public QObject {
   std::optional<WindowControls> controls_;
 
   void Type(const char* m, const char* r, const char* x, const char* y) {
-    controls_->edt_M->setText(QString::fromUtf8(m));
-    controls_->edt_R->setText(QString::fromUtf8(r));
-    controls_->edt_X->setText(QString::fromUtf8(x));
-    controls_->edt_Y->setText(QString::fromUtf8(y));
+    controls_->Type(QString::fromUtf8(m), QString::fromUtf8(r), QString::fromUtf8(x),
+                    QString::fromUtf8(y));
   }
 
   void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -302,10 +295,10 @@ class WindowTest : public QObject {
 
     // A greyed button ignores clicks, even after a field is corrected.
     c.edt_R->setText(QStringLiteral("5"));
-    const std::vector<Rgb> before = Pixels(w.ClientImage());
+    const std::vector<Rgb> before = PixelsOf(w.ClientImage());
     Click(c.bt_poisk);
     ExpectState(verdict.isEmpty() ? State::kRejected : State::kAnswered, verdict);
-    QVERIFY(Pixels(w.ClientImage()) == before);
+    QVERIFY(PixelsOf(w.ClientImage()) == before);
 
     // The clear button returns to the ready state from either.
     Click(c.bt_clr);
@@ -315,26 +308,26 @@ class WindowTest : public QObject {
   }
 
   void rejectedSearchDrawsNothing() {
-    const std::vector<Rgb> before = Pixels(window_->ClientImage());
+    const std::vector<Rgb> before = PixelsOf(window_->ClientImage());
     Type("20", "5", "x", "3");
     Click(controls_->bt_poisk);
-    QVERIFY(Pixels(window_->ClientImage()) == before);
+    QVERIFY(PixelsOf(window_->ClientImage()) == before);
   }
 
   // The plot stays until the clear, which restores the whole base picture.
   void clearRestoresTheWholeBasePicture() {
     TFrm1& w = *window_;
     const WindowControls& c = *controls_;
-    const std::vector<Rgb> base = Pixels(w.ClientImage());
+    const std::vector<Rgb> base = PixelsOf(w.ClientImage());
     Type("10", "20", "-7", "19");
     Click(c.bt_poisk);
-    QVERIFY(Pixels(w.ClientImage()) != base);
+    QVERIFY(PixelsOf(w.ClientImage()) != base);
     w.hide();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(ShownPixel(w, 150, 150), QColor(Qt::white).rgb());
     Click(c.bt_clr);
-    QVERIFY(Pixels(w.ClientImage()) == base);
+    QVERIFY(PixelsOf(w.ClientImage()) == base);
     QCOMPARE(ShownPixel(w, 150, 150), clBtnFace);
   }
 
@@ -518,17 +511,13 @@ class WindowTest : public QObject {
     QVERIFY(caption->state().invisible);
     Click(controls_->bt_poisk);
     QVERIFY(!caption->state().invisible);
+    QCOMPARE(controls_->osh->text(), QStringLiteral("Введены неверные данные!"));
     QCOMPARE(caption->text(QAccessible::Name), QStringLiteral("Введены неверные данные!"));
     Click(controls_->bt_clr);
     QVERIFY(caption->state().invisible);
   }
 };
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  ApplyFixedLook(app);
-  WindowTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+TOCHKA_WINDOW_TEST_MAIN(WindowTest)
 
 #include "window_test.moc"
