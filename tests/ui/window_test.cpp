@@ -235,51 +235,25 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
     QTest::addColumn<QString>("verdict");  // empty: rejected
-    QTest::newRow("typical question inside") << "20"
-                                             << "5"
-                                             << "-2"
-                                             << "3"
-                                             << "Принадлежит";
-    QTest::newRow("outside, lower right") << "20"
-                                          << "5"
-                                          << "1"
-                                          << "-1"
-                                          << "Не принадлежит";
-    QTest::newRow("origin") << "10"
-                            << "20"
-                            << "0"
-                            << "0"
-                            << "Принадлежит";
-    QTest::newRow("32-bit extremes") << "200"
-                                     << "1"
-                                     << "-2147483648"
-                                     << "2147483647"
-                                     << "Не принадлежит";
-    QTest::newRow("all empty") << ""
-                               << ""
-                               << ""
-                               << ""
-                               << "";
-    QTest::newRow("scale too small") << "9"
-                                     << "5"
-                                     << "0"
-                                     << "0"
-                                     << "";
-    QTest::newRow("region too large") << "10"
-                                      << "21"
-                                      << "0"
-                                      << "0"
-                                      << "";
-    QTest::newRow("x not an integer") << "20"
-                                      << "5"
-                                      << "1.5"
-                                      << "0"
-                                      << "";
-    QTest::newRow("trailing space") << "20"
-                                    << "5 "
-                                    << "1"
-                                    << "0"
-                                    << "";
+    const struct {
+      const char* tag;
+      const char *m, *r, *x, *y, *verdict;
+    } rows[] = {
+        {"typical question inside", "20", "5", "-2", "3", "Принадлежит"},
+        {"outside, lower right", "20", "5", "1", "-1", "Не принадлежит"},
+        {"origin", "10", "20", "0", "0", "Принадлежит"},
+        {"32-bit extremes", "200", "1", "-2147483648", "2147483647", "Не принадлежит"},
+        {"all empty", "", "", "", "", ""},
+        {"scale too small", "9", "5", "0", "0", ""},
+        {"region too large", "10", "21", "0", "0", ""},
+        {"x not an integer", "20", "5", "1.5", "0", ""},
+        {"trailing space", "20", "5 ", "1", "0", ""},
+    };
+    for (const auto& row : rows) {
+      QTest::newRow(row.tag) << QString::fromUtf8(row.m) << QString::fromUtf8(row.r)
+                             << QString::fromUtf8(row.x) << QString::fromUtf8(row.y)
+                             << QString::fromUtf8(row.verdict);
+    }
   }
   void searchLeadsToItsState() {
     QFETCH(QString, m);
