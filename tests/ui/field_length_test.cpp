@@ -154,9 +154,8 @@ class FieldLengthTest : public QObject {
     QFETCH(QString, verdict);
     // A valid query whose point is inside the region (scale 20, size 5, point
     // (-3, 1)); the row replaces one of its four texts.
-    const char* defaults[] = {"20", "5", "-3", "1"};
-    for (int i = 0; i < 4; ++i)
-      Field(*window_, kInputFields[i])->setText(QString::fromLatin1(defaults[i]));
+    WindowControls(*window_).Type(QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("-3"),
+                                  QStringLiteral("1"));
     QLineEdit* edit = Field(*window_, kInputFields[field]);
     edit->clear();
     if (QByteArray(QTest::currentDataTag()).startsWith("typed")) {
