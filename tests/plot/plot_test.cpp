@@ -71,7 +71,8 @@ QByteArray WrongShading(Plot& p, const PointQuery& q) {
   using region_oracle::Depth;
   const std::vector<Box> covered = TextsAndMarker(p, q);
   const int d = q.scale * q.size;
-  const region_oracle::PixelDepths depths(kClientWidth, kClientHeight, O, O, d, 2);
+  const region_oracle::PixelDepths depths(kClientWidth, kClientHeight, O, O, d, 2,
+                                          region_oracle::Neighbourhood::kDisc);
   for (int y = std::max(0, O - d - 3); y <= std::min(kClientHeight - 1, O + d + 3); ++y) {
     for (int x = std::max(0, O - d - 3); x <= std::min(kClientWidth - 1, O + d + 3); ++x) {
       const Rgb c = p.At(x, y);

@@ -108,7 +108,7 @@ TEST(RegionPixels, OutlineHoldsTheFillInsideTheRegionForEverySize) {
     Raster raster = OutlinedRegion(region);
     raster.BorderFill(kPlotOrigin - 2, kPlotOrigin - 1, clBlack, clWhite);
     const region_oracle::PixelDepths depths(kClientWidth, kClientHeight, kPlotOrigin, kPlotOrigin,
-                                            d, 2);
+                                            d, 2, region_oracle::Neighbourhood::kDisc);
 
     for (int y = 0; y < raster.height(); ++y) {
       for (int x = 0; x < raster.width(); ++x) {

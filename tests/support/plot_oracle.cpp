@@ -14,8 +14,9 @@ namespace {
 using region_oracle::Depth;
 
 constexpr std::int64_t O = kPlotOrigin;
-// How far the oracle's rules keep from the region's edge, in pixels: the outline,
-// the rounding of the small radius and the raster's rules all lie nearer.
+// How far the oracle's rules keep from the region's edge, in pixels, across and
+// along: the outline, the rounding of the small radius and the raster's rules all
+// lie nearer. (The ends of the small arc lie nearer than 2 px measured straight.)
 constexpr int kMargin = 2;
 // No hollow of a glyph or of the marker holds more pixels than this.
 constexpr std::size_t kLargestHollow = 64;
@@ -106,7 +107,8 @@ PlotOracle::PlotOracle(std::int32_t scale, std::int32_t size, const Raster& base
       font_(font),
       width_(static_cast<std::size_t>(base.width())),
       height_(static_cast<std::size_t>(base.height())),
-      depths_(base.width(), base.height(), O, O, radius_, kMargin),
+      depths_(base.width(), base.height(), O, O, radius_, kMargin,
+              region_oracle::Neighbourhood::kSquare),
       reference_(base) {
   PlaceTickLabels();
 }

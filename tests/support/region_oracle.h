@@ -20,15 +20,19 @@ bool Contains(std::int64_t r, std::int64_t x, std::int64_t y);
 
 // How a pixel of an image lies against the region of radius `radius` pixels drawn
 // around (origin_x, origin_y), with y growing downwards: deep inside when every
-// pixel within `margin` of it, across and along, belongs to the region, deep
-// outside when none does, and near the edge otherwise. The margin is where the
-// outline, the rounding of the small radius and the raster's rules may lie.
+// pixel of its neighbourhood belongs to the region, deep outside when none does,
+// and near the edge otherwise. The neighbourhood reaches `margin` pixels from it,
+// measured straight (a disc) or across and along (a square, which also leaves
+// alone the ends of the outline's arcs where they meet the axes). The margin is
+// where the outline, the rounding of the small radius and the raster's rules may
+// lie.
 enum class Depth : std::uint8_t { kNearEdge, kDeepInside, kDeepOutside };
+enum class Neighbourhood : std::uint8_t { kDisc, kSquare };
 
 class PixelDepths {
  public:
   PixelDepths(int width, int height, std::int64_t origin_x, std::int64_t origin_y,
-              std::int64_t radius, int margin);
+              std::int64_t radius, int margin, Neighbourhood shape);
 
   Depth At(std::int64_t x, std::int64_t y) const {
     return depths_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)];
