@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <ctime>
 
+#include "tests/support/window_controls.h"
 #include "ui/fields/field_length_guard.h"
 #include "ui/frm1.h"
 
@@ -42,7 +43,7 @@ void FocusedField(benchmark::State& state, const QString& text) {
   TFrm1 window;
   window.show();
   window.activateWindow();
-  auto* field = window.findChild<QLineEdit*>(QStringLiteral("edt_X"));
+  QLineEdit* field = FindControl<QLineEdit>(window, "edt_X");
   field->setFocus();
   field->setText(text);
   PaintCounter counter;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "logic/region.h"
+#include "tests/support/region_oracle.h"
 
 namespace {
 
@@ -68,24 +69,6 @@ const std::vector<RegionSample>& RegionSamples() {
   return samples;
 }
 
-// The region put together piece by piece from its description in region.h. Every
-// piece lies in the square of half-width size, so outside it nothing belongs and
-// inside it the numbers are small enough for plain 64-bit arithmetic.
-bool RegionContainsByPieces(std::int32_t size, std::int32_t x, std::int32_t y) {
-  const std::int64_t r = size;
-  if (x < -r || x > r || y < -r || y > r)
-    return false;
-  const std::int64_t wx = x;
-  const std::int64_t wy = y;
-  const std::int64_t distance_squared = wx * wx + wy * wy;
-  const bool in_big_circle = distance_squared <= r * r;
-  const bool on_or_outside_small_circle = 4 * distance_squared >= r * r;
-  const bool in_quarter_disc = wx < 0 && wy > 0 && in_big_circle;
-  const bool in_quarter_ring = wx >= 0 && wy > 0 && in_big_circle && on_or_outside_small_circle;
-  const bool in_triangle = wx <= 0 && wy <= 0 && wx + wy >= -r;
-  return in_quarter_disc || in_quarter_ring || in_triangle;
-}
-
 // The baseline: x² + y² <= r² in 64 bits. Each square is at most 2^62, so the sum is
 // taken unsigned, where it cannot overflow.
 bool InsideDisc(std::int32_t r, std::int32_t x, std::int32_t y) {
@@ -113,10 +96,10 @@ void RegionContainsOnRandomPoints(benchmark::State& state) {
   // Checked outside the timing, so a test that is fast because it is wrong fails the run.
   for (const RegionSample& sample : RegionSamples()) {
     if (RegionContains(sample.size, sample.x, sample.y) !=
-        RegionContainsByPieces(sample.size, sample.x, sample.y)) {
+        region_oracle::Contains(sample.size, sample.x, sample.y)) {
       const std::string message = "RegionContains(" + std::to_string(sample.size) + ", " +
                                   std::to_string(sample.x) + ", " + std::to_string(sample.y) +
-                                  ") disagrees with the region put together piece by piece";
+                                  ") disagrees with the region read apart from the program";
       state.SkipWithError(message.c_str());
       return;
     }

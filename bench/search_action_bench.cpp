@@ -10,11 +10,12 @@
 #include <QPushButton>
 #include <QString>
 
-#include "logic/region.h"
+#include "largest_region_query.h"
 #include "plot/bitmap_font.h"
 #include "plot/fonts.h"
-#include "plot_pictures.h"
-#include "ui/appearance.h"
+#include "tests/support/plot_pictures.h"
+#include "tests/support/verdicts.h"
+#include "tests/support/window_controls.h"
 #include "ui/frm1.h"
 
 namespace {
@@ -24,54 +25,38 @@ namespace {
 // window has painted it, as when a user types a new query. The search then runs as
 // a click on the button runs it; the window paints its result later, from the event
 // loop, and that paint is not part of the figure. The controls are found by the
-// names the layout gives them.
+// names the layout gives them, as the tests find them.
 void SearchLargestRegionInWindow(benchmark::State& state) {
   TFrm1 window;
   window.show();
   QApplication::processEvents();
-  auto* const edt_M = window.findChild<QLineEdit*>(QStringLiteral("edt_M"));
-  auto* const edt_R = window.findChild<QLineEdit*>(QStringLiteral("edt_R"));
-  auto* const edt_X = window.findChild<QLineEdit*>(QStringLiteral("edt_X"));
-  auto* const edt_Y = window.findChild<QLineEdit*>(QStringLiteral("edt_Y"));
-  auto* const edt_Rez = window.findChild<QLineEdit*>(QStringLiteral("edt_Rez"));
-  auto* const bt_poisk = window.findChild<QPushButton*>(QStringLiteral("bt_poisk"));
-  auto* const bt_clr = window.findChild<QPushButton*>(QStringLiteral("bt_clr"));
-  if (!edt_M || !edt_R || !edt_X || !edt_Y || !edt_Rez || !bt_poisk || !bt_clr) {
-    state.SkipWithError("the window lacks one of its named fields or buttons");
-    return;
-  }
+  const WindowControls c(window);
   const QString scale = QString::number(kLargestRegionQuery.scale);
   const QString size = QString::number(kLargestRegionQuery.size);
   const QString x = QString::number(kLargestRegionQuery.x);
   const QString y = QString::number(kLargestRegionQuery.y);
   // A first search renders the glyphs, which the window's font keeps from then on.
-  edt_M->setText(scale);
-  edt_R->setText(size);
-  edt_X->setText(x);
-  edt_Y->setText(y);
-  bt_poisk->click();
+  c.Type(scale, size, x, y);
+  c.bt_poisk->click();
 
   for (auto _ : state) {
     state.PauseTiming();
-    bt_clr->click();
+    c.bt_clr->click();
     QApplication::processEvents();
     state.ResumeTiming();
-    edt_M->setText(scale);
-    edt_R->setText(size);
-    edt_X->setText(x);
-    edt_Y->setText(y);
-    bt_poisk->click();
+    c.Type(scale, size, x, y);
+    c.bt_poisk->click();
   }
 
   // Checked outside the timing: the verdict, the button's state and the picture,
   // which must be the plot drawn from scratch.
   BitmapFont font(LayoutFont(kSansSerifFamily, -11));
-  const QString inside = QString::fromUtf8(VerdictText(true));
-  if (edt_Rez->text() != inside) {
+  const QString inside = ExpectedVerdict(true);
+  if (c.edt_Rez->text() != inside) {
     const QByteArray message =
-        "the verdict for M=10 R=20 X=-5 Y=5 is \"" + edt_Rez->text().toUtf8() + "\"";
+        "the verdict for M=10 R=20 X=-5 Y=5 is \"" + c.edt_Rez->text().toUtf8() + "\"";
     state.SkipWithError(message.constData());
-  } else if (bt_poisk->isEnabled()) {
+  } else if (c.bt_poisk->isEnabled()) {
     state.SkipWithError("the search button is still enabled after the search");
   } else if (!SamePixels(window.ClientImage(), SearchPicture(font, kLargestRegionQuery))) {
     state.SkipWithError("the window's plot for M=10 R=20 differs from one drawn afresh");

@@ -10,15 +10,15 @@
 #include <cstddef>
 #include <vector>
 
+#include "largest_region_query.h"
 #include "plot/bitmap_font.h"
 #include "plot/canvas.h"
 #include "plot/colors.h"
 #include "plot/fonts.h"
 #include "plot/geometry.h"
 #include "plot/search_plot.h"
-#include "plot_pictures.h"
 #include "raster/raster.h"
-#include "ui/appearance.h"
+#include "tests/support/plot_pictures.h"
 
 namespace {
 

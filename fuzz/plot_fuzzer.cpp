@@ -31,7 +31,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -41,17 +40,16 @@
 #include <vector>
 
 #include "logic/query.h"
-#include "logic/region.h"
-#include "plot/base_picture.h"
 #include "plot/bitmap_font.h"
 #include "plot/canvas.h"
-#include "plot/colors.h"
 #include "plot/fonts.h"
-#include "plot/geometry.h"
 #include "plot/search_plot.h"
-#include "plot_oracle.h"
 #include "raster/raster.h"
-#include "ui/appearance.h"
+#include "tests/support/plot_oracle.h"
+#include "tests/support/plot_pictures.h"
+#include "tests/support/region_oracle.h"
+#include "tests/support/verdicts.h"
+#include "tests/support/window_controls.h"
 #include "ui/frm1.h"
 #include "ui/startup.h"
 
@@ -143,35 +141,12 @@ QApplication* g_app = nullptr;
 TFrm1* g_window = nullptr;
 BitmapFont* g_font = nullptr;
 
-template <typename Control>
-Control* Find(const char* name) {
-  auto* control = g_window->findChild<Control*>(QString::fromLatin1(name));
-  if (control == nullptr) {
-    std::fprintf(stderr, "The window has no control named %s\n", name);
-    std::abort();
-  }
-  return control;
-}
-
-struct Controls {
-  QLineEdit* edt_M = Find<QLineEdit>("edt_M");
-  QLineEdit* edt_R = Find<QLineEdit>("edt_R");
-  QLineEdit* edt_X = Find<QLineEdit>("edt_X");
-  QLineEdit* edt_Y = Find<QLineEdit>("edt_Y");
-  QLineEdit* edt_Rez = Find<QLineEdit>("edt_Rez");
-  QPushButton* bt_poisk = Find<QPushButton>("bt_poisk");
-  QPushButton* bt_clr = Find<QPushButton>("bt_clr");
-  QLabel* osh = Find<QLabel>("osh");
-};
-Controls* g_controls = nullptr;
+const WindowControls* g_controls = nullptr;
 
 // A client image drawn apart from the window, with the surface's colours as
 // drawing leaves them.
-struct Picture {
-  Raster raster{kClientWidth, kClientHeight, clBtnFace};
-  TCanvas canvas{raster, *g_font};
-
-  Picture() { DrawBasePicture(raster, canvas); }
+struct Picture : BasePlot {
+  Picture() : BasePlot(*g_font) {}
 };
 const Picture* g_base = nullptr;
 
@@ -192,13 +167,6 @@ std::string QueryText(const PointQuery& q) {
          " X=" + std::to_string(q.x) + " Y=" + std::to_string(q.y) + ";";
 }
 
-bool SameImage(const Raster& a, const Raster& b) {
-  const std::size_t count =
-      static_cast<std::size_t>(a.width()) * static_cast<std::size_t>(a.height());
-  return a.width() == b.width() && a.height() == b.height() &&
-         std::memcmp(a.data(), b.data(), count * sizeof(Rgb)) == 0;
-}
-
 // What the window is expected to show and be.
 struct Expected {
   bool ready = true;      // the search button enabled
@@ -210,7 +178,7 @@ struct Expected {
 void CheckWindow(const Expected& expected) {
   const Raster& shown = g_window->ClientImage();
   const Picture& picture = expected.picture ? *expected.picture : *g_base;
-  if (!SameImage(shown, picture.raster))
+  if (!SamePixels(shown, picture.raster))
     Fail("the client image is not the picture the steps make");
   const TCanvas& surface = g_window->Surface();
   if (surface.PenColor() != picture.canvas.PenColor() ||
@@ -223,13 +191,6 @@ void CheckWindow(const Expected& expected) {
     Fail(expected.rejected ? "the error caption is hidden" : "the error caption shows");
   if (g_controls->edt_Rez->text() != expected.verdict)
     Fail("the result field reads \"" + g_controls->edt_Rez->text().toStdString() + "\"");
-}
-
-void Type(const QString& m, const QString& r, const QString& x, const QString& y) {
-  g_controls->edt_M->setText(m);
-  g_controls->edt_R->setText(r);
-  g_controls->edt_X->setText(x);
-  g_controls->edt_Y->setText(y);
 }
 
 void Clear(Expected& expected) {
@@ -263,8 +224,8 @@ void CheckWithOracle(const Picture& picture, const PointQuery& q) {
 
 void SearchValid(const PointQuery& q, Expected& expected) {
   g_steps += QueryText(q);
-  Type(QString::number(q.scale), QString::number(q.size), QString::number(q.x),
-       QString::number(q.y));
+  g_controls->Type(QString::number(q.scale), QString::number(q.size), QString::number(q.x),
+                   QString::number(q.y));
   g_controls->bt_poisk->click();
   if (expected.ready) {
     auto picture = std::make_unique<Picture>();
@@ -272,7 +233,7 @@ void SearchValid(const PointQuery& q, Expected& expected) {
     CheckWithOracle(*picture, q);
     expected.picture = std::move(picture);
     expected.ready = false;
-    expected.verdict = QString::fromUtf8(VerdictText(RegionContains(q.size, q.x, q.y)));
+    expected.verdict = ExpectedVerdict(region_oracle::Contains(q.size, q.x, q.y));
   }
   CheckWindow(expected);
 }
@@ -280,8 +241,8 @@ void SearchValid(const PointQuery& q, Expected& expected) {
 void SearchRefused(const Entries& entries, Expected& expected) {
   g_steps += std::string(" search \"") + entries.m + "\" \"" + entries.r + "\" \"" + entries.x +
              "\" \"" + entries.y + "\";";
-  Type(QString::fromUtf8(entries.m), QString::fromUtf8(entries.r), QString::fromUtf8(entries.x),
-       QString::fromUtf8(entries.y));
+  g_controls->Type(QString::fromUtf8(entries.m), QString::fromUtf8(entries.r),
+                   QString::fromUtf8(entries.x), QString::fromUtf8(entries.y));
   g_controls->bt_poisk->click();
   if (expected.ready) {
     expected.ready = false;
@@ -309,7 +270,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   g_app = new QApplication(qt_argc, qt_argv);
   g_window = StartProgram(*g_app).release();
   g_window->show();
-  g_controls = new Controls;
+  g_controls = new WindowControls(*g_window);
   g_font = new BitmapFont(LayoutFont(kSansSerifFamily, -11));
   // Every character the plot ever writes, rendered now so that the glyph cache
   // does not grow while the fuzzer watches for leaks.

@@ -1,5 +1,6 @@
 // Fuzzes the point query core (ParseIntegerText, ValidateQuery, RegionContains)
-// against the independent reading of its rules in query_oracle.h.
+// against the independent readings of its rules in query_oracle.h and
+// tests/support/region_oracle.h.
 //
 // Input layout: the bytes before the first '\n' are the scale text M, those up to
 // the second '\n' the size text R, those up to the third the X text; everything
@@ -20,6 +21,7 @@
 #include "logic/query.h"
 #include "logic/region.h"
 #include "query_oracle.h"
+#include "tests/support/region_oracle.h"
 
 namespace {
 
@@ -94,7 +96,7 @@ void CheckInteger(std::string_view text, std::string_view input) {
 
 void CheckRegion(std::int32_t size, std::int32_t x, std::int32_t y, std::string_view input) {
   const bool core = RegionContains(size, x, y);
-  if (core != query_oracle::Contains(size, x, y)) {
+  if (core != region_oracle::Contains(size, x, y)) {
     std::fprintf(stderr, "  R = %d, X = %d, Y = %d, RegionContains = %d\n", static_cast<int>(size),
                  static_cast<int>(x), static_cast<int>(y), static_cast<int>(core));
     Disagree("region membership", input);

@@ -1,8 +1,9 @@
 #pragma once
 
-// A second reading of the point query rules, written from their description
-// alone and kept apart from logic/, so that the fuzzer can tell when the core and
-// the description disagree. Every number is held in 128 bits: squares, products
+// A second reading of the integer text and validation rules, written from their
+// description alone and kept apart from logic/, so that the fuzzer can tell when
+// the core and the description disagree (the region's own second reading is
+// tests/support/region_oracle.h). Every number is held in 128 bits: squares, products
 // and sums of 32-bit values are then exact without any care for their order.
 
 #include <cstddef>
@@ -123,21 +124,6 @@ inline std::optional<Query> Validate(std::string_view scale_text, std::string_vi
   if (*scale < 10 || *size < 1 || Wide{*scale} * Wide{*size} > 200)
     return std::nullopt;
   return Query{*scale, *size, *x, *y};
-}
-
-// The region as its three pieces, compared on exact squares: the quarter disc left
-// of the y axis, the quarter ring between radii R/2 and R (4 d² >= R² is d >= R/2)
-// right of it, both strictly above the x axis, and the lower-left triangle.
-inline bool Contains(std::int32_t size, std::int32_t x_value, std::int32_t y_value) {
-  const Wide r = size;
-  const Wide x = x_value;
-  const Wide y = y_value;
-  const Wide distance_squared = x * x + y * y;
-  const bool within_large_circle = distance_squared <= r * r;
-  const bool quarter_disc = x < 0 && y > 0 && within_large_circle;
-  const bool quarter_ring = x >= 0 && y > 0 && within_large_circle && 4 * distance_squared >= r * r;
-  const bool triangle = x <= 0 && y <= 0 && x + y >= -r;
-  return quarter_disc || quarter_ring || triangle;
 }
 
 }  // namespace query_oracle

@@ -1,11 +1,12 @@
 #include "logic/region.h"
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string_view>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/region_oracle.h"
 
 namespace {
 
@@ -74,22 +75,13 @@ TEST(RegionContains, JudgesTheBoundaries) {
   }
 }
 
-// The region described by its pieces and measured with real distances, which are
-// exact for the small integers used here.
-bool InsideByGeometry(int size, int x, int y) {
-  const double distance = std::hypot(double(x), double(y));
-  const bool quarter_disc = x < 0 && y > 0 && distance <= size;
-  const bool quarter_ring = x >= 0 && y > 0 && distance <= size && distance >= size / 2.0;
-  const bool triangle = x <= 0 && y <= 0 && x + y >= -size;
-  return quarter_disc || quarter_ring || triangle;
-}
-
-TEST(RegionContains, MatchesTheGeometryAroundEveryValidSize) {
+// Against the region read apart from the program (tests/support/region_oracle.h).
+TEST(RegionContains, MatchesTheOracleAroundEveryValidSize) {
   for (int size = 1; size <= 20; ++size) {
     const int reach = size + 3;
     for (int x = -reach; x <= reach; ++x) {
       for (int y = -reach; y <= reach; ++y) {
-        ASSERT_EQ(RegionContains(size, x, y), InsideByGeometry(size, x, y))
+        ASSERT_EQ(RegionContains(size, x, y), region_oracle::Contains(size, x, y))
             << "R=" << size << " X=" << x << " Y=" << y;
       }
     }

@@ -18,6 +18,7 @@
 #include "box_font.h"
 #include "plot/font_check.h"
 #include "plot/fonts.h"
+#include "tests/support/qt_test_main.h"
 
 namespace {
 
@@ -124,10 +125,7 @@ int main(int argc, char* argv[]) {
   QTemporaryDir dir;
   if (!dir.isValid() || !SetUpFonts(dir, families))
     qFatal("could not write the test's fonts and fontconfig configuration");
-  QGuiApplication app(argc, argv);
-  InstallFontSubstitutes();
-  PlotFontCheckTest test(families);
-  return QTest::qExec(&test, argc, argv);
+  return RunQtTest<PlotFontCheckTest, QGuiApplication>(argc, argv, PrepareForThePlot, families);
 }
 
 #include "font_check_test.moc"

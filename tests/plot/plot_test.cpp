@@ -1,10 +1,8 @@
 // What the drawing surface puts on the client image: the base picture of axes
 // and frame, text cells, and the search plot of a query, checked pixel by pixel.
 
-#include <QGuiApplication>
 #include <QTest>
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -18,6 +16,9 @@
 #include "plot/geometry.h"
 #include "plot/region_pixels.h"
 #include "plot/search_plot.h"
+#include "tests/support/plot_pictures.h"
+#include "tests/support/qt_test_main.h"
+#include "tests/support/region_oracle.h"
 
 namespace {
 
@@ -25,52 +26,16 @@ constexpr int O = kPlotOrigin;
 
 // A client image with the base picture, and the surface that draws on it.
 struct Plot {
-  Raster raster{kClientWidth, kClientHeight, clBtnFace};
   BitmapFont font{LayoutFont(kSansSerifFamily, -11)};
-  TCanvas canvas{raster, font};
+  BasePlot base{font};
+  Raster& raster = base.raster;
+  TCanvas& canvas = base.canvas;
 
-  Plot() { DrawBasePicture(raster, canvas); }
   Rgb At(int x, int y) const { return raster.Pixel(x, y); }
   void Search(std::int32_t m, std::int32_t r, std::int32_t x, std::int32_t y) {
     DrawSearchPlot(canvas, PointQuery{m, r, x, y});
   }
 };
-
-QByteArray Where(const char* what, int x, int y) {
-  return QByteArray(what) + " at (" + QByteArray::number(x) + ", " + QByteArray::number(y) + ")";
-}
-
-// Distance of a pixel centre from the region's border, in pixels, positive
-// inside: the region of radius d (pixels) with the small radius d / 2, in plot
-// coordinates with y upwards.
-double DepthInRegion(double x, double y, double d) {
-  const double r = std::hypot(x, y);
-  const double h = d / 2;
-  double depth = -1e9;
-  if (y > 0) {
-    const double disc = std::min({d - r, y, x < 0 ? -x : 1e9});
-    const double ring = std::min({d - r, r - h, y, x >= 0 ? x + 1e-9 : 1e9});
-    depth = std::max({depth, x < 0 ? disc : -1e9, x >= 0 ? ring : -1e9});
-    if (x < 0)
-      depth = std::max(depth, std::min(d - r, y));
-  }
-  if (x <= 0 && y <= 0)
-    depth = std::max(depth, std::min({-x, -y, (x + y + d) / std::sqrt(2.0)}));
-  return depth;
-}
-
-// Distance of a pixel centre from the region, in pixels: zero inside.
-double DistanceFromRegion(double x, double y, double d) {
-  const double r = std::hypot(x, y);
-  const double h = d / 2;
-  // Each piece's distance, measured generously: a pixel counts as outside by
-  // at least the smallest of these.
-  const double to_disc = std::max({r - d, x > 0 ? x : 0.0, y < 0 ? -y : 0.0});
-  const double to_ring = std::max({r - d, h - r, x < 0 ? -x : 0.0, y < 0 ? -y : 0.0});
-  const double to_triangle =
-      std::max({x > 0 ? x : 0.0, y > 0 ? y : 0.0, -(x + y + d) / std::sqrt(2.0)});
-  return std::min({to_disc, to_ring, to_triangle});
-}
 
 // A half-open pixel rectangle.
 struct Box {
@@ -98,23 +63,26 @@ std::vector<Box> TextsAndMarker(Plot& p, const PointQuery& q) {
           Box{v.point_x - 2, v.point_y - 2, v.point_x + 2, v.point_y + 2}};
 }
 
-// Checks that every pixel at least two pixels inside the region is shaded (or is
-// an axis, tick or glyph pixel) and that no pixel two pixels outside it is.
-// Returns a description of the first pixel that is wrong, or nothing.
+// Checks that every pixel two pixels deep inside the region, as the region's rule
+// has it, is shaded (or is an axis, tick or glyph pixel) and that no pixel two
+// pixels deep outside it is. Returns a description of the first pixel that is
+// wrong, or nothing.
 QByteArray WrongShading(Plot& p, const PointQuery& q) {
+  using region_oracle::Depth;
   const std::vector<Box> covered = TextsAndMarker(p, q);
   const int d = q.scale * q.size;
+  const region_oracle::PixelDepths depths(kClientWidth, kClientHeight, O, O, d, 2,
+                                          region_oracle::Neighbourhood::kDisc);
   for (int y = std::max(0, O - d - 3); y <= std::min(kClientHeight - 1, O + d + 3); ++y) {
     for (int x = std::max(0, O - d - 3); x <= std::min(kClientWidth - 1, O + d + 3); ++x) {
-      const double px = x - O, py = O - y;
       const Rgb c = p.At(x, y);
       const bool is_covered = std::any_of(covered.begin(), covered.end(),
                                           [&](const Box& b) { return b.Contains(x, y); });
-      if (DepthInRegion(px, py, d) >= 2) {
+      if (depths.At(x, y) == Depth::kDeepInside) {
         if (!is_covered && c != clWhite && c != clBlack && c != clRed) {
           return Where("unshaded inside", x, y);
         }
-      } else if (DistanceFromRegion(px, py, d) >= 2 && c == clWhite) {
+      } else if (depths.At(x, y) == Depth::kDeepOutside && c == clWhite) {
         return Where("shaded outside", x, y);
       }
     }
@@ -542,20 +510,13 @@ class PlotTest : public QObject {
         reference.Search(200, 1, 0, 10000);
         Plot p;
         p.Search(200, 1, x, y);
-        QVERIFY2(
-            std::equal(p.raster.data(), p.raster.data() + std::size_t(kClientWidth) * kClientHeight,
-                       reference.raster.data()),
-            QByteArray("X=") + QByteArray::number(x) + " Y=" + QByteArray::number(y));
+        QVERIFY2(SamePixels(p.raster, reference.raster),
+                 QByteArray("X=") + QByteArray::number(x) + " Y=" + QByteArray::number(y));
       }
     }
   }
 };
 
-int main(int argc, char* argv[]) {
-  QGuiApplication app(argc, argv);
-  InstallFontSubstitutes();
-  PlotTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+TOCHKA_PLOT_TEST_MAIN(PlotTest)
 
 #include "plot_test.moc"

@@ -28,15 +28,14 @@
 #include <vector>
 
 #include "logic/query.h"
-#include "plot/base_picture.h"
 #include "plot/bitmap_font.h"
 #include "plot/canvas.h"
-#include "plot/colors.h"
 #include "plot/fonts.h"
 #include "plot/geometry.h"
 #include "plot/search_plot.h"
-#include "plot_oracle.h"
 #include "raster/raster.h"
+#include "tests/support/plot_oracle.h"
+#include "tests/support/plot_pictures.h"
 
 namespace {
 
@@ -78,47 +77,27 @@ struct Sweep {
   }
 };
 
-// The client image before a search: background, axes and frame, and the
-// surface's colours as the axes leave them.
-struct Base {
-  Raster raster{kClientWidth, kClientHeight, clBtnFace};
-  Rgb pen = clBlack;
-  Rgb brush = clBtnFace;
-  Rgb font_colour = clBlack;
-  std::int64_t pen_x = 0;
-  std::int64_t pen_y = 0;
-
-  explicit Base(BitmapFont& font) {
-    TCanvas canvas(raster, font);
-    DrawBasePicture(raster, canvas);
-    pen = canvas.PenColor();
-    brush = canvas.BrushColor();
-    font_colour = canvas.FontColor();
-    pen_x = canvas.PenX();
-    pen_y = canvas.PenY();
-  }
-};
-
-// One thread's image and surface, drawn over a copy of the base each time.
+// One thread's image and surface, drawn over a copy of the base picture each
+// time, with the surface's colours and pen as the base picture leaves them.
 class Painter {
  public:
-  Painter(const Base& base, BitmapFont& font)
+  Painter(const BasePlot& base, BitmapFont& font)
       : base_(base), raster_(base.raster), canvas_(raster_, font) {}
 
   // Draws the query's plot; picture() and surface() then show it.
   void Draw(const PointQuery& query) {
     raster_ = base_.raster;
-    canvas_.SetPenColor(base_.pen);
-    canvas_.SetBrushColor(base_.brush);
-    canvas_.SetFontColor(base_.font_colour);
-    canvas_.MoveTo(base_.pen_x, base_.pen_y);
+    canvas_.SetPenColor(base_.canvas.PenColor());
+    canvas_.SetBrushColor(base_.canvas.BrushColor());
+    canvas_.SetFontColor(base_.canvas.FontColor());
+    canvas_.MoveTo(base_.canvas.PenX(), base_.canvas.PenY());
     DrawSearchPlot(canvas_, query);
   }
   const Raster& picture() const { return raster_; }
   const TCanvas& surface() const { return canvas_; }
 
  private:
-  const Base& base_;
+  const BasePlot& base_;
   Raster raster_;
   TCanvas canvas_;
 };
@@ -143,7 +122,7 @@ std::vector<PointQuery> OnImagePoints(const PointQuery& pair, BitmapFont& font) 
   return points;
 }
 
-void SweepPair(Sweep& sweep, std::size_t index, const Options& options, const Base& base,
+void SweepPair(Sweep& sweep, std::size_t index, const Options& options, const BasePlot& base,
                BitmapFont& font, Painter& painter) {
   const PointQuery pair = sweep.pairs[index];
   PlotOracle oracle(pair.scale, pair.size, base.raster, font);
@@ -182,7 +161,7 @@ void SweepPair(Sweep& sweep, std::size_t index, const Options& options, const Ba
   sweep.pictures += pictures;
 }
 
-void Work(Sweep& sweep, const Options& options, const Base& base, BitmapFont& font) {
+void Work(Sweep& sweep, const Options& options, const BasePlot& base, BitmapFont& font) {
   Painter painter(base, font);
   for (std::size_t index = sweep.next++; index < sweep.pairs.size(); index = sweep.next++)
     SweepPair(sweep, index, options, base, font, painter);
@@ -230,7 +209,7 @@ int main(int argc, char** argv) {
     for (const char16_t c : std::u16string_view(u"0123456789-();XY"))
       fonts.back()->GlyphOf(c);
   }
-  const Base base(*fonts.front());
+  const BasePlot base(*fonts.front());
 
   Sweep sweep;
   for (std::int32_t m = kSmallestScale; m <= kLargestScale; ++m) {

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -22,9 +23,9 @@
 
 #include "plot/colors.h"
 #include "plot/geometry.h"
-#include "ui/appearance.h"
+#include "tests/support/window_driver.h"
+#include "tests/support/window_test_main.h"
 #include "ui/export/drawing_export.h"
-#include "window_driver.h"
 
 namespace {
 
@@ -278,6 +279,7 @@ class DrawingExportTest : public QObject {
         HandleWhatOpens([&] { PressOnFocus(Qt::Key_S); }, [](QWidget* shown) { shown->close(); });
     QVERIFY(!opened);
     QCOMPARE(proposed, DrawingExport::ProposedPath());
+    QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("график.png"));
     QCOMPARE(Listing(folder_->path()).size(), 1);
     QImage saved;
     QVERIFY(saved.load(path, "PNG"));
@@ -408,11 +410,6 @@ class DrawingExportTest : public QObject {
   }
 };
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  ApplyFixedLook(app);
-  DrawingExportTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+TOCHKA_WINDOW_TEST_MAIN(DrawingExportTest)
 
 #include "drawing_export_test.moc"

@@ -11,7 +11,8 @@
 #include <QToolTip>
 
 #include "heap_in_use.h"
-#include "ui/appearance.h"
+#include "tests/support/window_controls.h"
+#include "tests/support/window_test_main.h"
 #include "ui/fields/field_length_guard.h"
 #include "ui/frm1.h"
 
@@ -30,11 +31,15 @@ QString Repeated(const QString& pattern, int length) {
 }
 
 QLineEdit* Field(TFrm1& w, const char* name) {
-  return w.findChild<QLineEdit*>(QString::fromLatin1(name));
+  return FindControl<QLineEdit>(w, name);
 }
 
 QPushButton* Button(TFrm1& w, const char* name) {
-  return w.findChild<QPushButton*>(QString::fromLatin1(name));
+  return FindControl<QPushButton>(w, name);
+}
+
+QLabel* ErrorCaption(TFrm1& w) {
+  return FindControl<QLabel>(w, "osh");
 }
 
 // Puts the text in the way a user would: pasted from the clipboard with Ctrl+V.
@@ -53,6 +58,11 @@ class FieldLengthTest : public QObject {
   std::unique_ptr<TFrm1> window_;
 
  private slots:
+  // Without any heap figure the memory check could not fail; say so rather than pass.
+  void initTestCase() {
+    QVERIFY2(HeapInUse() > 0, "this build gives no figure for the heap in use");
+  }
+
   void init() {
     QToolTip::hideText();
     window_ = std::make_unique<TFrm1>();
@@ -109,9 +119,13 @@ class FieldLengthTest : public QObject {
 
     QVERIFY(edit->text() == before);
     QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), FieldTooLongMessage(kFieldLengthLimit));
+    // The text the user reads, written out: the limit with the Russian digit
+    // grouping, whose separator is a no-break space.
+    QCOMPARE(QToolTip::text(),
+             QStringLiteral("В поле помещается не больше 10\u00A0000 знаков. Ввод отклонён, "
+                            "текст поля не изменился."));
     // The error caption stays for invalid searches only.
-    QVERIFY(!window_->findChild<QLabel*>(QStringLiteral("osh"))->isVisible());
+    QVERIFY(!ErrorCaption(*window_)->isVisible());
   }
 
   // At the limit a field takes the text, whole and exactly, and the search judges
@@ -140,9 +154,8 @@ class FieldLengthTest : public QObject {
     QFETCH(QString, verdict);
     // A valid query whose point is inside the region (scale 20, size 5, point
     // (-3, 1)); the row replaces one of its four texts.
-    const char* defaults[] = {"20", "5", "-3", "1"};
-    for (int i = 0; i < 4; ++i)
-      Field(*window_, kInputFields[i])->setText(QString::fromLatin1(defaults[i]));
+    WindowControls(*window_).Type(QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("-3"),
+                                  QStringLiteral("1"));
     QLineEdit* edit = Field(*window_, kInputFields[field]);
     edit->clear();
     if (QByteArray(QTest::currentDataTag()).startsWith("typed")) {
@@ -157,7 +170,7 @@ class FieldLengthTest : public QObject {
     QVERIFY(!QToolTip::isVisible());
 
     QTest::mouseClick(Button(*window_, "bt_poisk"), Qt::LeftButton);
-    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("osh"))->isVisible(), verdict.isEmpty());
+    QCOMPARE(ErrorCaption(*window_)->isVisible(), verdict.isEmpty());
     QCOMPARE(Field(*window_, "edt_Rez")->text(), verdict);
   }
 
@@ -214,14 +227,6 @@ class FieldLengthTest : public QObject {
   }
 };
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  ApplyFixedLook(app);
-  // Without any heap figure the memory check could not fail; say so rather than pass.
-  if (HeapInUse() <= 0)
-    qFatal("this build gives no figure for the heap in use");
-  FieldLengthTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+TOCHKA_WINDOW_TEST_MAIN(FieldLengthTest)
 
 #include "field_length_test.moc"

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/appearance.h"
+#include "tests/support/window_controls.h"
+#include "tests/support/window_test_main.h"
 #include "ui/frm1.h"
-#include "window_controls.h"
 
 class HostileInputTest : public QObject {
   Q_OBJECT
@@ -59,9 +59,7 @@ class HostileInputTest : public QObject {
     // (-3, 1)); the row replaces one of its four texts.
     const WindowControls c(w);
     QLineEdit* fields[] = {c.edt_M, c.edt_R, c.edt_X, c.edt_Y};
-    const char* defaults[] = {"20", "5", "-3", "1"};
-    for (int i = 0; i < 4; ++i)
-      fields[i]->setText(QString::fromLatin1(defaults[i]));
+    c.Type(QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("-3"), QStringLiteral("1"));
 
     // Put the text in the way a user would: pasted from the clipboard.
     QApplication::clipboard()->setText(text);
@@ -78,11 +76,6 @@ class HostileInputTest : public QObject {
   }
 };
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  ApplyFixedLook(app);
-  HostileInputTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+TOCHKA_WINDOW_TEST_MAIN(HostileInputTest)
 
 #include "hostile_input_test.moc"

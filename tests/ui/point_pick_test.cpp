@@ -11,8 +11,8 @@
 
 #include "plot/geometry.h"
 #include "plot/unit_point.h"
-#include "ui/appearance.h"
-#include "window_driver.h"
+#include "tests/support/window_driver.h"
+#include "tests/support/window_test_main.h"
 
 namespace {
 
@@ -157,28 +157,28 @@ class PointPickTest : public QObject {
     QTest::addColumn<QString>("state");  // ready, answered or rejected
     QTest::addColumn<QPoint>("pixel");
     const QPoint inside(150, 150);
-    QTest::newRow("empty scale") << ""
-                                 << "ready" << inside;
-    QTest::newRow("scale below 10") << "9"
-                                    << "ready" << inside;
-    QTest::newRow("scale above 200") << "201"
-                                     << "ready" << inside;
-    QTest::newRow("scale not an integer") << "2.5"
-                                          << "ready" << inside;
-    QTest::newRow("scale with a trailing space") << "20 "
-                                                 << "ready" << inside;
-    QTest::newRow("answered") << "20"
-                              << "answered" << inside;
-    QTest::newRow("rejected") << "20"
-                              << "rejected" << inside;
-    QTest::newRow("left of the field") << "20"
-                                       << "ready" << QPoint(7, 150);
-    QTest::newRow("right of the field") << "20"
-                                        << "ready" << QPoint(408, 150);
-    QTest::newRow("above the field") << "20"
-                                     << "ready" << QPoint(150, 7);
-    QTest::newRow("below the field") << "20"
-                                     << "ready" << QPoint(150, 408);
+    const struct {
+      const char* tag;
+      const char* scale;
+      const char* state;
+      QPoint pixel;
+    } rows[] = {
+        {"empty scale", "", "ready", inside},
+        {"scale below 10", "9", "ready", inside},
+        {"scale above 200", "201", "ready", inside},
+        {"scale not an integer", "2.5", "ready", inside},
+        {"scale with a trailing space", "20 ", "ready", inside},
+        {"answered", "20", "answered", inside},
+        {"rejected", "20", "rejected", inside},
+        {"left of the field", "20", "ready", QPoint(7, 150)},
+        {"right of the field", "20", "ready", QPoint(408, 150)},
+        {"above the field", "20", "ready", QPoint(150, 7)},
+        {"below the field", "20", "ready", QPoint(150, 408)},
+    };
+    for (const auto& row : rows) {
+      QTest::newRow(row.tag) << QString::fromUtf8(row.scale) << QString::fromUtf8(row.state)
+                             << row.pixel;
+    }
   }
   void clickPicksNothing() {
     QFETCH(QString, scale);
@@ -220,11 +220,6 @@ class PointPickTest : public QObject {
   }
 };
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  ApplyFixedLook(app);
-  PointPickTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+TOCHKA_WINDOW_TEST_MAIN(PointPickTest)
 
 #include "point_pick_test.moc"

@@ -12,10 +12,11 @@
 
 #include "heap_in_use.h"
 #include "logic/query.h"
-#include "logic/region.h"
-#include "ui/appearance.h"
+#include "tests/support/region_oracle.h"
+#include "tests/support/verdicts.h"
+#include "tests/support/window_controls.h"
+#include "tests/support/window_test_main.h"
 #include "ui/frm1.h"
-#include "window_controls.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ class SoakTest : public QObject {
       QVERIFY2(!c.bt_poisk->isEnabled(), where);
       QVERIFY2(c.osh->isVisible() == !q.valid, where);
       const QString verdict =
-          q.valid ? QString::fromUtf8(VerdictText(RegionContains(q.size, q.x, q.y))) : QString();
+          q.valid ? ExpectedVerdict(region_oracle::Contains(q.size, q.x, q.y)) : QString();
       QVERIFY2(c.edt_Rez->text() == verdict, where);
 
       c.bt_clr->click();
@@ -105,11 +106,6 @@ class SoakTest : public QObject {
   }
 };
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  ApplyFixedLook(app);
-  SoakTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+TOCHKA_WINDOW_TEST_MAIN(SoakTest)
 
 #include "soak_test.moc"

@@ -16,20 +16,15 @@
 #include "plot/fonts.h"
 #include "plot/geometry.h"
 #include "raster/area_scaling.h"
-#include "ui/appearance.h"
+#include "tests/support/plot_pictures.h"
+#include "tests/support/window_controls.h"
+#include "tests/support/window_test_main.h"
 #include "ui/fields/field_length_guard.h"
 #include "ui/frm1.h"
-#include "window_controls.h"
 
 namespace {
 
 enum class State { kReady, kAnswered, kRejected };
-
-std::vector<Rgb> Pixels(const Raster& raster) {
-  const std::size_t count =
-      static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height());
-  return {raster.data(), raster.data() + count};
-}
 
 // The colour shown on screen at a client pixel, at whatever screen scale.
 QRgb ShownPixel(QWidget& widget, int x, int y) {
@@ -49,10 +44,8 @@ class WindowTest : public QObject {
   std::optional<WindowControls> controls_;
 
   void Type(const char* m, const char* r, const char* x, const char* y) {
-    controls_->edt_M->setText(QString::fromUtf8(m));
-    controls_->edt_R->setText(QString::fromUtf8(r));
-    controls_->edt_X->setText(QString::fromUtf8(x));
-    controls_->edt_Y->setText(QString::fromUtf8(y));
+    controls_->Type(QString::fromUtf8(m), QString::fromUtf8(r), QString::fromUtf8(x),
+                    QString::fromUtf8(y));
   }
 
   void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -242,51 +235,25 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
     QTest::addColumn<QString>("verdict");  // empty: rejected
-    QTest::newRow("typical question inside") << "20"
-                                             << "5"
-                                             << "-2"
-                                             << "3"
-                                             << "Принадлежит";
-    QTest::newRow("outside, lower right") << "20"
-                                          << "5"
-                                          << "1"
-                                          << "-1"
-                                          << "Не принадлежит";
-    QTest::newRow("origin") << "10"
-                            << "20"
-                            << "0"
-                            << "0"
-                            << "Принадлежит";
-    QTest::newRow("32-bit extremes") << "200"
-                                     << "1"
-                                     << "-2147483648"
-                                     << "2147483647"
-                                     << "Не принадлежит";
-    QTest::newRow("all empty") << ""
-                               << ""
-                               << ""
-                               << ""
-                               << "";
-    QTest::newRow("scale too small") << "9"
-                                     << "5"
-                                     << "0"
-                                     << "0"
-                                     << "";
-    QTest::newRow("region too large") << "10"
-                                      << "21"
-                                      << "0"
-                                      << "0"
-                                      << "";
-    QTest::newRow("x not an integer") << "20"
-                                      << "5"
-                                      << "1.5"
-                                      << "0"
-                                      << "";
-    QTest::newRow("trailing space") << "20"
-                                    << "5 "
-                                    << "1"
-                                    << "0"
-                                    << "";
+    const struct {
+      const char* tag;
+      const char *m, *r, *x, *y, *verdict;
+    } rows[] = {
+        {"typical question inside", "20", "5", "-2", "3", "Принадлежит"},
+        {"outside, lower right", "20", "5", "1", "-1", "Не принадлежит"},
+        {"origin", "10", "20", "0", "0", "Принадлежит"},
+        {"32-bit extremes", "200", "1", "-2147483648", "2147483647", "Не принадлежит"},
+        {"all empty", "", "", "", "", ""},
+        {"scale too small", "9", "5", "0", "0", ""},
+        {"region too large", "10", "21", "0", "0", ""},
+        {"x not an integer", "20", "5", "1.5", "0", ""},
+        {"trailing space", "20", "5 ", "1", "0", ""},
+    };
+    for (const auto& row : rows) {
+      QTest::newRow(row.tag) << QString::fromUtf8(row.m) << QString::fromUtf8(row.r)
+                             << QString::fromUtf8(row.x) << QString::fromUtf8(row.y)
+                             << QString::fromUtf8(row.verdict);
+    }
   }
   void searchLeadsToItsState() {
     QFETCH(QString, m);
@@ -302,10 +269,10 @@ class WindowTest : public QObject {
 
     // A greyed button ignores clicks, even after a field is corrected.
     c.edt_R->setText(QStringLiteral("5"));
-    const std::vector<Rgb> before = Pixels(w.ClientImage());
+    const std::vector<Rgb> before = PixelsOf(w.ClientImage());
     Click(c.bt_poisk);
     ExpectState(verdict.isEmpty() ? State::kRejected : State::kAnswered, verdict);
-    QVERIFY(Pixels(w.ClientImage()) == before);
+    QVERIFY(PixelsOf(w.ClientImage()) == before);
 
     // The clear button returns to the ready state from either.
     Click(c.bt_clr);
@@ -315,26 +282,26 @@ class WindowTest : public QObject {
   }
 
   void rejectedSearchDrawsNothing() {
-    const std::vector<Rgb> before = Pixels(window_->ClientImage());
+    const std::vector<Rgb> before = PixelsOf(window_->ClientImage());
     Type("20", "5", "x", "3");
     Click(controls_->bt_poisk);
-    QVERIFY(Pixels(window_->ClientImage()) == before);
+    QVERIFY(PixelsOf(window_->ClientImage()) == before);
   }
 
   // The plot stays until the clear, which restores the whole base picture.
   void clearRestoresTheWholeBasePicture() {
     TFrm1& w = *window_;
     const WindowControls& c = *controls_;
-    const std::vector<Rgb> base = Pixels(w.ClientImage());
+    const std::vector<Rgb> base = PixelsOf(w.ClientImage());
     Type("10", "20", "-7", "19");
     Click(c.bt_poisk);
-    QVERIFY(Pixels(w.ClientImage()) != base);
+    QVERIFY(PixelsOf(w.ClientImage()) != base);
     w.hide();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(ShownPixel(w, 150, 150), QColor(Qt::white).rgb());
     Click(c.bt_clr);
-    QVERIFY(Pixels(w.ClientImage()) == base);
+    QVERIFY(PixelsOf(w.ClientImage()) == base);
     QCOMPARE(ShownPixel(w, 150, 150), clBtnFace);
   }
 
@@ -518,17 +485,13 @@ class WindowTest : public QObject {
     QVERIFY(caption->state().invisible);
     Click(controls_->bt_poisk);
     QVERIFY(!caption->state().invisible);
+    QCOMPARE(controls_->osh->text(), QStringLiteral("Введены неверные данные!"));
     QCOMPARE(caption->text(QAccessible::Name), QStringLiteral("Введены неверные данные!"));
     Click(controls_->bt_clr);
     QVERIFY(caption->state().invisible);
   }
 };
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  ApplyFixedLook(app);
-  WindowTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+TOCHKA_WINDOW_TEST_MAIN(WindowTest)
 
 #include "window_test.moc"

@@ -1,12 +1,14 @@
 #pragma once
 
-// The window's controls as a test reaches them: by the name the layout gives each
-// control, which the window sets as its object name, as a user or a screen reader
-// would find them, never through the window's own members.
+// The window's controls as the tests, the fuzzers and the benchmarks reach them:
+// by the name the layout gives each control, which the window sets as its object
+// name, as a user or a screen reader would find them, never through the window's
+// own members.
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QString>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -32,6 +34,14 @@ struct WindowControls {
         bt_poisk(FindControl<QPushButton>(window, "bt_poisk")),
         bt_clr(FindControl<QPushButton>(window, "bt_clr")),
         osh(FindControl<QLabel>(window, "osh")) {}
+
+  // Puts the four texts into the input fields, each replacing what the field held.
+  void Type(const QString& m, const QString& r, const QString& x, const QString& y) const {
+    edt_M->setText(m);
+    edt_R->setText(r);
+    edt_X->setText(x);
+    edt_Y->setText(y);
+  }
 
   QLineEdit* edt_M;
   QLineEdit* edt_R;

@@ -11,12 +11,13 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/plot_pictures.h"
+#include "tests/support/window_controls.h"
 #include "ui/frm1.h"
-#include "window_controls.h"
 
 class WindowDriver {
  public:
-  WindowDriver() : window_(std::make_unique<TFrm1>()) {
+  WindowDriver() : window_(std::make_unique<TFrm1>()), controls_(*window_) {
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   }
@@ -31,10 +32,7 @@ class WindowDriver {
   QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
 
   void Type(const QString& m, const QString& r, const QString& x, const QString& y) const {
-    Field("edt_M")->setText(m);
-    Field("edt_R")->setText(r);
-    Field("edt_X")->setText(x);
-    Field("edt_Y")->setText(y);
+    controls_.Type(m, r, x, y);
   }
   void Click(const char* button) const { QTest::mouseClick(Button(button), Qt::LeftButton); }
 
@@ -51,18 +49,18 @@ class WindowDriver {
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
   };
   Snapshot Take() const {
-    const Raster& image = window_->ClientImage();
-    Snapshot snapshot{{image.data(), image.data() + static_cast<std::size_t>(image.width()) *
-                                                        static_cast<std::size_t>(image.height())},
+    Snapshot snapshot{PixelsOf(window_->ClientImage()),
                       {},
-                      Button("bt_poisk")->isEnabled(),
-                      Find<QLabel>("osh")->isVisible(),
+                      controls_.bt_poisk->isEnabled(),
+                      controls_.osh->isVisible(),
                       window_->focusWidget()};
-    for (const char* name : {"edt_M", "edt_R", "edt_X", "edt_Y", "edt_Rez"})
-      snapshot.texts << Field(name)->text();
+    for (const QLineEdit* field :
+         {controls_.edt_M, controls_.edt_R, controls_.edt_X, controls_.edt_Y, controls_.edt_Rez})
+      snapshot.texts << field->text();
     return snapshot;
   }
 
  private:
   std::unique_ptr<TFrm1> window_;
+  WindowControls controls_;
 };

@@ -1,4 +1,4 @@
-#include "plot_oracle.h"
+#include "tests/support/plot_oracle.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,28 +7,22 @@
 
 #include "plot/colors.h"
 #include "plot/geometry.h"
+#include "tests/support/plot_pictures.h"
 
 namespace {
 
+using region_oracle::Depth;
+
 constexpr std::int64_t O = kPlotOrigin;
-// How far the oracle's rules keep from the region's edge, in pixels: the outline,
-// the rounding of the small radius and the raster's rules all lie nearer.
-constexpr std::int64_t kMargin = 2;
+// How far the oracle's rules keep from the region's edge, in pixels, across and
+// along: the outline, the rounding of the small radius and the raster's rules all
+// lie nearer. (The ends of the small arc lie nearer than 2 px measured straight.)
+constexpr int kMargin = 2;
 // The right-hand panels start at the drawing's right edge; a tick's label that
 // would run under them, or off the image, may be moved inward to stay whole.
 constexpr std::int64_t kPanelsLeft = kDrawingWidth;
 // No hollow of a glyph or of the marker holds more pixels than this.
 constexpr std::size_t kLargestHollow = 64;
-
-// Whether the pixel lies in the region of radius `d` pixels: the membership rule
-// of a point (X, Y) with X = dx / M, Y = dy / M and size R, multiplied through by
-// M, exactly. Plot coordinates, y upwards.
-bool InRegion(std::int64_t dx, std::int64_t dy, std::int64_t d) {
-  const std::int64_t q = dx * dx + dy * dy;
-  if (dy > 0 && q <= d * d && (dx < 0 || 4 * q >= d * d))
-    return true;
-  return dx <= 0 && dy <= 0 && dx + dy >= -d;
-}
 
 std::u16string Utf16(const std::string& text) {
   return std::u16string(text.begin(), text.end());
@@ -68,10 +62,6 @@ const char* ColourName(Rgb colour) {
     default:
       return "a colour the program never draws";
   }
-}
-
-std::string At(std::int64_t x, std::int64_t y) {
-  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
 
 std::string CheckSurfaceLeft(const TCanvas& surface) {
@@ -120,42 +110,10 @@ PlotOracle::PlotOracle(std::int32_t scale, std::int32_t size, const Raster& base
       font_(font),
       width_(static_cast<std::size_t>(base.width())),
       height_(static_cast<std::size_t>(base.height())),
+      depths_(base.width(), base.height(), O, O, radius_, kMargin,
+              region_oracle::Neighbourhood::kSquare),
       reference_(base) {
-  ClassifyPixels();
   PlaceTickLabels();
-}
-
-// A pixel lies deep inside when every pixel within kMargin of it, across and
-// along, belongs to the region, and deep outside when none does. The counts come
-// from a table of sums over an image grown by the margin on every side.
-void PlotOracle::ClassifyPixels() {
-  const std::size_t side = 2 * static_cast<std::size_t>(kMargin) + 1;
-  const std::size_t grown_width = width_ + side - 1;
-  const std::size_t grown_height = height_ + side - 1;
-  const std::size_t sums_width = grown_width + 1;
-  std::vector<std::int32_t> sums(sums_width * (grown_height + 1), 0);
-  for (std::size_t gy = 0; gy < grown_height; ++gy) {
-    const std::int64_t dy = O - (static_cast<std::int64_t>(gy) - kMargin);
-    std::int32_t row = 0;
-    for (std::size_t gx = 0; gx < grown_width; ++gx) {
-      const std::int64_t dx = static_cast<std::int64_t>(gx) - kMargin - O;
-      row += InRegion(dx, dy, radius_) ? 1 : 0;
-      sums[(gy + 1) * sums_width + gx + 1] = sums[gy * sums_width + gx + 1] + row;
-    }
-  }
-  const auto block = static_cast<std::int32_t>(side * side);
-  depth_.assign(width_ * height_, Depth::kNearEdge);
-  for (std::size_t y = 0; y < height_; ++y) {
-    for (std::size_t x = 0; x < width_; ++x) {
-      const std::int32_t inside = sums[(y + side) * sums_width + x + side] -
-                                  sums[y * sums_width + x + side] -
-                                  sums[(y + side) * sums_width + x] + sums[y * sums_width + x];
-      if (inside == block)
-        depth_[y * width_ + x] = Depth::kDeepInside;
-      else if (inside == 0)
-        depth_[y * width_ + x] = Depth::kDeepOutside;
-    }
-  }
 }
 
 // The ticks' labels: "1" beside the unit ticks, the size and its negation beside
@@ -251,13 +209,13 @@ std::string PlotOracle::CheckPixel(const Raster& picture, std::int64_t x, std::i
                                    bool in_text_or_marker) const {
   const Rgb c = picture.Pixel(x, y);
   if (!IsProgramColour(c))
-    return "pixel " + At(x, y) + " has a colour the program never draws";
-  switch (DepthAt(x, y)) {
+    return "pixel " + PixelName(x, y) + " has a colour the program never draws";
+  switch (depths_.At(x, y)) {
     case Depth::kNearEdge:
       return {};
     case Depth::kDeepOutside:
       if (c == clWhite)
-        return "pixel " + At(x, y) + ", 2 px outside the region, is white";
+        return "pixel " + PixelName(x, y) + ", 2 px outside the region, is white";
       return {};
     case Depth::kDeepInside:
       break;
@@ -267,13 +225,13 @@ std::string PlotOracle::CheckPixel(const Raster& picture, std::int64_t x, std::i
   if (c == clRed) {
     if (MayBeRed(x, y))
       return {};
-    return "pixel " + At(x, y) + ", 2 px inside the region, is red off the axes";
+    return "pixel " + PixelName(x, y) + ", 2 px inside the region, is red off the axes";
   }
   if (!in_text_or_marker)
-    return "pixel " + At(x, y) + ", 2 px inside the region away from texts and marker, is " +
+    return "pixel " + PixelName(x, y) + ", 2 px inside the region away from texts and marker, is " +
            ColourName(c);
   if (c == clBtnFace && !IsHollow(picture, x, y))
-    return "pixel " + At(x, y) + ", 2 px inside the region, is left unshaded";
+    return "pixel " + PixelName(x, y) + ", 2 px inside the region, is left unshaded";
   return {};
 }
 
@@ -285,7 +243,7 @@ std::string PlotOracle::CheckReference(const Raster& picture, const TCanvas& sur
       // Most pixels are settled by their colour and depth alone; the rest are
       // looked at in full, which the sanitizer build feels.
       const Rgb c = picture.data()[y * width_ + x];
-      const Depth depth = depth_[y * width_ + x];
+      const Depth depth = depths_.data()[y * width_ + x];
       if ((depth == Depth::kNearEdge && IsProgramColour(c)) ||
           (depth == Depth::kDeepOutside && (c == clBtnFace || c == clBlack || c == clRed)) ||
           (depth == Depth::kDeepInside && c == clWhite)) {
@@ -319,7 +277,8 @@ std::string PlotOracle::CheckRepairedAxis(const Raster& picture, std::int64_t x,
     return {};
   const Rgb c = picture.Pixel(x, y);
   if (c != clRed)
-    return "the axis pixel " + At(x, y) + " inside the region is " + ColourName(c) + ", not red";
+    return "the axis pixel " + PixelName(x, y) + " inside the region is " + ColourName(c) +
+           ", not red";
   return {};
 }
 
@@ -350,13 +309,13 @@ std::string PlotOracle::CheckMarkerAndLabel(const Raster& picture, std::int32_t 
         {left + i, top}, {left + i, top + 3}, {left, top + i}, {left + 3, top + i}};
     for (const auto& [rx, ry] : ring) {
       if (picture.Contains(rx, ry) && !black_or_axis(rx, ry))
-        return "the marker's ring pixel " + At(rx, ry) + " is not black";
+        return "the marker's ring pixel " + PixelName(rx, ry) + " is not black";
     }
     for (std::int64_t j = 1; j <= 2; ++j) {
       const std::int64_t ix = left + i;
       const std::int64_t iy = top + j;
       if (picture.Contains(ix, iy) && picture.Pixel(ix, iy) == clWhite)
-        return "the marker's middle pixel " + At(ix, iy) + " is shaded";
+        return "the marker's middle pixel " + PixelName(ix, iy) + " is shaded";
     }
   }
 
@@ -376,9 +335,10 @@ std::string PlotOracle::CheckMarkerAndLabel(const Raster& picture, std::int32_t 
         const std::int64_t ix = pen_x + glyph.left + column;
         const std::int64_t iy = text_top + row;
         if (!box.Contains(ix, iy))
-          return "a glyph pixel of the point's label at " + At(ix, iy) + " lies off its cells";
+          return "a glyph pixel of the point's label at " + PixelName(ix, iy) +
+                 " lies off its cells";
         if (picture.Contains(ix, iy) && !black_or_axis(ix, iy))
-          return "the glyph pixel " + At(ix, iy) + " of the point's label is not black";
+          return "the glyph pixel " + PixelName(ix, iy) + " of the point's label is not black";
       }
     }
     pen_x += glyph.advance;
@@ -433,7 +393,7 @@ std::string PlotOracle::CheckPoint(const Raster& picture, const TCanvas& surface
           return wrong;
         continue;
       }
-      return "pixel " + At(ix, iy) + " away from the point is " + ColourName(drawn[column]) +
+      return "pixel " + PixelName(ix, iy) + " away from the point is " + ColourName(drawn[column]) +
              ", where the picture of the point far away has " + ColourName(expected[column]);
     }
   }

@@ -27,6 +27,7 @@
 #include "plot/bitmap_font.h"
 #include "plot/canvas.h"
 #include "raster/raster.h"
+#include "tests/support/region_oracle.h"
 
 // A half-open rectangle of client pixels.
 struct PixelBox {
@@ -78,15 +79,9 @@ class PlotOracle {
   std::uint64_t ReferenceDigest() const;
 
  private:
-  enum class Depth : std::uint8_t { kNearEdge, kDeepInside, kDeepOutside };
-
-  Depth DepthAt(std::int64_t x, std::int64_t y) const {
-    return depth_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)];
-  }
   Rgb BaseAt(std::int64_t x, std::int64_t y) const { return base_.Pixel(x, y); }
   bool MayBeRed(std::int64_t x, std::int64_t y) const;
   bool InTickLabelZone(std::int64_t x, std::int64_t y) const;
-  void ClassifyPixels();
   void PlaceTickLabels();
 
   // Whether the pixel of the picture may have its colour there; `texts` are the
@@ -106,7 +101,7 @@ class PlotOracle {
   BitmapFont& font_;
   std::size_t width_;
   std::size_t height_;
-  std::vector<Depth> depth_;
+  region_oracle::PixelDepths depths_;
   std::vector<PixelBox> tick_label_zones_;
   Raster reference_;
 };
