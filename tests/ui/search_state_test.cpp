@@ -2,15 +2,14 @@
 // announces each change once, and agrees with what the controls show; the
 // picker goes by it.
 
-#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
-#include "ui/appearance.h"
+#include "tests/support/window_driver.h"
+#include "tests/support/window_test_main.h"
 #include "ui/state/search_state.h"
-#include "window_driver.h"
 
 using State = SearchState::State;
 
@@ -120,11 +119,6 @@ class SearchStateTest : public QObject {
   }
 };
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  ApplyFixedLook(app);
-  SearchStateTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+TOCHKA_WINDOW_TEST_MAIN(SearchStateTest)
 
 #include "search_state_test.moc"
