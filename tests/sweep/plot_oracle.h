@@ -77,6 +77,10 @@ class PlotOracle {
   // A digest of every pixel of the reference.
   std::uint64_t ReferenceDigest() const;
 
+  // The tick labels of the reference that stand away from the place the plot
+  // gives them, each as "text (x, y) -> (x, y)", or an empty text.
+  std::string MovedLabels() const;
+
  private:
   enum class Depth : std::uint8_t { kNearEdge, kDeepInside, kDeepOutside };
 
@@ -85,9 +89,12 @@ class PlotOracle {
   }
   Rgb BaseAt(std::int64_t x, std::int64_t y) const { return base_.Pixel(x, y); }
   bool MayBeRed(std::int64_t x, std::int64_t y) const;
+  bool OnRepairedStretch(std::int64_t x, std::int64_t y) const;
   bool InTickLabelZone(std::int64_t x, std::int64_t y) const;
   void ClassifyPixels();
   void PlaceTickLabels();
+  std::string FindTickLabels(const Raster& picture);
+  std::string CheckTicks(const Raster& picture) const;
 
   // Whether the pixel of the picture may have its colour there; `texts` are the
   // boxes where glyphs and the marker may stand. Returns what is wrong, or "".
@@ -107,6 +114,16 @@ class PlotOracle {
   std::size_t width_;
   std::size_t height_;
   std::vector<Depth> depth_;
+  // The six ticks' pixels, and for each tick its label: the text, the place the
+  // plot gives it (kept whole on the image) and where the reference has it.
+  struct TickLabel {
+    std::u16string text;
+    bool along_horizontal_axis;
+    std::int64_t x, y;
+    std::int64_t found_x, found_y;
+  };
+  std::vector<std::vector<std::pair<std::int64_t, std::int64_t>>> tick_pixels_;
+  std::vector<TickLabel> tick_labels_;
   std::vector<PixelBox> tick_label_zones_;
   Raster reference_;
 };
