@@ -109,8 +109,7 @@ bool SamePixels(const PixelMask& a, const PixelMask& b) {
          a.pixels == b.pixels;
 }
 
-// A tick's label: its text, the place the plot gives it, and on which side of
-// which axis that place lies.
+// A tick's label: its tick, its text and the place the plot gives it.
 struct TickLabel {
   const Tick& tick;
   QString text;

@@ -13,7 +13,12 @@
 //   hollow of a text or of the marker, or is red where the base picture has its
 //   red axes, arrowheads and letters or where the axes are drawn red again after
 //   the shading, and those axis stretches are red;
-// - the surface is left with pen red, font black and brush the button face.
+// - the surface is left with pen red, font black and brush the button face;
+// - every tick pixel is black, but where an axis stretch is drawn red again;
+// - each tick label stands at the place the plot gives it or, where that place
+//   would touch a letter, an arrowhead, another tick or an earlier label, at a
+//   place along its axis, on its side or across, nearest to it among those that
+//   touch nothing.
 // A picture of a point on the image is then compared with the reference: outside
 // the point's marker and label it must be the same picture, apart from the hollow
 // of a tick's label that the point's label broke open, which the shading then
