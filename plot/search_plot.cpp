@@ -1,6 +1,7 @@
 #include "plot/search_plot.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,15 @@ PixelMask TickPixels(const Tick& tick) {
                          : PixelMask::Clear(kOrigin - kTickNear, tick.at, kLength, 1);
   pixels.pixels.assign(pixels.pixels.size(), 1);
   return pixels;
+}
+
+// The unit ticks across the positive axes, then the size ticks on the right,
+// upper, left and lower half-axes.
+std::vector<Tick> TicksOf(std::int64_t scale, std::int64_t region_pixels) {
+  const std::int64_t m = scale;
+  const std::int64_t d = region_pixels;
+  return {{true, kOrigin + m},  {false, kOrigin - m}, {true, kOrigin + d},
+          {false, kOrigin - d}, {true, kOrigin - d},  {false, kOrigin + d}};
 }
 
 void DrawTick(TCanvas& canvas, const Tick& tick) {
@@ -281,6 +291,30 @@ Hollows HollowsWithin(const RegionPixels& region, const std::vector<PixelMask>& 
 
 }  // namespace
 
+std::array<TickLabelPlace, 6> PlaceTickLabels(TCanvas& canvas, const PointQuery& query) {
+  const SearchPlotValues v = ComputeSearchPlotValues(query);
+  const std::int64_t m = query.scale;
+  const std::int64_t d = v.region_pixels;
+  const std::vector<Tick> ticks = TicksOf(m, d);
+  // "1" beside the unit ticks, the size and its negation beside the size ticks,
+  // below the horizontal axis and right of the vertical one; the labels of the
+  // upper and the left tick stand before it.
+  const TickLabel labels[] = {
+      {ticks[0], QStringLiteral("1"), kOrigin + m, kOrigin + kTickFar},
+      {ticks[1], QStringLiteral("1"), kOrigin + kTickFar, kOrigin - m},
+      {ticks[2], v.size_text, kOrigin + d, kOrigin + kTickFar},
+      {ticks[3], v.size_text, kOrigin + kTickFar, kOrigin - kLabelBackOff - d},
+      {ticks[4], v.negative_size_text, kOrigin - kLabelBackOff - d, kOrigin + kTickFar},
+      {ticks[5], v.negative_size_text, kOrigin + kTickFar, kOrigin + d}};
+  LabelPlaces places(canvas, ticks);
+  std::array<TickLabelPlace, 6> placed;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const PixelPosition at = places.Place(labels[i]);
+    placed[i] = {labels[i].text, at.x, at.y};
+  }
+  return placed;
+}
+
 SearchPlotValues ComputeSearchPlotValues(const PointQuery& query) {
   const std::int64_t scale = query.scale;
   const RegionPixels region = RegionPixels::Around(kOrigin, scale * query.size);
@@ -310,24 +344,12 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
   std::vector<PixelMask> drawn;
   drawn.reserve(8);
 
-  // Unit ticks across the positive axes, and size ticks on all four half-axes.
-  const std::vector<Tick> ticks{{true, kOrigin + m},  {false, kOrigin - m}, {true, kOrigin + d},
-                                {false, kOrigin - d}, {true, kOrigin - d},  {false, kOrigin + d}};
-  // Their labels: "1" beside the unit ticks, the size and its negation beside
-  // the size ticks, below the horizontal axis and right of the vertical one; the
-  // labels of the upper and the left tick stand before it.
-  const TickLabel labels[] = {
-      {ticks[0], QStringLiteral("1"), kOrigin + m, kOrigin + kTickFar},
-      {ticks[1], QStringLiteral("1"), kOrigin + kTickFar, kOrigin - m},
-      {ticks[2], v.size_text, kOrigin + d, kOrigin + kTickFar},
-      {ticks[3], v.size_text, kOrigin + kTickFar, kOrigin - kLabelBackOff - d},
-      {ticks[4], v.negative_size_text, kOrigin - kLabelBackOff - d, kOrigin + kTickFar},
-      {ticks[5], v.negative_size_text, kOrigin + kTickFar, kOrigin + d}};
-  LabelPlaces places(canvas, ticks);
-  for (const TickLabel& label : labels) {
-    DrawTick(canvas, label.tick);
-    const PixelPosition at = places.Place(label);
-    Label(canvas, at.x, at.y, label.text, drawn);
+  // Ticks and their labels.
+  const std::vector<Tick> ticks = TicksOf(m, d);
+  const std::array<TickLabelPlace, 6> labels = PlaceTickLabels(canvas, query);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    DrawTick(canvas, ticks[i]);
+    Label(canvas, labels[i].x, labels[i].y, labels[i].text, drawn);
   }
 
   // The point's marker and its label, where the point is, even off the window.
