@@ -186,31 +186,30 @@ class LabelPlaces {
     const std::int64_t across = horizontal ? start.y : start.x;
     const std::int64_t other_side = kOrigin - kTickNear - (horizontal ? height : width);
     const std::int64_t along = horizontal ? start.x : start.y;
-    struct Candidate {
-      std::int64_t distance_squared;
-      std::int64_t across;
-      std::int64_t along;
-    };
-    std::vector<Candidate> candidates;
-    const std::int64_t reach = horizontal ? kVisibleRight : kClientHeight;
-    for (const std::int64_t side : {across, other_side}) {
-      const std::int64_t jump = side - across;
-      for (std::int64_t shift = -reach; shift <= reach; ++shift)
-        candidates.push_back({jump * jump + shift * shift, side, along + shift});
-    }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
-      return a.distance_squared < b.distance_squared;
-    });
-    for (const Candidate& c : candidates) {
-      const PixelPosition at =
-          horizontal ? PixelPosition{c.along, c.across} : PixelPosition{c.across, c.along};
+    const auto free_at = [&](std::int64_t side, std::int64_t shift, PixelPosition& at) {
+      at = horizontal ? PixelPosition{along + shift, side} : PixelPosition{side, along + shift};
       const PixelPosition whole = WhollyVisible(at.x, at.y, width, height);
       if (whole.x != at.x || whole.y != at.y)
-        continue;
+        return false;
       pixels.left = at.x;
       pixels.top = at.y;
-      if (Free(label, pixels))
+      return Free(label, pixels);
+    };
+    // Both sides' places in one walk by distance: on a tie the own side's place
+    // comes first, and on either side the one before the start along the axis.
+    const std::int64_t jump = other_side - across;
+    const std::int64_t reach = horizontal ? kVisibleRight : kClientHeight;
+    std::int64_t own = 0;
+    std::int64_t other = 0;
+    PixelPosition at{};
+    while (own <= reach || other <= reach) {
+      const bool own_next =
+          other > reach || (own <= reach && own * own <= jump * jump + other * other);
+      const std::int64_t side = own_next ? across : other_side;
+      std::int64_t& shift = own_next ? own : other;
+      if (free_at(side, -shift, at) || (shift != 0 && free_at(side, shift, at)))
         return at;
+      ++shift;
     }
     return start;
   }
