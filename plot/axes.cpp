@@ -35,6 +35,26 @@ void VerticalArrowhead(TCanvas& canvas) {
   canvas.Line(kPlotOrigin + kArrowSpread, kVerticalArrowBack, kPlotOrigin, kAxisStart);
 }
 
+// The pixels that the lines draw within the rectangle, as a mask of it.
+template <typename DrawLines>
+PixelMask LinePixels(const PixelRect& rect, DrawLines draw_lines) {
+  constexpr std::uint32_t kInk = 1;
+  const auto width = static_cast<int>(rect.right - rect.left);
+  const auto height = static_cast<int>(rect.bottom - rect.top);
+  Raster scratch(width, height, 0);
+  draw_lines([&](int x0, int y0, int x1, int y1) {
+    scratch.DrawLine(x0 - rect.left, y0 - rect.top, x1 - rect.left, y1 - rect.top, kInk);
+  });
+  PixelMask pixels = PixelMask::Clear(rect.left, rect.top, width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (scratch.Pixel(x, y) == kInk)
+        pixels.Set(x, y);
+    }
+  }
+  return pixels;
+}
+
 }  // namespace
 
 void DrawAxes(TCanvas& canvas) {
@@ -73,6 +93,27 @@ std::array<PixelRect, 2> RedrawArrowheadsAndLetters(TCanvas& canvas) {
                              kLetterYX + canvas.TextWidth(QStringLiteral("Y"))),
       std::max<std::int64_t>(kVerticalArrowBack + 1, kLetterYY + height)};
   return {horizontal_end, vertical_end};
+}
+
+std::vector<PixelMask> ArrowheadAndLetterPixels(TCanvas& canvas) {
+  std::vector<PixelMask> figures;
+  figures.push_back(
+      LinePixels({kHorizontalArrowBack, kPlotOrigin - kArrowSpread, kAxisEnd + 1,
+                  kPlotOrigin + kArrowSpread + 1},
+                 [](auto line) {
+                   line(kHorizontalArrowBack, kPlotOrigin - kArrowSpread, kAxisEnd, kPlotOrigin);
+                   line(kHorizontalArrowBack, kPlotOrigin + kArrowSpread, kAxisEnd, kPlotOrigin);
+                 }));
+  figures.push_back(
+      LinePixels({kPlotOrigin - kArrowSpread, kAxisStart, kPlotOrigin + kArrowSpread + 1,
+                  kVerticalArrowBack + 1},
+                 [](auto line) {
+                   line(kPlotOrigin - kArrowSpread, kVerticalArrowBack, kPlotOrigin, kAxisStart);
+                   line(kPlotOrigin + kArrowSpread, kVerticalArrowBack, kPlotOrigin, kAxisStart);
+                 }));
+  figures.push_back(canvas.TextPixels(kLetterYX, kLetterYY, QStringLiteral("Y")));
+  figures.push_back(canvas.TextPixels(kLetterXX, kLetterXY, QStringLiteral("X")));
+  return figures;
 }
 
 void DrawFieldFrame(Raster& raster) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "plot/canvas.h"
 
@@ -24,6 +25,10 @@ void DrawAxes(TCanvas& canvas);
 // colour and the brush as it finds them. Returns two rectangles, one at the end
 // of each axis, that hold every pixel it drew.
 std::array<PixelRect, 2> RedrawArrowheadsAndLetters(TCanvas& canvas);
+
+// The pixels of the two arrowheads and of the letters X and Y, one mask for each,
+// as DrawAxes draws them: what the ticks' labels keep clear of.
+std::vector<PixelMask> ArrowheadAndLetterPixels(TCanvas& canvas);
 
 // Draws the field's frame on pixels 8 and 407 of both axes: black dashes, and a
 // white inside, both combined with the pixels beneath by bitwise AND, so the frame

@@ -39,6 +39,15 @@ PixelMask TCanvas::TextOut(std::int64_t x, std::int64_t y, const QString& text) 
   return drawn;
 }
 
+PixelMask TCanvas::TextPixels(std::int64_t x, std::int64_t y, const QString& text) {
+  const std::vector<const Glyph*> glyphs = GlyphsOf(font_, text);
+  Raster scratch(static_cast<int>(GlyphRunWidth(glyphs)), font_.height(), 0);
+  PixelMask pixels = DrawGlyphRun(scratch, 0, 0, font_.height(), glyphs, 0, 1);
+  pixels.left = x;
+  pixels.top = y;
+  return pixels;
+}
+
 void TCanvas::GlyphsOut(std::int64_t x, std::int64_t y, const QString& text) {
   const std::vector<const Glyph*> glyphs = GlyphsOf(font_, text);
   DrawGlyphInk(raster_, x, y, font_.height(), glyphs, font_colour_);

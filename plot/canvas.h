@@ -49,6 +49,8 @@ class TCanvas {
   // background, as text drawn in a transparent background mode; the current
   // position moves as with TextOut.
   void GlyphsOut(std::int64_t x, std::int64_t y, const QString& text);
+  // The glyph pixels that TextOut(x, y, text) would return, without drawing.
+  PixelMask TextPixels(std::int64_t x, std::int64_t y, const QString& text);
   std::int64_t TextWidth(const QString& text);
   int TextHeight() const { return font_.height(); }
 

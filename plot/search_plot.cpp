@@ -1,5 +1,8 @@
 #include "plot/search_plot.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "plot/axes.h"
@@ -19,15 +22,191 @@ void Label(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text,
   drawn.push_back(canvas.TextOut(x, y, text));
 }
 
-// Writes a size tick's label where it shows whole: a label that would fall
-// partly outside the window or under the panels, and so could read as another
-// number (a "-20" without its minus), moves inward by the least that keeps it
-// whole.
-void SizeLabel(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text,
-               std::vector<PixelMask>& drawn) {
-  const PixelPosition at = WhollyVisible(x, y, canvas.TextWidth(text), canvas.TextHeight());
-  Label(canvas, at.x, at.y, text, drawn);
+// A tick across an axis: kTickNear pixels to one side of it, kTickFar to the
+// other, at `at` pixels along it.
+struct Tick {
+  bool across_horizontal_axis;  // a vertical stroke on the horizontal axis
+  std::int64_t at;
+};
+
+PixelMask TickPixels(const Tick& tick) {
+  constexpr int kLength = kTickNear + kTickFar;
+  PixelMask pixels = tick.across_horizontal_axis
+                         ? PixelMask::Clear(tick.at, kOrigin - kTickNear, 1, kLength)
+                         : PixelMask::Clear(kOrigin - kTickNear, tick.at, kLength, 1);
+  pixels.pixels.assign(pixels.pixels.size(), 1);
+  return pixels;
 }
+
+// The unit ticks across the positive axes, then the size ticks on the right,
+// upper, left and lower half-axes.
+std::vector<Tick> TicksOf(std::int64_t scale, std::int64_t region_pixels) {
+  const std::int64_t m = scale;
+  const std::int64_t d = region_pixels;
+  return {{true, kOrigin + m},  {false, kOrigin - m}, {true, kOrigin + d},
+          {false, kOrigin - d}, {true, kOrigin - d},  {false, kOrigin + d}};
+}
+
+void DrawTick(TCanvas& canvas, const Tick& tick) {
+  if (tick.across_horizontal_axis)
+    canvas.Line(tick.at, kOrigin - kTickNear, tick.at, kOrigin + kTickFar);
+  else
+    canvas.Line(kOrigin - kTickNear, tick.at, kOrigin + kTickFar, tick.at);
+}
+
+struct ColouredPixel {
+  std::int64_t x;
+  std::int64_t y;
+  Rgb colour;
+};
+
+// Adds the colour of every pixel of the mask that lies on the image.
+void SaveColours(const TCanvas& canvas, const PixelMask& pixels,
+                 std::vector<ColouredPixel>& saved) {
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      const std::int64_t ix = pixels.left + x;
+      const std::int64_t iy = pixels.top + y;
+      if (pixels.Has(x, y) && canvas.Contains(ix, iy))
+        saved.push_back({ix, iy, canvas.Pixel(ix, iy)});
+    }
+  }
+}
+
+// Whether a text whose glyph pixels are `text` touches a figure: covers one of its
+// pixels with its cells, which hide what lies beneath, or has a glyph pixel on or
+// beside one of them, across or along.
+bool Touches(const PixelMask& text, const PixelMask& figure) {
+  const std::int64_t left = std::max(text.left - 1, figure.left);
+  const std::int64_t right = std::min(text.left + text.width + 1, figure.left + figure.width);
+  const std::int64_t top = std::max(text.top - 1, figure.top);
+  const std::int64_t bottom = std::min(text.top + text.height + 1, figure.top + figure.height);
+  for (std::int64_t y = top; y < bottom; ++y) {
+    for (std::int64_t x = left; x < right; ++x) {
+      if (!figure.Has(static_cast<int>(x - figure.left), static_cast<int>(y - figure.top)))
+        continue;
+      const std::int64_t tx = x - text.left;
+      const std::int64_t ty = y - text.top;
+      if (tx >= 0 && tx < text.width && ty >= 0 && ty < text.height)
+        return true;
+      for (std::int64_t gy = std::max<std::int64_t>(ty - 1, 0);
+           gy <= std::min<std::int64_t>(ty + 1, text.height - 1); ++gy) {
+        for (std::int64_t gx = std::max<std::int64_t>(tx - 1, 0);
+             gx <= std::min<std::int64_t>(tx + 1, text.width - 1); ++gx) {
+          if (text.Has(static_cast<int>(gx), static_cast<int>(gy)))
+            return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+bool SamePixels(const PixelMask& a, const PixelMask& b) {
+  return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height &&
+         a.pixels == b.pixels;
+}
+
+// A tick's label: its tick, its text and the place the plot gives it.
+struct TickLabel {
+  const Tick& tick;
+  QString text;
+  std::int64_t x;
+  std::int64_t y;
+};
+
+// What a tick's label keeps clear of: the arrowheads, the letters X and Y, every
+// other tick and the labels written before it. A label written at the very
+// place of one before it, with the same text, is that label again (the unit and
+// the size tick coincide when the size is 1) and touches nothing by it.
+class LabelPlaces {
+ public:
+  LabelPlaces(TCanvas& canvas, const std::vector<Tick>& ticks)
+      : canvas_(canvas), figures_(ArrowheadAndLetterPixels(canvas)) {
+    for (const Tick& tick : ticks)
+      tick_pixels_.push_back(TickPixels(tick));
+  }
+
+  // Where the label is written: at its place, kept whole on what shows of the
+  // drawing; where it would touch something there, at the nearest place along
+  // its axis, on the same side or across it, where it touches nothing.
+  PixelPosition Place(const TickLabel& label) {
+    const std::int64_t width = canvas_.TextWidth(label.text);
+    const std::int64_t height = canvas_.TextHeight();
+    const PixelPosition start = WhollyVisible(label.x, label.y, width, height);
+    PixelMask pixels = canvas_.TextPixels(start.x, start.y, label.text);
+    const PixelPosition at = Free(label, pixels) ? start : NearestFree(label, pixels, start);
+    pixels.left = at.x;
+    pixels.top = at.y;
+    written_.push_back(std::move(pixels));
+    return at;
+  }
+
+ private:
+  bool Free(const TickLabel& label, const PixelMask& pixels) const {
+    for (const PixelMask& figure : figures_) {
+      if (Touches(pixels, figure))
+        return false;
+    }
+    // The label's own tick, and any other at the very same pixels (the unit and
+    // the size tick when the size is 1), lies beside it by design.
+    const PixelMask own = TickPixels(label.tick);
+    for (const PixelMask& tick : tick_pixels_) {
+      if (!SamePixels(tick, own) && Touches(pixels, tick))
+        return false;
+    }
+    for (const PixelMask& other : written_) {
+      if (!SamePixels(pixels, other) && Touches(pixels, other))
+        return false;
+    }
+    return true;
+  }
+
+  // The places along the label's axis, on its own side at the same distance from
+  // the axis and on the other side as near the axis as the ticks allow, tried from
+  // the nearest to `start` outwards; the first one that shows whole and touches
+  // nothing.
+  PixelPosition NearestFree(const TickLabel& label, PixelMask& pixels,
+                            const PixelPosition start) const {
+    const bool horizontal = label.tick.across_horizontal_axis;
+    const std::int64_t width = pixels.width;
+    const std::int64_t height = pixels.height;
+    const std::int64_t across = horizontal ? start.y : start.x;
+    const std::int64_t other_side = kOrigin - kTickNear - (horizontal ? height : width);
+    const std::int64_t along = horizontal ? start.x : start.y;
+    const auto free_at = [&](std::int64_t side, std::int64_t shift, PixelPosition& at) {
+      at = horizontal ? PixelPosition{along + shift, side} : PixelPosition{side, along + shift};
+      const PixelPosition whole = WhollyVisible(at.x, at.y, width, height);
+      if (whole.x != at.x || whole.y != at.y)
+        return false;
+      pixels.left = at.x;
+      pixels.top = at.y;
+      return Free(label, pixels);
+    };
+    // Both sides' places in one walk by distance: on a tie the own side's place
+    // comes first, and on either side the one before the start along the axis.
+    const std::int64_t jump = other_side - across;
+    const std::int64_t reach = horizontal ? kDrawingWidth : kClientHeight;
+    std::int64_t own = 0;
+    std::int64_t other = 0;
+    PixelPosition at{};
+    while (own <= reach || other <= reach) {
+      const bool own_next =
+          other > reach || (own <= reach && own * own <= jump * jump + other * other);
+      const std::int64_t side = own_next ? across : other_side;
+      std::int64_t& shift = own_next ? own : other;
+      if (free_at(side, -shift, at) || (shift != 0 && free_at(side, shift, at)))
+        return at;
+      ++shift;
+    }
+    return start;
+  }
+
+  TCanvas& canvas_;
+  std::vector<PixelMask> figures_;
+  std::vector<PixelMask> tick_pixels_;
+  std::vector<PixelMask> written_;
+};
 
 // The region's outline, in the pen colour.
 void Outline(TCanvas& canvas, const RegionOutline& outline) {
@@ -99,6 +278,30 @@ Hollows HollowsWithin(const RegionPixels& region, const std::vector<PixelMask>& 
 
 }  // namespace
 
+std::array<TickLabelPlace, 6> PlaceTickLabels(TCanvas& canvas, const PointQuery& query) {
+  const SearchPlotValues v = ComputeSearchPlotValues(query);
+  const std::int64_t m = query.scale;
+  const std::int64_t d = v.region_pixels;
+  const std::vector<Tick> ticks = TicksOf(m, d);
+  // "1" beside the unit ticks, the size and its negation beside the size ticks,
+  // below the horizontal axis and right of the vertical one; the labels of the
+  // upper and the left tick stand before it.
+  const TickLabel labels[] = {
+      {ticks[0], QStringLiteral("1"), kOrigin + m, kOrigin + kTickFar},
+      {ticks[1], QStringLiteral("1"), kOrigin + kTickFar, kOrigin - m},
+      {ticks[2], v.size_text, kOrigin + d, kOrigin + kTickFar},
+      {ticks[3], v.size_text, kOrigin + kTickFar, kOrigin - kLabelBackOff - d},
+      {ticks[4], v.negative_size_text, kOrigin - kLabelBackOff - d, kOrigin + kTickFar},
+      {ticks[5], v.negative_size_text, kOrigin + kTickFar, kOrigin + d}};
+  LabelPlaces places(canvas, ticks);
+  std::array<TickLabelPlace, 6> placed;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const PixelPosition at = places.Place(labels[i]);
+    placed[i] = {labels[i].text, at.x, at.y};
+  }
+  return placed;
+}
+
 SearchPlotValues ComputeSearchPlotValues(const PointQuery& query) {
   const std::int64_t scale = query.scale;
   const RegionPixels region = RegionPixels::Around(kOrigin, scale * query.size);
@@ -128,21 +331,13 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
   std::vector<PixelMask> drawn;
   drawn.reserve(8);
 
-  // Unit ticks across the positive axes.
-  canvas.Line(kOrigin + m, kOrigin - kTickNear, kOrigin + m, kOrigin + kTickFar);
-  Label(canvas, kOrigin + m, kOrigin + kTickFar, QStringLiteral("1"), drawn);
-  canvas.Line(kOrigin - kTickNear, kOrigin - m, kOrigin + kTickFar, kOrigin - m);
-  Label(canvas, kOrigin + kTickFar, kOrigin - m, QStringLiteral("1"), drawn);
-
-  // Size ticks on all four half-axes, labelled with the size and its negation.
-  canvas.Line(kOrigin + d, kOrigin - kTickNear, kOrigin + d, kOrigin + kTickFar);
-  SizeLabel(canvas, kOrigin + d, kOrigin + kTickFar, v.size_text, drawn);
-  canvas.Line(kOrigin - kTickNear, kOrigin - d, kOrigin + kTickFar, kOrigin - d);
-  SizeLabel(canvas, kOrigin + kTickFar, kOrigin - kLabelBackOff - d, v.size_text, drawn);
-  canvas.Line(kOrigin - d, kOrigin - kTickNear, kOrigin - d, kOrigin + kTickFar);
-  SizeLabel(canvas, kOrigin - kLabelBackOff - d, kOrigin + kTickFar, v.negative_size_text, drawn);
-  canvas.Line(kOrigin - kTickNear, kOrigin + d, kOrigin + kTickFar, kOrigin + d);
-  SizeLabel(canvas, kOrigin + kTickFar, kOrigin + d, v.negative_size_text, drawn);
+  // Ticks and their labels.
+  const std::vector<Tick> ticks = TicksOf(m, d);
+  const std::array<TickLabelPlace, 6> labels = PlaceTickLabels(canvas, query);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    DrawTick(canvas, ticks[i]);
+    Label(canvas, labels[i].x, labels[i].y, labels[i].text, drawn);
+  }
 
   // The point's marker and its label, where the point is, even off the window.
   Marker(canvas, v.point_x, v.point_y, drawn);
@@ -167,8 +362,17 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
   // arrowheads and the letters X and Y; draw them red again. Where the outline
   // crosses them it stays black: its pixels there are drawn once more, and the
   // axis stretches after them, which leaves every other pixel as it is.
+  // The ticks that cross the arrowheads keep their colours, which the redrawn
+  // strokes would paint red.
+  std::vector<ColouredPixel> tick_colours;
+  for (const Tick& tick : ticks)
+    SaveColours(canvas, TickPixels(tick), tick_colours);
   for (const PixelRect& redrawn : RedrawArrowheadsAndLetters(canvas))
     RestoreOutlineWithin(canvas, outline, redrawn);
+  for (const ColouredPixel& pixel : tick_colours) {
+    canvas.SetPenColor(pixel.colour);
+    canvas.Line(pixel.x, pixel.y, pixel.x + 1, pixel.y);
+  }
   canvas.SetPenColor(clRed);
   AxisStretches(canvas, d, h);
 }

@@ -5,6 +5,7 @@
 // outlined in black and shaded white.
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 #include "logic/query.h"
@@ -22,6 +23,23 @@ struct SearchPlotValues {
 };
 
 SearchPlotValues ComputeSearchPlotValues(const PointQuery& query);
+
+// A tick's label as the search plot writes it: the text and the top-left corner
+// of its first cell.
+struct TickLabelPlace {
+  QString text;
+  std::int64_t x;
+  std::int64_t y;
+};
+
+// The six tick labels of a valid query, in the order the plot writes them: "1"
+// beside the right and the upper unit tick, then the size's labels at the right,
+// upper, left and lower size tick. Each stands at the place the plot gives it,
+// kept whole left of the panels; where that place would touch the letter X or
+// Y, an arrowhead, another tick or a label written before it, it moves along its
+// axis, on its side or across to the other side next to the ticks, by the least
+// distance at which it touches none of them. Draws nothing.
+std::array<TickLabelPlace, 6> PlaceTickLabels(TCanvas& canvas, const PointQuery& query);
 
 // Draws the search plot for a valid query. Leaves the canvas with a red pen, a
 // black font and the brush at the window's background colour.

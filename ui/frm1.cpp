@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <limits>
 
+#include "logic/membership.h"
 #include "logic/query.h"
 #include "logic/region.h"
 #include "plot/base_picture.h"
@@ -227,8 +228,13 @@ void TFrm1::bt_poiskClick() {
   if (query) {
     DrawSearchPlot(Canvas, *query);
     update();
-    edt_Rez->setText(
-        QString::fromUtf8(VerdictText(RegionContains(query->size, query->x, query->y))));
+    const MembershipReason reason = DecideMembership(query->size, query->x, query->y);
+    edt_Rez->setText(QString::fromUtf8(VerdictText(reason.inside)));
+    // The reason stands beside the verdict for whoever expected the other answer:
+    // as the field's tooltip, and as its description for screen readers.
+    const QString why = QString::fromStdString(ExplainReason(reason));
+    edt_Rez->setToolTip(why);
+    edt_Rez->setAccessibleDescription(why);
     Pole->setAccessibleDescription(kRegionDescription + PointDescription(*query, edt_Rez->text()));
   } else {
     osh->show();
@@ -247,6 +253,8 @@ void TFrm1::bt_clrClick() {
   // Ctrl+Z cannot bring back the last question, and its record of edits is freed.
   for (QLineEdit* field : {edt_M, edt_R, edt_X, edt_Y, edt_Rez})
     field->setText(QString());
+  edt_Rez->setToolTip(QString());
+  edt_Rez->setAccessibleDescription(QString());
   osh->hide();
   bt_poisk->setEnabled(true);
   Pole->setAccessibleDescription(kRegionDescription);

@@ -49,18 +49,16 @@ struct Box {
 // of the region there, so the shading is not checked inside them.
 std::vector<Box> TextsAndMarker(Plot& p, const PointQuery& q) {
   const SearchPlotValues v = ComputeSearchPlotValues(q);
-  const std::int64_t m = q.scale, d = v.region_pixels, h = p.font.height();
+  const std::int64_t h = p.font.height();
   const auto cell = [&](std::int64_t x, std::int64_t y, const QString& text) {
     return Box{x, y, x + p.canvas.TextWidth(text), y + h};
   };
-  return {cell(O + m, O + 3, "1"),
-          cell(O + 3, O - m, "1"),
-          cell(O + d, O + 3, v.size_text),
-          cell(O + 3, O - 12 - d, v.size_text),
-          cell(O - 12 - d, O + 3, v.negative_size_text),
-          cell(O + 3, O + d, v.negative_size_text),
-          cell(v.point_x + 2, v.point_y - 2, v.point_label),
-          Box{v.point_x - 2, v.point_y - 2, v.point_x + 2, v.point_y + 2}};
+  std::vector<Box> boxes;
+  for (const TickLabelPlace& label : PlaceTickLabels(p.canvas, q))
+    boxes.push_back(cell(label.x, label.y, label.text));
+  boxes.push_back(cell(v.point_x + 2, v.point_y - 2, v.point_label));
+  boxes.push_back(Box{v.point_x - 2, v.point_y - 2, v.point_x + 2, v.point_y + 2});
+  return boxes;
 }
 
 // Checks that every pixel two pixels deep inside the region, as the region's rule
@@ -383,21 +381,28 @@ class PlotTest : public QObject {
   // The size labels show whole, left of the panels and inside the window: one
   // that would fall partly outside moves inward by the least that keeps it whole,
   // so every glyph of "R" and "-R" can be read back from the picture; one that
-  // fits stays where the ticks put it.
+  // fits, and touches nothing, stays where the ticks put it. Near the largest
+  // regions a label that would touch the letter X or Y or an arrowhead stands
+  // where it touches none of their pixels, not even beside a glyph's pixel.
   void sizeLabelsShowWholeAndReadBack_data() {
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("r");
-    QTest::newRow("D=200") << 10 << 20;
-    QTest::newRow("D=200, one-digit size") << 200 << 1;
-    QTest::newRow("D=198") << 11 << 18;
-    QTest::newRow("D=196") << 14 << 14;
-    QTest::newRow("D=100, labels stay") << 20 << 5;
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("D=200, the right label would cross X") << 10 << 20 << true;
+    QTest::newRow("D=200, another two-digit size") << 20 << 10 << true;
+    QTest::newRow("D=200, one-digit size") << 200 << 1 << true;
+    QTest::newRow("D=198") << 11 << 18 << true;
+    QTest::newRow("D=196") << 14 << 14 << true;
+    QTest::newRow("D=185, the upper label would lie on Y") << 37 << 5 << true;
+    QTest::newRow("D=100, labels stay") << 20 << 5 << false;
   }
   void sizeLabelsShowWholeAndReadBack() {
     QFETCH(int, m);
     QFETCH(int, r);
+    QFETCH(bool, moved);
     Plot p;
-    p.Search(m, r, 100000, 100000);
+    const PointQuery q{m, r, 100000, 100000};
+    p.Search(m, r, q.x, q.y);
     const int d = m * r;
     const QString size = QString::number(r);
     const QString negative = QString::number(-r);
@@ -409,22 +414,42 @@ class PlotTest : public QObject {
                   {"top", O + 3, O - 12 - d, size},
                   {"left", O - 12 - d, O + 3, negative},
                   {"bottom", O + 3, O + d, negative}};
-    for (const auto& label : labels) {
+    const std::array<TickLabelPlace, 6> placed = PlaceTickLabels(p.canvas, q);
+    const std::vector<std::pair<int, int>> marks = ArrowheadAndLetterPixels();
+    bool any_moved = false;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const auto& label = labels[i];
+      const TickLabelPlace& at = placed[i + 2];
+      QCOMPARE(at.text, label.text);
       const int width = int(p.canvas.TextWidth(label.text));
       const int height = p.font.height();
-      // Moved inward by the least that keeps the text's cells on the visible
-      // drawing: columns 0 to 415, rows 0 to 418.
+      // Kept whole: columns 0 to 415, rows 0 to 418.
       const int x = std::clamp(label.x, 0, kDrawingWidth - width);
       const int y = std::clamp(label.y, 0, kClientHeight - height);
+      any_moved |= QPoint(int(at.x), int(at.y)) != QPoint(x, y);
       if (d <= 100)
-        QCOMPARE(QPoint(x, y), QPoint(label.x, label.y));
-      QCOMPARE(ReadBack(p, x, y, int(label.text.size())), label.text);
+        QCOMPARE(QPoint(int(at.x), int(at.y)), QPoint(label.x, label.y));
+      QVERIFY(at.x >= 0 && at.x + width <= kDrawingWidth && at.y >= 0 && at.y + height <= kClientHeight);
+      QCOMPARE(ReadBack(p, int(at.x), int(at.y), int(label.text.size())), label.text);
+      const PixelMask glyphs = p.canvas.TextPixels(at.x, at.y, label.text);
+      for (auto [mx, my] : marks) {
+        QVERIFY2(!(mx >= at.x && mx < at.x + width && my >= at.y && my < at.y + height),
+                 Where(label.where, mx, my) + " is an arrowhead's or a letter's under the label");
+        for (int gy = 0; gy < glyphs.height; ++gy) {
+          for (int gx = 0; gx < glyphs.width; ++gx) {
+            if (glyphs.Has(gx, gy) && std::abs(glyphs.left + gx - mx) <= 1 &&
+                std::abs(glyphs.top + gy - my) <= 1)
+              QFAIL(Where(label.where, mx, my) + " is touched by a glyph of the label");
+          }
+        }
+      }
     }
+    QCOMPARE(any_moved, moved);
   }
 
   // After every search the arrowheads and the letters X and Y are red, each of
-  // their pixels, and the outline black, but for the two stretches of axis drawn
-  // red again over the shading.
+  // their pixels, but where a tick crosses them, and the outline black, but for the two stretches
+  // of axis drawn red again over the shading.
   void arrowheadsAndLettersStayRedOverEveryRegion() {
     const std::vector<std::pair<int, int>> marks = ArrowheadAndLetterPixels();
     QVERIFY(marks.size() > 30);
@@ -444,10 +469,18 @@ class PlotTest : public QObject {
           if (p.At(x, y) != expected)
             QFAIL(Where("outline", x, y) + Query(q));
         }
+        // The ticks that cross an arrowhead stay black over it.
+        const auto on_tick = [&](int x, int y) {
+          const int d = int(v.region_pixels);
+          const bool across_horizontal =
+              y >= O - 2 && y <= O + 2 && (x == O + q.scale || x == O + d);
+          const bool across_vertical = x >= O - 2 && x <= O + 2 && (y == O - q.scale || y == O - d);
+          return across_horizontal || across_vertical;
+        };
         for (auto [x, y] : marks) {
-          const bool outlined =
-              std::find(outline.begin(), outline.end(), std::pair{x, y}) != outline.end();
-          if (p.At(x, y) != (outlined ? clBlack : clRed))
+          const bool black = on_tick(x, y) || std::find(outline.begin(), outline.end(),
+                                                        std::pair{x, y}) != outline.end();
+          if (p.At(x, y) != (black ? clBlack : clRed))
             QFAIL(Where("arrowhead or letter", x, y) + Query(q));
         }
       }

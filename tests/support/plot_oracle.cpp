@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -64,6 +65,10 @@ const char* ColourName(Rgb colour) {
   }
 }
 
+std::string At(std::int64_t x, std::int64_t y) {
+  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
 std::string CheckSurfaceLeft(const TCanvas& surface) {
   const struct {
     const char* what;
@@ -116,10 +121,11 @@ PlotOracle::PlotOracle(std::int32_t scale, std::int32_t size, const Raster& base
   PlaceTickLabels();
 }
 
-// The ticks' labels: "1" beside the unit ticks, the size and its negation beside
-// the size ticks, at the places the plot gives them. A label that would not stay
-// whole there (off the image, or under the right-hand panels) may also stand moved
-// inward by the least amount; its zone covers both places and a pixel more.
+// The ticks: five pixels across their axis, kTickNear to one side and kTickFar
+// to the other. Their labels: "1" beside the unit ticks, the size and its
+// negation beside the size ticks, at the places the plot gives them, kept whole
+// on what shows of the image (a label that would run off the image or under the
+// right-hand panels moves inward by the least amount).
 void PlotOracle::PlaceTickLabels() {
   const std::int64_t m = scale_;
   const std::int64_t d = radius_;
@@ -127,35 +133,193 @@ void PlotOracle::PlaceTickLabels() {
   const std::u16string size = Utf16(std::to_string(size_));
   const std::u16string negative = Utf16(std::to_string(-std::int64_t{size_}));
   const struct {
+    bool across_horizontal_axis;
+    std::int64_t at;
     std::int64_t x, y;
     const std::u16string& text;
-  } labels[] = {{O + m, O + kTickFar, one},
-                {O + kTickFar, O - m, one},
-                {O + d, O + kTickFar, size},
-                {O + kTickFar, O - kLabelBackOff - d, size},
-                {O - kLabelBackOff - d, O + kTickFar, negative},
-                {O + kTickFar, O + d, negative}};
+  } ticks[] = {{true, O + m, O + m, O + kTickFar, one},
+               {false, O - m, O + kTickFar, O - m, one},
+               {true, O + d, O + d, O + kTickFar, size},
+               {false, O - d, O + kTickFar, O - kLabelBackOff - d, size},
+               {true, O - d, O - kLabelBackOff - d, O + kTickFar, negative},
+               {false, O + d, O + kTickFar, O + d, negative}};
   const std::int64_t height = font_.height();
   const auto image_height = static_cast<std::int64_t>(height_);
-  for (const auto& label : labels) {
-    const std::int64_t width = TextWidth(font_, label.text);
-    std::int64_t shift_x = 0;
-    if (label.x < 0)
-      shift_x = -label.x;
-    else if (label.x + width > kPanelsLeft)
-      shift_x = kPanelsLeft - (label.x + width);
-    std::int64_t shift_y = 0;
-    if (label.y < 0)
-      shift_y = -label.y;
-    else if (label.y + height > image_height)
-      shift_y = image_height - (label.y + height);
-    const PixelBox placed = TextBox(label.x, label.y, width, height);
-    const PixelBox moved{placed.left + shift_x, placed.top + shift_y, placed.right + shift_x,
-                         placed.bottom + shift_y};
-    tick_label_zones_.push_back(
-        {std::min(placed.left, moved.left) - 1, std::min(placed.top, moved.top) - 1,
-         std::max(placed.right, moved.right) + 1, std::max(placed.bottom, moved.bottom) + 1});
+  for (const auto& tick : ticks) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> pixels;
+    for (std::int64_t across = O - kTickNear; across < O + kTickFar; ++across)
+      pixels.push_back(tick.across_horizontal_axis ? std::pair{tick.at, across}
+                                                   : std::pair{across, tick.at});
+    tick_pixels_.push_back(std::move(pixels));
+    const std::int64_t width = TextWidth(font_, tick.text);
+    const std::int64_t x = std::clamp<std::int64_t>(tick.x, 0, kPanelsLeft - width);
+    const std::int64_t y = std::clamp<std::int64_t>(tick.y, 0, image_height - height);
+    tick_labels_.push_back({tick.text, tick.across_horizontal_axis, x, y, x, y});
   }
+}
+
+// Every label must stand where it touches nothing: no pixel of the base picture's
+// red arrowheads and letters, of another tick or of a label written before
+// it lies under its cells, on a glyph pixel or beside one. Where its place touches
+// something, it moves along its axis, on its own side or across on the other side
+// as near the axis as the ticks allow, by the least distance that frees it.
+// Finds each label in the picture among the free places at that least distance.
+std::string PlotOracle::FindTickLabels(const Raster& picture) {
+  const auto width = static_cast<std::int64_t>(width_);
+  const auto height = static_cast<std::int64_t>(height_);
+  const std::int64_t text_height = font_.height();
+  // Who holds each pixel: 0 nothing, 1 the red arrowheads and letters (the base
+  // picture's red off the axes' lines), 2 + i tick i, 8 + j the glyphs of label j.
+  std::vector<std::uint8_t> holder(width_ * height_, 0);
+  const auto hold = [&](std::int64_t x, std::int64_t y) -> std::uint8_t& {
+    return holder[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)];
+  };
+  for (std::int64_t y = 0; y < height; ++y) {
+    for (std::int64_t x = 0; x < width; ++x) {
+      if (BaseAt(x, y) == clRed && x != O && y != O)
+        hold(x, y) = 1;
+    }
+  }
+  for (std::size_t i = 0; i < tick_pixels_.size(); ++i) {
+    for (const auto& [x, y] : tick_pixels_[i])
+      hold(x, y) = static_cast<std::uint8_t>(2 + i);
+  }
+
+  const auto glyph_pixels = [&](const std::u16string& text, std::int64_t x, std::int64_t y) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> pixels;
+    std::int64_t pen_x = x;
+    for (const char16_t c : text) {
+      const Glyph& glyph = font_.GlyphOf(c);
+      for (int row = 0; row < text_height; ++row) {
+        for (int column = 0; column < glyph.width; ++column) {
+          if (glyph.mask[static_cast<std::size_t>(row) * static_cast<std::size_t>(glyph.width) +
+                         static_cast<std::size_t>(column)] != 0)
+            pixels.push_back({pen_x + glyph.left + column, y + row});
+        }
+      }
+      pen_x += glyph.advance;
+    }
+    return pixels;
+  };
+
+  for (std::size_t j = 0; j < tick_labels_.size(); ++j) {
+    TickLabel& label = tick_labels_[j];
+    const std::int64_t text_width = TextWidth(font_, label.text);
+    // Its own tick, or another one at the very same pixels (the unit and the size
+    // tick when the size is 1).
+    const auto own_tick = [&](std::uint8_t h) {
+      return h >= 2 && h < 8 && tick_pixels_[h - 2U] == tick_pixels_[j];
+    };
+    // A label written at the very place of one before it, with the same text, is
+    // the same label again.
+    const auto same_label = [&](std::uint8_t h, std::int64_t x, std::int64_t y) {
+      if (h < 8)
+        return false;
+      const TickLabel& other = tick_labels_[h - 8U];
+      return other.text == label.text && other.found_x == x && other.found_y == y;
+    };
+    const auto free = [&](std::int64_t x, std::int64_t y) {
+      if (x < 0 || y < 0 || x + text_width > kPanelsLeft || y + text_height > height)
+        return false;
+      const auto in_the_way = [&](std::int64_t px, std::int64_t py) {
+        if (px < 0 || py < 0 || px >= width || py >= height)
+          return false;
+        const std::uint8_t h = hold(px, py);
+        return h != 0 && !own_tick(h) && !same_label(h, x, y);
+      };
+      for (std::int64_t cy = y; cy < y + text_height; ++cy) {
+        for (std::int64_t cx = x; cx < x + text_width; ++cx) {
+          if (in_the_way(cx, cy))
+            return false;
+        }
+      }
+      for (const auto& [gx, gy] : glyph_pixels(label.text, x, y)) {
+        for (std::int64_t ny = gy - 1; ny <= gy + 1; ++ny) {
+          for (std::int64_t nx = gx - 1; nx <= gx + 1; ++nx) {
+            if (in_the_way(nx, ny))
+              return false;
+          }
+        }
+      }
+      return true;
+    };
+    const auto written_there = [&](std::int64_t x, std::int64_t y) {
+      for (const auto& [gx, gy] : glyph_pixels(label.text, x, y)) {
+        if (picture.Contains(gx, gy) && picture.Pixel(gx, gy) != clBlack)
+          return false;
+      }
+      return true;
+    };
+
+    // The places at each distance, the nearest first.
+    const std::int64_t across = label.along_horizontal_axis ? label.y : label.x;
+    const std::int64_t other_side =
+        O - kTickNear - (label.along_horizontal_axis ? text_height : text_width);
+    std::vector<std::pair<std::int64_t, std::pair<std::int64_t, std::int64_t>>> places;
+    for (const std::int64_t side : {across, other_side}) {
+      for (std::int64_t shift = -kPanelsLeft; shift <= kPanelsLeft; ++shift) {
+        const std::int64_t jump = side - across;
+        places.push_back(
+            label.along_horizontal_axis
+                ? std::pair{jump * jump + shift * shift, std::pair{label.x + shift, side}}
+                : std::pair{jump * jump + shift * shift, std::pair{side, label.y + shift}});
+      }
+    }
+    std::sort(places.begin(), places.end());
+    std::optional<std::int64_t> least;
+    bool found = false;
+    for (const auto& [distance, place] : places) {
+      if (least && distance > *least)
+        break;
+      if (!free(place.first, place.second))
+        continue;
+      least = distance;
+      if (written_there(place.first, place.second)) {
+        label.found_x = place.first;
+        label.found_y = place.second;
+        found = true;
+        break;
+      }
+    }
+    const std::string text(label.text.begin(), label.text.end());
+    if (!least)
+      return "the label " + text + " has no free place";
+    if (!found)
+      return "the label " + text + " is not at a free place nearest to " + At(label.x, label.y);
+    for (const auto& [gx, gy] : glyph_pixels(label.text, label.found_x, label.found_y)) {
+      if (gx >= 0 && gy >= 0 && gx < width && gy < height && hold(gx, gy) == 0)
+        hold(gx, gy) = static_cast<std::uint8_t>(8 + j);
+    }
+    const PixelBox box = TextBox(label.found_x, label.found_y, text_width, text_height);
+    tick_label_zones_.push_back({box.left - 1, box.top - 1, box.right + 1, box.bottom + 1});
+  }
+  return {};
+}
+
+// Every tick pixel is black, but where the axis stretches drawn red again after
+// the shading cross a tick.
+std::string PlotOracle::CheckTicks(const Raster& picture) const {
+  for (const auto& pixels : tick_pixels_) {
+    for (const auto& [x, y] : pixels) {
+      const Rgb c = picture.Pixel(x, y);
+      if (c != clBlack && !(c == clRed && OnRepairedStretch(x, y)))
+        return "the tick pixel " + At(x, y) + " is " + ColourName(c) + ", not black";
+    }
+  }
+  return {};
+}
+
+std::string PlotOracle::MovedLabels() const {
+  std::string moved;
+  for (const TickLabel& label : tick_labels_) {
+    if (label.found_x == label.x && label.found_y == label.y)
+      continue;
+    if (!moved.empty())
+      moved += ", ";
+    moved += std::string(label.text.begin(), label.text.end()) + " " + At(label.x, label.y) +
+             " -> " + At(label.found_x, label.found_y);
+  }
+  return moved;
 }
 
 // Red is the colour of the base picture's axes, arrowheads and letters, and of
@@ -163,8 +327,10 @@ void PlotOracle::PlaceTickLabels() {
 // the triangle's corner to the origin, the vertical one from the large circle down
 // to the small one, whose radius is half the large one's, rounded either way.
 bool PlotOracle::MayBeRed(std::int64_t x, std::int64_t y) const {
-  if (BaseAt(x, y) == clRed)
-    return true;
+  return BaseAt(x, y) == clRed || OnRepairedStretch(x, y);
+}
+
+bool PlotOracle::OnRepairedStretch(std::int64_t x, std::int64_t y) const {
   if (y == O && x >= O - radius_ && x < O)
     return true;
   return x == O && y > O - radius_ && y <= O - radius_ / 2;
@@ -237,6 +403,10 @@ std::string PlotOracle::CheckPixel(const Raster& picture, std::int64_t x, std::i
 
 std::string PlotOracle::CheckReference(const Raster& picture, const TCanvas& surface) {
   if (std::string wrong = CheckSurfaceLeft(surface); !wrong.empty())
+    return wrong;
+  if (std::string wrong = FindTickLabels(picture); !wrong.empty())
+    return wrong;
+  if (std::string wrong = CheckTicks(picture); !wrong.empty())
     return wrong;
   for (std::size_t y = 0; y < height_; ++y) {
     for (std::size_t x = 0; x < width_; ++x) {

@@ -13,7 +13,12 @@
 //   hollow of a text or of the marker, or is red where the base picture has its
 //   red axes, arrowheads and letters or where the axes are drawn red again after
 //   the shading, and those axis stretches are red;
-// - the surface is left with pen red, font black and brush the button face.
+// - the surface is left with pen red, font black and brush the button face;
+// - every tick pixel is black, but where an axis stretch is drawn red again;
+// - each tick label stands at the place the plot gives it or, where that place
+//   would touch a letter, an arrowhead, another tick or an earlier label, at a
+//   place along its axis, on its side or across, nearest to it among those that
+//   touch nothing.
 // A picture of a point on the image is then compared with the reference: outside
 // the point's marker and label it must be the same picture, apart from the hollow
 // of a tick's label that the point's label broke open, which the shading then
@@ -78,11 +83,18 @@ class PlotOracle {
   // A digest of every pixel of the reference.
   std::uint64_t ReferenceDigest() const;
 
+  // The tick labels of the reference that stand away from the place the plot
+  // gives them, each as "text (x, y) -> (x, y)", or an empty text.
+  std::string MovedLabels() const;
+
  private:
   Rgb BaseAt(std::int64_t x, std::int64_t y) const { return base_.Pixel(x, y); }
   bool MayBeRed(std::int64_t x, std::int64_t y) const;
+  bool OnRepairedStretch(std::int64_t x, std::int64_t y) const;
   bool InTickLabelZone(std::int64_t x, std::int64_t y) const;
   void PlaceTickLabels();
+  std::string FindTickLabels(const Raster& picture);
+  std::string CheckTicks(const Raster& picture) const;
 
   // Whether the pixel of the picture may have its colour there; `texts` are the
   // boxes where glyphs and the marker may stand. Returns what is wrong, or "".
@@ -102,6 +114,16 @@ class PlotOracle {
   std::size_t width_;
   std::size_t height_;
   region_oracle::PixelDepths depths_;
+  // The six ticks' pixels, and for each tick its label: the text, the place the
+  // plot gives it (kept whole on the image) and where the reference has it.
+  struct TickLabel {
+    std::u16string text;
+    bool along_horizontal_axis;
+    std::int64_t x, y;
+    std::int64_t found_x, found_y;
+  };
+  std::vector<std::vector<std::pair<std::int64_t, std::int64_t>>> tick_pixels_;
+  std::vector<TickLabel> tick_labels_;
   std::vector<PixelBox> tick_label_zones_;
   Raster reference_;
 };

@@ -6,6 +6,10 @@
 //
 //   plot_sweep [--every N] [--threads N] [--scale M]
 //
+// It also lists the pairs whose tick labels moved away from the places the plot
+// gives them, because there they would touch a letter, an arrowhead, a tick or
+// another label.
+//
 // --every N draws only every N-th on-image position of each pair (the reference
 // and the corners always); --scale M only the pairs of that scale. Prints the number of pictures,
 // the failures with their first few queries, the time taken and a digest of every picture drawn,
@@ -64,7 +68,8 @@ struct Sweep {
   std::vector<PointQuery> pairs;  // scale and size; x and y unused
   std::atomic<std::size_t> next{0};
   std::atomic<std::uint64_t> pictures{0};
-  std::vector<std::uint64_t> digests;  // one per pair
+  std::vector<std::uint64_t> digests;     // one per pair
+  std::vector<std::string> moved_labels;  // one per pair: its labels off their places
   std::mutex failures_lock;
   std::vector<Failure> failures;
   std::size_t failure_count = 0;
@@ -136,6 +141,7 @@ void SweepPair(Sweep& sweep, std::size_t index, const Options& options, const Ba
     return;
   }
   std::uint64_t digest = oracle.ReferenceDigest();
+  sweep.moved_labels[index] = oracle.MovedLabels();
 
   std::vector<PointQuery> points = OnImagePoints(pair, font);
   std::vector<PointQuery> chosen;
@@ -219,6 +225,7 @@ int main(int argc, char** argv) {
       sweep.pairs.push_back({m, r, 0, 0});
   }
   sweep.digests.assign(sweep.pairs.size(), 0);
+  sweep.moved_labels.assign(sweep.pairs.size(), {});
 
   const auto start = std::chrono::steady_clock::now();
   std::vector<std::thread> threads;
@@ -240,6 +247,16 @@ int main(int argc, char** argv) {
                   : ("every " + std::to_string(options.every) + "th position").c_str(),
               options.threads, seconds.count());
   std::printf("Picture digest: %016llx\n", static_cast<unsigned long long>(digest));
+  std::size_t moved = 0;
+  for (const std::string& labels : sweep.moved_labels)
+    moved += labels.empty() ? 0U : 1U;
+  std::printf("Pairs whose tick labels stand away from their places: %zu\n", moved);
+  for (std::size_t i = 0; i < sweep.pairs.size(); ++i) {
+    if (!sweep.moved_labels[i].empty()) {
+      std::printf("  M=%d R=%d: %s\n", sweep.pairs[i].scale, sweep.pairs[i].size,
+                  sweep.moved_labels[i].c_str());
+    }
+  }
   std::printf("Failures: %zu\n", sweep.failure_count);
   for (const Failure& failure : sweep.failures) {
     std::printf("  M=%d R=%d X=%d Y=%d: %s\n", static_cast<int>(failure.query.scale),

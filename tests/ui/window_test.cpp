@@ -478,6 +478,50 @@ class WindowTest : public QObject {
     QCOMPARE(field->text(QAccessible::Description), base);
   }
 
+  // After a search the result field carries the verdict's reason as its tooltip
+  // and as its description for screen readers; a clear takes it away, and a
+  // refused search gives none.
+  void resultFieldExplainsItsVerdict_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("in the quarter disc")
+        << "-2"
+        << "3"
+        << "Точка лежит в левой верхней четверти; X² + Y² = 13 ≤ R² = 25, значит, она лежит в "
+           "четверти круга и принадлежит области.";
+    QTest::newRow("in the lower-right quarter")
+        << "1"
+        << "-1"
+        << "Точка лежит в правой нижней четверти, где у области нет ни одной части, поэтому она "
+           "не принадлежит области.";
+  }
+  void resultFieldExplainsItsVerdict() {
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, reason);
+    const WindowControls& c = *controls_;
+    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(c.edt_Rez);
+    QVERIFY(result);
+    const auto expect_reason = [&](const QString& expected) {
+      QCOMPARE(c.edt_Rez->toolTip(), expected);
+      QCOMPARE(result->text(QAccessible::Description), expected);
+    };
+    expect_reason(QString());
+
+    Type("20", "5", x.toUtf8().constData(), y.toUtf8().constData());
+    Click(c.bt_poisk);
+    expect_reason(reason);
+
+    Click(c.bt_clr);
+    expect_reason(QString());
+
+    Type("20", "50", x.toUtf8().constData(), y.toUtf8().constData());
+    Click(c.bt_poisk);
+    ExpectState(State::kRejected);
+    expect_reason(QString());
+  }
+
   // The caption reaches screen readers when, and only when, it is shown.
   void errorCaptionIsExposedWhenShown() {
     QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(controls_->osh);
