@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include "logic/query.h"
+#include "plot/bitmap_font.h"
 #include "raster/raster.h"
 
 // The picture's width: the panels begin at this client column. It is as high
@@ -14,3 +16,8 @@
 inline constexpr int kDrawingWidth = 416;
 
 QImage DrawingPicture(const Raster& client);
+
+// The picture of a valid search drawn from scratch: the base picture with the
+// search plot over it, through one surface, as the window draws them. The same
+// as DrawingPicture of the window's client image after that search.
+QImage SearchDrawing(BitmapFont& font, const PointQuery& query);

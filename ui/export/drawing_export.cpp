@@ -15,7 +15,7 @@
 #include <QStandardPaths>
 #include <QWidget>
 
-#include "ui/export/picture_file.h"
+#include "plot/picture_file.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/export/picture_file.h"
+#include "plot/picture_file.h"
 
 #include <QDir>
 #include <QFileInfo>
