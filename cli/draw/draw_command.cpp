@@ -29,6 +29,15 @@ QByteArray PngData(const QImage& picture) {
   return png;
 }
 
+// Qt's notes on the headless start (no runtime folder, for instance) say nothing
+// about the picture; standard error carries only what went wrong with it.
+QtMessageHandler qt_messages = nullptr;
+
+void DropQtNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if ((type == QtCriticalMsg || type == QtFatalMsg) && qt_messages != nullptr)
+    qt_messages(type, context, text);
+}
+
 }  // namespace
 
 int RunDraw(const std::vector<std::string>& texts, const QString& output) {
@@ -46,6 +55,7 @@ int RunDraw(const std::vector<std::string>& texts, const QString& output) {
   char offscreen[] = "offscreen";
   char* arguments[] = {program, platform_option, offscreen, nullptr};
   int argument_count = 3;
+  qt_messages = qInstallMessageHandler(DropQtNotes);
   QGuiApplication app(argument_count, arguments);
   // The font the window writes its plot labels in.
   InstallFontSubstitutes();
