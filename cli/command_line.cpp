@@ -63,8 +63,10 @@ struct Options {
 
 void Configure(QCommandLineParser& parser, const Options& options) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  // A blank line after the usage line keeps the description a paragraph of its own,
+  // in the help and in the manual page made from it.
   parser.setApplicationDescription(QStringLiteral(
-      "Отвечает, принадлежит ли точка (X; Y) области размера R, и рисует её на графике\n"
+      "\nОтвечает, принадлежит ли точка (X; Y) области размера R, и рисует её на графике\n"
       "в масштабе M. Без команды открывает окно программы."));
   parser.addOption(options.help);
   parser.addOption(options.version);
