@@ -1,21 +1,22 @@
 // Program entry: the command line decides between the window, the help, and the
-// check and draw commands, which need no display.
+// check and draw commands, which need no display. Check runs here, on Qt Core;
+// the window and draw run in the module that holds Qt Gui and Widgets.
 
 #include <QCoreApplication>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "app/window.h"
+#include "app/gui_loader.h"
 #include "cli/check_command.h"
 #include "cli/command_line.h"
 #include "cli/descriptor_io.h"
-#include "cli/draw/draw_command.h"
 #include "cli/qt_translation.h"
 
 namespace {
 
-// The exit status of arguments that make no command.
+// The exit status of arguments that make no command, and of a program whose
+// window cannot be loaded.
 constexpr int kUsageExitStatus = 2;
 
 // Help and the parser's own messages are Qt's texts, translated once an
@@ -62,9 +63,13 @@ int main(int argc, char* argv[]) {
     case Command::kCheck:
       return RunCheck(line.texts, nullptr);
     case Command::kDraw:
-      return RunDraw(line.texts, line.output);
     case Command::kWindow:
       break;
   }
-  return RunWindow(argc, argv, line.platform_named);
+  const std::optional<GuiModule> gui = LoadGuiModule();
+  if (!gui)
+    return kUsageExitStatus;
+  if (line.command == Command::kDraw)
+    return gui->run_draw(&line);
+  return gui->run_window(&argc, argv, line.platform_named);
 }
