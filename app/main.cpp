@@ -2,8 +2,10 @@
 // check and draw commands, which need no display. Check runs here, on Qt Core;
 // the window and draw run in the module that holds Qt Gui and Widgets.
 
+#include <unistd.h>
+
 #include <QCoreApplication>
-#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +44,7 @@ int ReportUsageError(const std::vector<std::string>& arguments) {
 }
 
 int ShowHelp() {
-  WithTranslatedQtTexts([] { WriteAll(1, HelpText().toStdString()); });
+  WithTranslatedQtTexts([] { WriteAll(STDOUT_FILENO, HelpText().toStdString()); });
   return 0;
 }
 
@@ -58,7 +60,7 @@ int main(int argc, char* argv[]) {
     case Command::kHelp:
       return ShowHelp();
     case Command::kVersion:
-      WriteAll(1, (VersionText() + u'\n').toStdString());
+      WriteAll(STDOUT_FILENO, (VersionText() + u'\n').toStdString());
       return 0;
     case Command::kCheck:
       return RunCheck(line.texts, nullptr);
