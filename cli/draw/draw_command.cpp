@@ -2,11 +2,9 @@
 
 #include <unistd.h>
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -20,14 +18,6 @@
 #include "plot/picture_file.h"
 
 namespace {
-
-QByteArray PngData(const QImage& picture) {
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter(&buffer, "png").write(picture);
-  return png;
-}
 
 // Qt's notes on the headless start (no runtime folder, for instance) say nothing
 // about the picture; standard error carries only what went wrong with it.
