@@ -120,6 +120,18 @@ for arguments in "check 20 5 -2 3" "check"; do
     fail "$arguments into a full disk: no message: $(cat "$tmp/err")"
 done
 
+# A reader that stops early is a write error too.
+yes "20 5 -2 3" | head -n 200000 >"$tmp/many-questions"
+(
+  cd "$tmp/work" || exit 99
+  env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$program" check <"$tmp/many-questions" \
+    2>"$tmp/err" | head -c 1 >/dev/null
+  exit "${PIPESTATUS[0]}"
+)
+status=$?
+[[ $status -eq 2 && $(head -c 8 "$tmp/err") == "tochka: " ]] ||
+  fail "check into a closed pipe: status $status, said '$(cat "$tmp/err")'"
+
 # draw writes a PNG picture, to the default file, to a named one or to standard
 # output; invalid texts write no file.
 png_size() {
