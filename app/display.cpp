@@ -43,7 +43,8 @@ bool DisplayNamed() {
 void ReportNoDisplay() {
   const QByteArray line = "tochka: no display to open the window on (" + Describe("DISPLAY") +
                           ", " + Describe("WAYLAND_DISPLAY") + ", " + Describe("QT_QPA_PLATFORM") +
-                          "); run it on a desktop, or headless as: xvfb-run -a build/app/tochka\n";
+                          "); run it on a desktop, or headless as: xvfb-run -a tochka"
+                          " (tochka check and tochka draw need no display)\n";
   std::fputs(line.constData(), stderr);
 }
 

@@ -1,19 +1,78 @@
-// Program entry: the application, the main window, the message loop.
+// Program entry: the command line decides between the window, the help, and the
+// check and draw commands, which need no display. Check runs here, on Qt Core;
+// the window and draw run in the module that holds Qt Gui and Widgets.
 
-#include <QApplication>
+#include <unistd.h>
 
-#include "display.h"
-#include "ui/startup.h"
+#include <QCoreApplication>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/gui_loader.h"
+#include "cli/answer.h"
+#include "cli/check_command.h"
+#include "cli/command_line.h"
+#include "cli/descriptor_io.h"
+#include "cli/qt_translation.h"
+
+namespace {
+
+// The exit status of arguments that make no command, and of a program whose
+// window cannot be loaded.
+constexpr int kUsageExitStatus = 2;
+
+// Help and the parser's own messages are Qt's texts, translated once an
+// application holds the translation; the usage line names the program "tochka"
+// wherever it was started from.
+template <typename Use>
+void WithTranslatedQtTexts(Use&& use) {
+  char program[] = "tochka";
+  char* arguments[] = {program, nullptr};
+  int argument_count = 1;
+  QCoreApplication app(argument_count, arguments);
+  InstallQtTranslation(app);
+  use();
+}
+
+int ReportUsageError(const std::vector<std::string>& arguments) {
+  WithTranslatedQtTexts([&] {
+    // Parsed again, now that Qt's messages read in Russian.
+    const QString error = ParseCommandLine(arguments).error;
+    ReportError((error + QStringLiteral(" Справка: tochka --help")).toStdString());
+  });
+  return kUsageExitStatus;
+}
+
+int ShowHelp() {
+  WithTranslatedQtTexts([] { WriteAll(STDOUT_FILENO, HelpText().toStdString()); });
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-  if (!DisplayNamed()) {
-    ReportNoDisplay();
-    return kNoDisplayExitStatus;
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const ParsedCommandLine parsed = ParseCommandLine(arguments);
+  if (!parsed.error.isEmpty())
+    return ReportUsageError(arguments);
+  const CommandLine& line = parsed.command_line;
+  switch (line.command) {
+    case Command::kHelp:
+      return ShowHelp();
+    case Command::kVersion:
+      WriteAll(STDOUT_FILENO, (VersionText() + u'\n').toStdString());
+      return 0;
+    case Command::kCheck:
+      return RunCheck(line.texts, line.explain ? MembershipReasonText : nullptr);
+    case Command::kDraw:
+    case Command::kWindow:
+      break;
   }
-  PlatformStartGuard platform_start;
-  QApplication app(argc, argv);
-  platform_start.Release();
-  const std::unique_ptr<TFrm1> Frm1 = StartProgram(app);
-  Frm1->show();
-  return app.exec();
+  const std::optional<GuiModule> gui = LoadGuiModule();
+  if (!gui)
+    return kUsageExitStatus;
+  if (line.command == Command::kDraw)
+    return gui->run_draw(&line);
+  return gui->run_window(&argc, argv, line.platform_named);
 }

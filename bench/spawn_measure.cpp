@@ -13,15 +13,18 @@
 // where it can move the two medians apart; divided by the last program's median
 // wall time, the paired figure gives that median ratio back.
 //
-//   spawn_measure RUNS EXPECTED_LINE NAME PROGRAM [NAME PROGRAM]...
+//   spawn_measure [--stdin FILE] RUNS EXPECTED_LINE NAME PROGRAM [ARGUMENT]...
+//                 [, NAME PROGRAM [ARGUMENT]...]...
 //
-// Each PROGRAM runs without arguments, in the environment given to spawn_measure.
+// Each PROGRAM runs with its ARGUMENTs, in the environment given to spawn_measure,
+// with standard input from FILE (or nothing); a lone "," starts the next program.
 // The programs take turns, so that a slow phase of a shared machine falls on all of
 // them alike; a first round, not counted, brings their files into the page cache. A
 // run counts only when the program exits with status 0 and prints EXPECTED_LINE,
 // so that a program that fails early is never measured as a fast one; otherwise
 // spawn_measure stops with status 2.
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -45,6 +48,7 @@ namespace {
 struct Program {
   std::string name;
   std::string path;
+  std::vector<std::string> arguments;
   std::vector<std::int64_t> wall_ns;
   std::vector<std::int64_t> max_rss_kib;
 };
@@ -65,22 +69,38 @@ std::int64_t MonotonicNanoseconds() {
   std::exit(2);
 }
 
-bool HasLine(std::string_view output, std::string_view line) {
-  std::size_t start = 0;
-  while (start < output.size()) {
-    std::size_t end = output.find('\n', start);
-    if (end == std::string_view::npos)
-      end = output.size();
-    if (output.substr(start, end - start) == line)
-      return true;
-    start = end + 1;
-  }
-  return false;
-}
+// Looks for one line in a program's output as it arrives, holding no more than
+// the line being read: the peak memory of a program is measured, and the memory
+// this process holds when it starts one would count towards it.
+class LineFinder {
+ public:
+  explicit LineFinder(std::string_view line) : line_(line) {}
 
-// Runs the program once with its standard output read through a pipe. The clock
-// starts just before the process is created and stops once it has been reaped.
-Run RunOnce(const Program& program, std::string_view expected_line) {
+  void Take(std::string_view output) {
+    while (!output.empty()) {
+      const std::size_t end = output.find('\n');
+      if (!found_ && partial_.size() <= line_.size())
+        partial_.append(output.substr(0, std::min(end, output.size())));
+      if (end == std::string_view::npos)
+        return;
+      found_ = found_ || partial_ == line_;
+      partial_.clear();
+      output.remove_prefix(end + 1);
+    }
+  }
+
+  bool Found() const { return found_ || partial_ == line_; }
+
+ private:
+  std::string_view line_;
+  std::string partial_;
+  bool found_ = false;
+};
+
+// Runs the program once with its standard output read through a pipe and its
+// standard input from `input` (or nothing when empty). The clock starts just
+// before the process is created and stops once it has been reaped.
+Run RunOnce(const Program& program, std::string_view expected_line, const std::string& input) {
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0)
     Fail("cannot create a pipe: " + std::string(std::strerror(errno)));
@@ -89,14 +109,20 @@ Run RunOnce(const Program& program, std::string_view expected_line) {
   posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
   posix_spawn_file_actions_addclose(&actions, pipe_ends[1]);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO,
+                                   input.empty() ? "/dev/null" : input.c_str(), O_RDONLY, 0);
 
-  std::vector<char> path(program.path.begin(), program.path.end());
-  path.push_back('\0');
-  char* arguments[] = {path.data(), nullptr};
+  std::vector<std::string> words{program.path};
+  words.insert(words.end(), program.arguments.begin(), program.arguments.end());
+  std::vector<char*> arguments;
+  for (std::string& word : words)
+    arguments.push_back(word.data());
+  arguments.push_back(nullptr);
 
   const std::int64_t start = MonotonicNanoseconds();
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, path.data(), &actions, nullptr, arguments, environ);
+  const int spawned =
+      posix_spawn(&child, words.front().c_str(), &actions, nullptr, arguments.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(pipe_ends[1]);
   if (spawned != 0) {
@@ -104,12 +130,12 @@ Run RunOnce(const Program& program, std::string_view expected_line) {
     Fail("cannot start " + program.path + ": " + std::strerror(spawned));
   }
 
-  std::string output;
+  LineFinder finder(expected_line);
   char buffer[4096];
   for (;;) {
     const ssize_t got = read(pipe_ends[0], buffer, sizeof buffer);
     if (got > 0) {
-      output.append(buffer, static_cast<std::size_t>(got));
+      finder.Take(std::string_view(buffer, static_cast<std::size_t>(got)));
     } else if (got == 0 || errno != EINTR) {
       break;
     }
@@ -126,7 +152,7 @@ Run RunOnce(const Program& program, std::string_view expected_line) {
 
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     Fail(program.path + " did not exit with status 0 (wait status " + std::to_string(status) + ")");
-  if (!HasLine(output, expected_line))
+  if (!finder.Found())
     Fail(program.path + " did not print \"" + std::string(expected_line) + "\"");
   // On Linux ru_maxrss is in kibibytes.
   return {end - start, std::int64_t{usage.ru_maxrss}};
@@ -161,19 +187,38 @@ int ParseRuns(std::string_view text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 5 || (argc - 3) % 2 != 0) {
-    std::fputs("usage: spawn_measure RUNS EXPECTED_LINE NAME PROGRAM [NAME PROGRAM]...\n", stderr);
+  std::vector<std::string> words(argv + 1, argv + argc);
+  std::string input;
+  if (words.size() >= 2 && words[0] == "--stdin") {
+    input = words[1];
+    words.erase(words.begin(), words.begin() + 2);
+  }
+  std::vector<Program> programs;
+  for (std::size_t i = 2; i < words.size(); ++i) {
+    if (programs.empty() || words[i] == ",") {
+      if (words[i] == ",")
+        ++i;
+      if (i + 1 >= words.size())
+        break;
+      programs.push_back({words[i], words[i + 1], {}, {}, {}});
+      ++i;
+    } else {
+      programs.back().arguments.push_back(words[i]);
+    }
+  }
+  if (words.size() < 4 || programs.empty() || words.back() == ",") {
+    std::fputs(
+        "usage: spawn_measure [--stdin FILE] RUNS EXPECTED_LINE NAME PROGRAM [ARGUMENT]...\n"
+        "                     [, NAME PROGRAM [ARGUMENT]...]...\n",
+        stderr);
     return 2;
   }
-  const int runs = ParseRuns(argv[1]);
-  const std::string_view expected_line = argv[2];
-  std::vector<Program> programs;
-  for (int i = 3; i + 1 < argc; i += 2)
-    programs.push_back({argv[i], argv[i + 1], {}, {}});
+  const int runs = ParseRuns(words[0]);
+  const std::string_view expected_line = words[1];
 
   for (int round = 0; round <= runs; ++round) {
     for (Program& program : programs) {
-      const Run run = RunOnce(program, expected_line);
+      const Run run = RunOnce(program, expected_line, input);
       if (round == 0)
         continue;
       program.wall_ns.push_back(run.wall_ns);

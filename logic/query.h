@@ -2,6 +2,7 @@
 
 // A search query: the four numbers the user typed, checked to be usable.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -32,3 +33,13 @@ struct PointQuery {
 // an integer or the limits do not hold; the point's coordinates are not limited.
 std::optional<PointQuery> ValidateQuery(std::string_view scale_text, std::string_view size_text,
                                         std::string_view x_text, std::string_view y_text);
+
+// The text the window's error caption shows, and the command line answers, for
+// four texts that make no query, in UTF-8.
+inline constexpr std::string_view kInvalidQueryText = "Введены неверные данные!";
+
+// The longest text, in characters, that an input field holds: as long as a focused
+// field stays responsive with (ui/fields/field_length_guard.h). The window's
+// fields refuse an edit that would make a text longer, and the command line
+// answers a longer text as invalid without holding it whole.
+inline constexpr std::size_t kLongestFieldText = 10'000;

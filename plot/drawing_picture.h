@@ -8,6 +8,13 @@
 
 #include <QImage>
 
+#include "logic/query.h"
+#include "plot/bitmap_font.h"
 #include "raster/raster.h"
 
 QImage DrawingPicture(const Raster& client);
+
+// The picture of a valid search drawn from scratch: the base picture with the
+// search plot over it, through one surface, as the window draws them. The same
+// as DrawingPicture of the window's client image after that search.
+QImage SearchDrawing(BitmapFont& font, const PointQuery& query);

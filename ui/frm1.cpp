@@ -135,7 +135,7 @@ void TFrm1::CreateControls() {
   // the one overlap is the layout's own, the result field over Label3's spaces.
   //
   // Creation order is stacking order: later controls lie above earlier ones.
-  osh = MakeLabel(this, "osh", {16, 176}, QStringLiteral("Введены неверные данные!"),
+  osh = MakeLabel(this, "osh", {16, 176}, QString::fromUtf8(kInvalidQueryText),
                   LayoutFont(kCaptionFamily, 32, FontStyle::kBold));
   osh->hide();
 

@@ -57,6 +57,11 @@ for case in "${cases[@]}"; do
   elif [[ $lines -ne 1 || $(head -c 8 "$tmp/err") != "tochka: " ]]; then
     echo "FAIL: $name: stderr has $lines line(s), expected one that starts \"tochka: \"" >&2
     failures=$((failures + 1))
+  elif ! grep -qF "xvfb-run -a tochka" "$tmp/err" || ! grep -qF "tochka check" "$tmp/err" ||
+    ! grep -qF "tochka draw" "$tmp/err"; then
+    # The installed command, and the commands that need no display at all.
+    echo "FAIL: $name: the line does not name xvfb-run -a tochka, tochka check and tochka draw" >&2
+    failures=$((failures + 1))
   elif [[ -s $tmp/out ]]; then
     echo "FAIL: $name: stdout is not empty" >&2
     failures=$((failures + 1))

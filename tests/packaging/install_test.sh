@@ -35,6 +35,7 @@ share/applications/$id.desktop|$packaging_dir/$id.desktop
 share/icons/hicolor/scalable/apps/$id.svg|$packaging_dir/$id.svg
 share/metainfo/$id.metainfo.xml|$packaging_dir/$id.metainfo.xml
 share/doc/tochka/copyright|$source_dir/LICENSE
+share/man/man1/tochka.1.gz|$build_dir/packaging/tochka.1.gz
 TABLE
 
 entry="$prefix/share/applications/$id.desktop"

@@ -69,6 +69,7 @@ usr/share/applications/$id.desktop|-rw-r--r--
 usr/share/icons/hicolor/scalable/apps/$id.svg|-rw-r--r--
 usr/share/metainfo/$id.metainfo.xml|-rw-r--r--
 usr/share/doc/tochka/copyright|-rw-r--r--
+usr/share/man/man1/tochka.1.gz|-rw-r--r--
 TABLE
 
 # Unpacked, the package must form a tree in which AppStream finds the metainfo's

@@ -2,20 +2,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QWidget>
 
-#include "ui/export/picture_file.h"
+#include "plot/picture_file.h"
 
 namespace {
 
@@ -31,14 +29,6 @@ QString ChooseInDialog(QWidget* parent, const QString& proposed_path) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return {};
   return dialog.selectedFiles().constFirst();
-}
-
-QByteArray PngData(const QImage& picture) {
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter(&buffer, "png").write(picture);
-  return png;
 }
 
 }  // namespace

@@ -11,13 +11,15 @@
 
 #include <QString>
 
+#include "logic/query.h"
+
 class QLineEdit;
 
 // The most UTF-16 code units an input field holds. Measured on the real window
 // (README, "Long texts"): with any mix of scripts up to this length a focused
 // field costs under 5 % of a core and answers a keystroke within 50 ms; with
 // digits alone it stays far below both.
-inline constexpr int kFieldLengthLimit = 10'000;
+inline constexpr int kFieldLengthLimit = static_cast<int>(kLongestFieldText);
 
 // The explanation shown when an edit is refused.
 QString FieldTooLongMessage(int limit);

@@ -1,5 +1,6 @@
-#include "ui/export/picture_file.h"
+#include "plot/picture_file.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -55,4 +56,12 @@ std::optional<QString> WritePng(const QImage& picture, const QString& path) {
   if (!file.commit())
     return kWriteFailed;
   return std::nullopt;
+}
+
+QByteArray PngData(const QImage& picture) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter(&buffer, "png").write(picture);
+  return png;
 }

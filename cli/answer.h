@@ -1,0 +1,35 @@
+#pragma once
+
+// The answer to one question asked on the command line: the four texts read as
+// the window reads its fields, and the one line the window would show for them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "logic/query.h"
+
+// The query the four texts make, exactly as ValidateQuery reads them; none when
+// any text is longer than an input field holds (kLongestFieldText), since the
+// window could not have been given it.
+std::optional<PointQuery> QueryFromTexts(std::string_view scale_text, std::string_view size_text,
+                                         std::string_view x_text, std::string_view y_text);
+
+// Why a valid point lies where it does, one sentence in UTF-8 without a newline.
+// A function rather than a text so that answers without a reason cost nothing.
+using ReasonFunction = std::string (*)(const PointQuery& query);
+
+// The reason of the region test, for check --explain.
+std::string MembershipReasonText(const PointQuery& query);
+
+// The exit status of an answer, as shell scripts test it: 0 when the point
+// belongs, 1 when it does not, 2 when the texts make no query.
+inline constexpr int kInsideStatus = 0;
+inline constexpr int kOutsideStatus = 1;
+inline constexpr int kInvalidStatus = 2;
+
+// Appends the answer to `query` to `out` as one line ending in "\n": the verdict
+// text, or kInvalidQueryText when there is no query. With a reason function a
+// valid query's line goes on after a tab with its reason; an invalid one has no
+// reason to give. Returns the answer's exit status.
+int AppendAnswer(std::string& out, const std::optional<PointQuery>& query, ReasonFunction reason);

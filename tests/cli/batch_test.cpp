@@ -1,0 +1,270 @@
+// Answering questions line by line: every answer is what ValidateQuery and
+// RegionContains give for the line's four texts, whatever separates them, and one
+// line of input always gets one line of answer.
+
+#include "cli/batch.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "logic/query.h"
+#include "logic/region.h"
+
+namespace {
+
+// A file in the temporary folder, removed with the object.
+class TemporaryFile {
+ public:
+  TemporaryFile() {
+    char name[] = "/tmp/tochka-batch.XXXXXX";
+    fd_ = mkstemp(name);
+    path_ = name;
+  }
+  ~TemporaryFile() {
+    close(fd_);
+    unlink(path_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  int fd() const { return fd_; }
+  const std::string& path() const { return path_; }
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+
+struct BatchRun {
+  std::optional<std::string> error;
+  std::string output;
+};
+
+BatchRun Answer(std::string_view input, ReasonFunction reason = nullptr) {
+  TemporaryFile in;
+  TemporaryFile out;
+  EXPECT_EQ(write(in.fd(), input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  lseek(in.fd(), 0, SEEK_SET);
+  BatchRun run;
+  run.error = AnswerLines(in.fd(), out.fd(), reason);
+  const off_t size = lseek(out.fd(), 0, SEEK_END);
+  run.output.resize(static_cast<std::size_t>(size));
+  EXPECT_EQ(pread(out.fd(), run.output.data(), run.output.size(), 0), size);
+  return run;
+}
+
+// The answer the window gives for one line's texts, worked out apart from the
+// batch reader: the whole line split at once, at every separator.
+std::string ExpectedAnswer(std::string_view line) {
+  std::vector<std::string_view> texts;
+  constexpr std::string_view kSeparators = " \t,;\r";
+  std::size_t start = line.find_first_not_of(kSeparators);
+  while (start != std::string_view::npos) {
+    const std::size_t end = std::min(line.find_first_of(kSeparators, start), line.size());
+    texts.push_back(line.substr(start, end - start));
+    start = line.find_first_not_of(kSeparators, end);
+  }
+  std::optional<PointQuery> query;
+  if (texts.size() == 4 && texts[0].size() <= kLongestFieldText &&
+      texts[1].size() <= kLongestFieldText && texts[2].size() <= kLongestFieldText &&
+      texts[3].size() <= kLongestFieldText)
+    query = ValidateQuery(texts[0], texts[1], texts[2], texts[3]);
+  if (!query)
+    return std::string(kInvalidQueryText);
+  return std::string(VerdictText(RegionContains(query->size, query->x, query->y)));
+}
+
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos)
+      end = text.size();
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+const std::string kInside(VerdictText(true));
+const std::string kOutside(VerdictText(false));
+const std::string kInvalid(kInvalidQueryText);
+
+struct LineCase {
+  std::string_view name;
+  std::string input;
+  std::string answers;
+};
+
+TEST(AnswerLines, AnswersEachLineAsTheWindowWould) {
+  const std::string longest_size = std::string(kLongestFieldText - 1, '0') + "5";
+  const std::string too_long_size = "0" + longest_size;
+  const LineCase cases[] = {
+      {"spaces", "20 5 -2 3\n", kInside + "\n"},
+      {"commas and spaces", "20, 5, -2, 3\n", kInside + "\n"},
+      {"semicolons", "20;5;-2;3\n", kInside + "\n"},
+      {"tabs and runs of mixed separators", "\t20 ;\t5,,-2 ; ;3\t\n", kInside + "\n"},
+      {"Windows line end", "20 5 -2 3\r\n", kInside + "\n"},
+      {"outside", "20 5 2 -3\n", kOutside + "\n"},
+      {"invalid query", "9 5 0 0\n", kInvalid + "\n"},
+      {"hexadecimal forms", "$14 0x5 -x2 X3\n", kInside + "\n"},
+      {"empty line", "\n", kInvalid + "\n"},
+      {"separators only", " ,;\t\n", kInvalid + "\n"},
+      {"three texts", "20 5 -2\n", kInvalid + "\n"},
+      {"five texts", "20 5 -2 3 4\n", kInvalid + "\n"},
+      {"last line without newline", "20 5 -2 3\n20 5 2 -3", kInside + "\n" + kOutside + "\n"},
+      {"no input", "", ""},
+      {"32-bit extremes", "20 5 -2147483648 2147483647\n10 20 0 -2147483648\n",
+       kOutside + "\n" + kOutside + "\n"},
+      {"one past the extremes", "20 5 2147483648 0\n", kInvalid + "\n"},
+      {"longest text a field holds", "20 " + longest_size + " -2 3\n", kInside + "\n"},
+      {"one character longer", "20 " + too_long_size + " -2 3\n20 5 -2 3\n",
+       kInvalid + "\n" + kInside + "\n"},
+      {"a million separators", "20" + std::string(1'000'000, ' ') + "5 -2 3\n", kInside + "\n"},
+      {"a text of a million characters", "20 5 " + std::string(1'000'000, '7') + " 3\n20 5 -2 3\n",
+       kInvalid + "\n" + kInside + "\n"},
+      {"bytes that make no text", std::string("20 5 \xff\x00 3\n", 10), kInvalid + "\n"},
+  };
+  for (const LineCase& test : cases) {
+    const BatchRun run = Answer(test.input);
+    EXPECT_FALSE(run.error) << test.name << ": " << run.error.value_or("");
+    EXPECT_EQ(run.output, test.answers) << test.name;
+  }
+}
+
+// Lines made of texts and separators of every kind, some of them invalid or
+// empty, and the 32-bit extremes, each answered as the library answers it.
+TEST(AnswerLines, GeneratedFileMatchesTheLibrary) {
+  const std::vector<std::string> texts{
+      "20", "5",         "-2",         "3",           "10",         "200",         "1",
+      "0",  "-0",        "+4",         "007",         "$1F",        "0x10",        "-x10",
+      "X3", "$FFFFFFFF", "2147483647", "-2147483648", "2147483648", "-2147483649", "4",
+      "-4", "65536",     "-3",         "1.5",         "abc",        "--5",         "$",
+      "0x", "12a",       "40000",      "-40000",      "\xd0\x96"};
+  const std::vector<std::string> scales{"10", "20", "$14", "+40", "200"};
+  const std::vector<std::string> sizes{"1", "5", "0x5", "2", "4"};
+  const std::vector<std::string> points{"0",  "1", "-1",  "2",         "-2",         "3",
+                                        "-3", "4", "-4",  "$FFFFFFFF", "2147483647", "-2147483648",
+                                        "-5", "5", "-x3", "40000",     "-40000"};
+  const std::vector<std::string> separators{" ", "\t", ",", ";", ", ", " ; ", "\t,\t", ";;", "   "};
+  std::mt19937 random(20);
+  const auto pick = [&](const std::vector<std::string>& from) {
+    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+  };
+  std::string input;
+  std::vector<std::string> lines;
+  for (int i = 0; i < 20'000; ++i) {
+    std::string line;
+    const int kind = std::uniform_int_distribution<int>(0, 19)(random);
+    if (kind == 0) {
+      lines.push_back(line);  // an empty line
+      continue;
+    }
+    // Mostly four texts, sometimes three or five.
+    const int count = kind == 1 ? 3 : kind == 2 ? 5 : 4;
+    if (kind % 5 == 3)
+      line += pick(separators);
+    for (int t = 0; t < count; ++t) {
+      if (t > 0)
+        line += pick(separators);
+      // Mostly texts of a valid query, so that every verdict comes up often.
+      const bool usual = kind % 4 != 1;
+      line += !usual ? pick(texts) : t == 0 ? pick(scales) : t == 1 ? pick(sizes) : pick(points);
+    }
+    if (kind % 7 == 4)
+      line += pick(separators);
+    if (kind == 6)
+      line += '\r';
+    lines.push_back(line);
+  }
+  for (const std::string& line : lines)
+    input += line + "\n";
+
+  const BatchRun run = Answer(input);
+  ASSERT_FALSE(run.error) << *run.error;
+  const std::vector<std::string> answers = Lines(run.output);
+  ASSERT_EQ(answers.size(), lines.size());
+  int inside = 0;
+  int outside = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_EQ(answers[i], ExpectedAnswer(lines[i])) << "line " << i + 1 << ": " << lines[i];
+    inside += answers[i] == kInside;
+    outside += answers[i] == kOutside;
+  }
+  // The file asks every kind of question.
+  EXPECT_GT(inside, 100);
+  EXPECT_GT(outside, 100);
+  EXPECT_GT(static_cast<int>(lines.size()) - inside - outside, 100);
+}
+
+std::string TestReason(const PointQuery& query) {
+  return "причина " + std::to_string(query.x) + ";" + std::to_string(query.y);
+}
+
+TEST(AnswerLines, ReasonFollowsValidAnswersAfterATab) {
+  const BatchRun run = Answer("20 5 -2 3\n20 5 2 -3\nпять\n", TestReason);
+  ASSERT_FALSE(run.error);
+  EXPECT_EQ(run.output,
+            kInside + "\tпричина -2;3\n" + kOutside + "\tпричина 2;-3\n" + kInvalid + "\n");
+}
+
+TEST(AnswerLines, AnswersEachLineBeforeTheNextArrives) {
+  int questions[2];
+  int answers[2];
+  ASSERT_EQ(pipe(questions), 0);
+  ASSERT_EQ(pipe(answers), 0);
+  std::optional<std::string> error;
+  std::thread reader([&] {
+    error = AnswerLines(questions[0], answers[1], nullptr);
+    close(answers[1]);
+  });
+  // Each answer must come while the input stays open, as at a terminal.
+  for (const auto& [question, answer] :
+       {std::pair{"20 5 -2 3\n", kInside}, {"20;5;2;-3\n", kOutside}}) {
+    ASSERT_EQ(write(questions[1], question, std::strlen(question)),
+              static_cast<ssize_t>(std::strlen(question)));
+    pollfd ready{answers[0], POLLIN, 0};
+    ASSERT_EQ(poll(&ready, 1, 20'000), 1) << "no answer to " << question;
+    std::string got(answer.size() + 1, '\0');
+    ASSERT_EQ(read(answers[0], got.data(), got.size()), static_cast<ssize_t>(got.size()));
+    EXPECT_EQ(got, answer + "\n");
+  }
+  close(questions[1]);
+  reader.join();
+  close(questions[0]);
+  close(answers[0]);
+  EXPECT_FALSE(error);
+}
+
+TEST(AnswerLines, SaysWhyWhenReadingOrWritingFails) {
+  const int folder = open("/tmp", O_RDONLY | O_DIRECTORY);
+  TemporaryFile out;
+  const std::optional<std::string> read_error = AnswerLines(folder, out.fd(), nullptr);
+  close(folder);
+  ASSERT_TRUE(read_error);
+  EXPECT_NE(read_error->find("прочитать"), std::string::npos) << *read_error;
+
+  TemporaryFile in;
+  ASSERT_EQ(write(in.fd(), "20 5 -2 3\n", 10), 10);
+  lseek(in.fd(), 0, SEEK_SET);
+  const int full = open("/dev/full", O_WRONLY);
+  const std::optional<std::string> write_error = AnswerLines(in.fd(), full, nullptr);
+  close(full);
+  ASSERT_TRUE(write_error);
+  EXPECT_NE(write_error->find("записать"), std::string::npos) << *write_error;
+}
+
+}  // namespace
