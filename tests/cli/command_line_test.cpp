@@ -185,8 +185,8 @@ TEST(ParseCommandLine, RefusesArgumentsThatMakeNoCommand) {
 
 TEST(HelpText, NamesEveryCommandAndOption) {
   const QString help = HelpText();
-  for (const char* word : {"check M R X Y", "draw [-o ФАЙЛ] M R X Y", "--help", "--version",
-                           "--output", "xvfb-run -a tochka"})
+  for (const char* word : {"check [--explain] M R X Y", "--explain", "draw [-o ФАЙЛ] M R X Y",
+                           "--help", "--version", "--output", "xvfb-run -a tochka"})
     EXPECT_TRUE(help.contains(QString::fromUtf8(word))) << word;
   // Qt's own options are taken but not offered.
   EXPECT_FALSE(help.contains(QStringLiteral("--platform")));
