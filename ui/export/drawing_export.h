@@ -30,7 +30,7 @@ class DrawingExport : public QObject {
   QAction* CopyAction() const { return copy_; }
   QAction* SaveAction() const { return save_; }
 
-  // Puts the drawing on the clipboard, as an image and as PNG data.
+  // Puts the drawing on the clipboard as PNG data.
   void CopyDrawing() const;
   // Asks for a file and writes the drawing there; reports a failure.
   void SaveDrawing() const;
