@@ -46,9 +46,12 @@ QString ChooseInDialog(QWidget* parent, const QString& proposed_path) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return {};
   const QString chosen = dialog.selectedFiles().constFirst();
-  // Where nothing can be saved, the save says why without asking first.
+  // Where nothing can be saved, or the file cannot be replaced, the save says
+  // why without asking first.
   const QString target = SaveTarget(chosen);
-  if (!UnusableSaveTarget(target) && QFileInfo::exists(target) && !ConfirmReplace(parent, target))
+  const QFileInfo existing(target);
+  if (!UnusableSaveTarget(target) && existing.exists() && existing.isWritable() &&
+      !ConfirmReplace(parent, target))
     return {};
   return chosen;
 }
