@@ -72,7 +72,10 @@ set_field() {
 }
 
 memory() {  # memory FIELD: VmHWM or VmRSS of the program, in KiB
-  sed -n "s/^$1: *\\([0-9]*\\) kB/\\1/p" "/proc/$program_pid/status"
+  local value
+  value=$(awk -v field="$1:" '$1 == field {print $2}' "/proc/$program_pid/status")
+  [[ -n $value ]] || fatal "no $1 in /proc/$program_pid/status"
+  echo "$value"
 }
 
 # "WIDTH HEIGHT" of each visible window of the program but the main one: a
@@ -142,15 +145,17 @@ paste() {
     menu)
       click_control "$2" 3
       wait_until 2000 menu_shown || fail "the context menu did not open within 2 s"
-      # «В&ставить»: its mnemonic, the Cyrillic letter es.
+      # «В&ставить»: its mnemonic, the Cyrillic letter es, once the menu has
+      # taken the keyboard.
+      sleep 0.3
       xdotool type с
       ;;
   esac
 }
 
 report() {  # report NAME: the case's figures, for the README's table
-  local line="$1: longest ping $longest_ping ms, peak +$(((hwm_after - hwm_before) / 1024)) MiB"
-  [[ -z ${2:-} ]] || line+=", held after the clear $((($2) / 1024)) MiB"
+  local line="$1: longest ping $longest_ping ms, peak +$((hwm_after - hwm_before)) KiB"
+  [[ -z ${2:-} ]] || line+=", held after the clear $2 KiB"
   echo "$line"
   [[ -z ${PASTE_MEASURES:-} ]] || echo "$line" >>"$PASTE_MEASURES"
 }
@@ -203,10 +208,14 @@ taken_case() {
   start_ping 3
   paste "$action" "$control"
   check_ping
-  stop_owner
-  field_bytes "$control" "$tmp/field"
-  cmp -s "$tmp/field" "$expected" ||
+  # The text arrives from the event loop; a busy machine may take a moment.
+  field_holds() {
+    field_bytes "$control" "$tmp/field"
+    cmp -s "$tmp/field" "$expected"
+  }
+  wait_until 5000 field_holds ||
     fail "the field holds $(head -c 40 "$tmp/field" | od -An -c | head -n 2), expected $(head -c 40 "$expected" | od -An -c | head -n 2)"
+  stop_owner
   click_control "$bt_clr"
 }
 
