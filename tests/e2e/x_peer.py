@@ -194,7 +194,7 @@ def ping(window_id, seconds):
     target = peer.d.create_resource_object("window", window_id)
     protocols, ping_atom = peer.atom("WM_PROTOCOLS"), peer.atom("_NET_WM_PING")
     # Qt answers to the root window, for StructureNotify (Qt 6.4) or
-    # SubstructureNotify (as the window manager specification has it).
+    # SubstructureNotify (as EWMH has it).
     peer.root.change_attributes(event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
     peer.d.flush()
     longest, serial = 0.0, 1
