@@ -2,7 +2,8 @@
 
 #include <QApplication>
 
-#include "display.h"
+#include "app/display.h"
+#include "app/start_watchdog.h"
 #include "ui/startup.h"
 
 int RunWindow(int& argc, char** argv, bool platform_named) {
@@ -11,7 +12,9 @@ int RunWindow(int& argc, char** argv, bool platform_named) {
     return kNoDisplayExitStatus;
   }
   PlatformStartGuard platform_start;
+  StartWatchdog watchdog;
   QApplication app(argc, argv);
+  watchdog.Release();
   platform_start.Release();
   const std::unique_ptr<TFrm1> Frm1 = StartProgram(app);
   Frm1->show();

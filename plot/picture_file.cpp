@@ -5,22 +5,46 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 namespace {
-
-const QString kWriteFailed = QStringLiteral("Данные не удалось записать: возможно, диск заполнен.");
 
 QString Quoted(const QString& path) {
   return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path));
 }
 
-// Why no file can be made at the path, as far as the names on the way tell: the
-// target is a folder, a folder on the way is missing or is a file.
-std::optional<QString> UnusablePath(const QString& path) {
+// Why the written data did not reach the disk, as far as the disk tells.
+QString WriteFailure(const QString& folder, qint64 needed) {
+  const QStorageInfo storage(folder);
+  if (storage.isValid() && storage.isReadOnly())
+    return QStringLiteral("Диск с папкой %1 доступен только для чтения.").arg(Quoted(folder));
+  if (storage.isValid() && storage.bytesAvailable() < needed)
+    return QStringLiteral("На диске с папкой %1 не хватает места.").arg(Quoted(folder));
+  return QStringLiteral("Данные не удалось записать на диск.");
+}
+
+}  // namespace
+
+QString SaveTarget(const QString& path) {
+  QFileInfo info(path);
+  // A chain of links ends somewhere, even where its last target does not
+  // exist yet; a loop is cut short and reported as it stands.
+  for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
+    info.setFile(info.symLinkTarget());
+  return info.absoluteFilePath();
+}
+
+std::optional<QString> UnusableSaveTarget(const QString& path) {
   const QFileInfo target(path);
   if (target.isDir())
     return QStringLiteral("%1 — это папка, а не файл.").arg(Quoted(path));
-  // The nearest part of the path that exists tells which of the two it is.
+  if (target.exists() && !target.isFile()) {
+    return QStringLiteral(
+               "%1 — это не обычный файл (канал, устройство или сокет): рисунок в него не "
+               "сохраняется.")
+        .arg(Quoted(path));
+  }
+  // The nearest part of the path that exists tells what is wrong on the way.
   QString existing = target.absolutePath();
   while (!QFileInfo::exists(existing) && !QDir(existing).isRoot())
     existing = QFileInfo(existing).absolutePath();
@@ -31,15 +55,20 @@ std::optional<QString> UnusablePath(const QString& path) {
   return std::nullopt;
 }
 
-}  // namespace
-
 std::optional<QString> WritePng(const QImage& picture, const QString& path) {
-  if (std::optional<QString> unusable = UnusablePath(path))
+  const QString target = SaveTarget(path);
+  if (std::optional<QString> unusable = UnusableSaveTarget(target))
     return unusable;
 
-  QSaveFile file(path);
+  const QString folder = QFileInfo(target).absolutePath();
+  QSaveFile file(target);
   if (!file.open(QIODevice::WriteOnly)) {
-    const QString folder = QFileInfo(path).absolutePath();
+    const QFileInfo existing(target);
+    if (existing.exists() && !existing.isWritable())
+      return QStringLiteral("Файл %1 доступен только для чтения.").arg(Quoted(target));
+    const QStorageInfo storage(folder);
+    if (storage.isValid() && storage.isReadOnly())
+      return QStringLiteral("Диск с папкой %1 доступен только для чтения.").arg(Quoted(folder));
     if (!QFileInfo(folder).isWritable())
       return QStringLiteral("Нет прав на запись в папку %1.").arg(Quoted(folder));
     return QStringLiteral("Файл не удалось создать в папке %1.").arg(Quoted(folder));
@@ -49,12 +78,14 @@ std::optional<QString> WritePng(const QImage& picture, const QString& path) {
   const bool device_failed = file.error() != QFileDevice::NoError;
   if (device_failed || !encoded) {
     // Without commit() the temporary file is removed and the target stays as it was.
+    const qint64 written = file.pos();
     file.cancelWriting();
-    return device_failed ? kWriteFailed
+    return device_failed ? WriteFailure(folder, written + 1)
                          : QStringLiteral("Рисунок не удалось записать в формате PNG.");
   }
+  const qint64 written = file.size();
   if (!file.commit())
-    return kWriteFailed;
+    return WriteFailure(folder, written);
   return std::nullopt;
 }
 

@@ -3,15 +3,25 @@
 // A picture as PNG: as data, and written as a file all or nothing. The file's
 // data goes to a temporary file beside the target, which takes the target's name
 // only once everything is written, so a failed save leaves neither a partial file
-// nor a damaged older one.
+// nor a damaged older one. A symbolic link is written through, as editors do: its
+// target gets the picture and the link stays a link.
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <optional>
 
-// Writes the picture to the path as PNG. Gives nothing when the file is written,
-// otherwise the reason, a Russian sentence for the user.
+// The file a save to the path writes: the path itself, or where the symbolic
+// links it names lead.
+QString SaveTarget(const QString& path);
+
+// Why nothing can be saved at the path, before anything is asked or written: the
+// target is a folder, a FIFO, a device or a socket, a folder on the way is
+// missing or is a file. Nothing when a file may be written there.
+std::optional<QString> UnusableSaveTarget(const QString& path);
+
+// Writes the picture to the path's target as PNG. Gives nothing when the file is
+// written, otherwise the reason, a Russian sentence for the user.
 std::optional<QString> WritePng(const QImage& picture, const QString& path);
 
 // The picture encoded as PNG, for the clipboard and for standard output.

@@ -100,6 +100,9 @@ shot answered "$drawing"
 step="Ctrl+C after the search"
 xdotool key ctrl+c
 wait_until 3000 clipboard_has_png || fatal "the clipboard offers no image/png after Ctrl+C"
+# PNG bytes made at the copy, and no image format converted at each request.
+other_images=$(clipboard -t TARGETS | grep '^image/' | grep -vx 'image/png' || true)
+[[ -z $other_images ]] || fail "the clipboard offers converted formats too: $other_images"
 timeout 5 xclip -o -selection clipboard -t image/png >"$tmp/copied.png"
 same_picture "$tmp/copied.png" "$tmp/answered.png" ||
   fail "the copied picture differs from the drawing on the screen"

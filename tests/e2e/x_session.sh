@@ -14,6 +14,7 @@ readonly window_title="Нахождение точки на графике"
 readonly client_width=645 client_height=419
 
 xvfb_pid="" program_pid="" failures=0
+program_args=()
 step="starting"
 # Further processes to end at exit, started by the sourcing script.
 extra_pids=()
@@ -90,10 +91,12 @@ start_x_server() {
 }
 
 # start_program [VAR=VALUE...]: the program on the X server, with the given
-# environment added, and the position of its window.
+# environment added and the words of `program_args` as its arguments, and the
+# position of its window.
 start_program() {
   mkdir -p -m 700 "$tmp/runtime"
-  env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" "$@" "$program" >"$tmp/program.log" 2>&1 &
+  env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" "$@" "$program" "${program_args[@]}" \
+    >"$tmp/program.log" 2>&1 &
   program_pid=$!
 
   find_window() {

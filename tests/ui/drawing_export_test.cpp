@@ -2,6 +2,7 @@
 // left of the panels, pixel for pixel; a save that fails says why and leaves no
 // file; nothing of the window's state changes; Ctrl+C in a field copies text.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAccessible>
@@ -23,6 +24,7 @@
 
 #include "plot/colors.h"
 #include "plot/geometry.h"
+#include "plot/picture_file.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_test_main.h"
 #include "ui/export/drawing_export.h"
@@ -145,14 +147,17 @@ class DrawingExportTest : public QObject {
     const WindowDriver::Snapshot before = driver_->Take();
     PressOnFocus(Qt::Key_C);
     const QMimeData* copied = QApplication::clipboard()->mimeData();
-    QVERIFY(copied && copied->hasImage());
-    ExpectTheDrawing(qvariant_cast<QImage>(copied->imageData()));
-    QVERIFY(copied->formats().contains(QStringLiteral("image/png")));
-    ExpectTheDrawing(QImage::fromData(copied->data(QStringLiteral("image/png")), "PNG"));
+    // PNG bytes only, made at the copy: no format that would be converted
+    // anew at each request.
+    QVERIFY(copied);
+    QCOMPARE(copied->formats(), QStringList({QStringLiteral("image/png")}));
+    const QByteArray png = copied->data(QStringLiteral("image/png"));
+    ExpectTheDrawing(QImage::fromData(png, "PNG"));
+    QVERIFY(copied->data(QStringLiteral("image/png")).constData() == png.constData());
     // The caption lies above the image: the axis it covers on screen is in
     // the picture.
     if (state == QStringLiteral("rejected")) {
-      const QImage picture = qvariant_cast<QImage>(copied->imageData());
+      const QImage picture = QImage::fromData(png, "PNG");
       QCOMPARE(picture.pixel(kPlotOrigin, 190), clRed);
     }
     QVERIFY(driver_->Take() == before);
@@ -192,6 +197,7 @@ class DrawingExportTest : public QObject {
     PressOnFocus(Qt::Key_C);
     QCOMPARE(QApplication::clipboard()->text(), copied.isEmpty() ? kept : copied);
     QVERIFY(!QApplication::clipboard()->mimeData()->hasImage());
+    QVERIFY(!QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("image/png")));
   }
 
   // The menu of the plot field: a right click, or the menu key on the window
@@ -244,7 +250,8 @@ class DrawingExportTest : public QObject {
     QCOMPARE(texts, expected);
     QCOMPARE(names, expected);
     QCOMPARE(shortcuts, QStringList({QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+S")}));
-    ExpectTheDrawing(QApplication::clipboard()->image());
+    ExpectTheDrawing(QImage::fromData(
+        QApplication::clipboard()->mimeData()->data(QStringLiteral("image/png")), "PNG"));
     QVERIFY(driver_->Take() == before);
   }
 
@@ -304,6 +311,16 @@ class DrawingExportTest : public QObject {
                                                 << "«%1/file» — это файл, а не папка.";
     QTest::newRow("a folder without write permission") << "locked/график.png"
                                                        << "Нет прав на запись в папку «%1/locked».";
+    QTest::newRow("a read-only file") << "readonly.png"
+                                      << "Файл «%1/readonly.png» доступен только для чтения.";
+    const QString not_regular = QStringLiteral(
+        "«%1/fifo» — это не обычный файл (канал, устройство или сокет): рисунок в него не "
+        "сохраняется.");
+    QTest::newRow("a FIFO") << "fifo" << not_regular;
+    QTest::newRow("a link to a FIFO") << "link-to-fifo" << not_regular;
+    QTest::newRow("a device") << "/dev/null"
+                              << "«/dev/null» — это не обычный файл (канал, устройство или "
+                                 "сокет): рисунок в него не сохраняется.";
   }
   void failedSaveSaysWhy() {
     QFETCH(QString, target);
@@ -316,11 +333,21 @@ class DrawingExportTest : public QObject {
     file.close();
     const QString locked = root.filePath(QStringLiteral("locked"));
     QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
-    if (target.startsWith(QStringLiteral("locked")) && geteuid() == 0)
+    QFile readonly(root.filePath(QStringLiteral("readonly.png")));
+    QVERIFY(readonly.open(QIODevice::WriteOnly));
+    readonly.write("older");
+    readonly.close();
+    QVERIFY(QFile::setPermissions(readonly.fileName(), QFile::ReadOwner));
+    const QString fifo = root.filePath(QStringLiteral("fifo"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(QFile::link(fifo, root.filePath(QStringLiteral("link-to-fifo"))));
+    if ((target.startsWith(QStringLiteral("locked")) ||
+         target.startsWith(QStringLiteral("readonly"))) &&
+        geteuid() == 0)
       QSKIP("permissions do not hold back root");
 
     Reach(QStringLiteral("answered"));
-    const QString path = root.filePath(target);
+    const QString path = target.startsWith(u'/') ? target : root.filePath(target);
     Export().SetFileChooser([&](QWidget*, const QString&) { return path; });
     const QStringList listing = Listing(root.path());
     const WindowDriver::Snapshot before = driver_->Take();
@@ -339,7 +366,50 @@ class DrawingExportTest : public QObject {
     QCOMPARE(text, QStringLiteral("Не удалось сохранить рисунок в файл «%1».\n%2")
                        .arg(path, reason.arg(root.path())));
     QCOMPARE(Listing(root.path()), listing);
+    QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    QCOMPARE(QFileInfo(readonly.fileName()).size(), 5);
     QVERIFY(driver_->Take() == before);
+  }
+
+  // A symbolic link is written through, as editors do: its target holds the
+  // drawing, and the link stays a link. So does a link to a link, and a link to
+  // a file not there yet.
+  void saveWritesThroughALink_data() {
+    QTest::addColumn<bool>("target_exists");
+    QTest::addColumn<bool>("two_links");
+    QTest::newRow("a link to an older file") << true << false;
+    QTest::newRow("a link to a link") << true << true;
+    QTest::newRow("a link to a file not there yet") << false << false;
+  }
+  void saveWritesThroughALink() {
+    QFETCH(bool, target_exists);
+    QFETCH(bool, two_links);
+    const QDir root(folder_->path());
+    QVERIFY(root.mkdir(QStringLiteral("real")));
+    const QString target = root.filePath(QStringLiteral("real/график.png"));
+    if (target_exists) {
+      QFile older(target);
+      QVERIFY(older.open(QIODevice::WriteOnly));
+      older.write(QByteArray(100, 'x'));
+    }
+    const QString link = root.filePath(QStringLiteral("link.png"));
+    QVERIFY(QFile::link(target, link));
+    QString chosen = link;
+    if (two_links) {
+      chosen = root.filePath(QStringLiteral("link-to-link.png"));
+      QVERIFY(QFile::link(link, chosen));
+    }
+    QCOMPARE(SaveTarget(chosen), target);
+    Reach(QStringLiteral("answered"));
+    Export().SetFileChooser([&](QWidget*, const QString&) { return chosen; });
+    const bool opened =
+        HandleWhatOpens([&] { Export().SaveDrawing(); }, [](QWidget* shown) { shown->close(); });
+    QVERIFY(!opened);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    QImage saved;
+    QVERIFY(saved.load(target, "PNG"));
+    ExpectTheDrawing(saved);
   }
 
   void cancelWritesNothing() {

@@ -17,9 +17,24 @@
 
 namespace {
 
+// Asks whether to replace the file a save would write, naming it: for a
+// symbolic link, the file the link leads to.
+bool ConfirmReplace(QWidget* parent, const QString& target) {
+  QMessageBox box(
+      QMessageBox::Question, QStringLiteral("Сохранение рисунка"),
+      QStringLiteral("Файл «%1» уже существует. Заменить?").arg(QDir::toNativeSeparators(target)),
+      QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 QString ChooseInDialog(QWidget* parent, const QString& proposed_path) {
   QFileDialog dialog(parent, QStringLiteral("Сохранение рисунка"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // The dialog would ask about the name as typed, and about a FIFO or a device
+  // as about any file; the question is asked below, about what would be
+  // replaced, and only where a picture can be saved at all.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(QStringLiteral("Рисунок PNG (*.png)"));
@@ -28,7 +43,15 @@ QString ChooseInDialog(QWidget* parent, const QString& proposed_path) {
   dialog.selectFile(proposed_path);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return {};
-  return dialog.selectedFiles().constFirst();
+  const QString chosen = dialog.selectedFiles().constFirst();
+  // Where nothing can be saved, or the file cannot be replaced, the save says
+  // why without asking first.
+  const QString target = SaveTarget(chosen);
+  const QFileInfo existing(target);
+  if (!UnusableSaveTarget(target) && existing.exists() && existing.isWritable() &&
+      !ConfirmReplace(parent, target))
+    return {};
+  return chosen;
 }
 
 }  // namespace
@@ -56,11 +79,11 @@ DrawingExport::DrawingExport(QWidget* window, QWidget* field, std::function<QIma
 }
 
 void DrawingExport::CopyDrawing() const {
-  const QImage picture = drawing_();
+  // PNG only, encoded once here. Offered as an image, the picture would be
+  // offered in every format Qt writes, each encoded anew at every request, and
+  // a program asking again and again would keep the window busy.
   auto* data = new QMimeData;
-  data->setImageData(picture);
-  // PNG as such, for programs that ask the clipboard for that format by name.
-  data->setData(QStringLiteral("image/png"), PngData(picture));
+  data->setData(QStringLiteral("image/png"), PngData(drawing_()));
   QApplication::clipboard()->setMimeData(data);
 }
 

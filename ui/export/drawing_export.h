@@ -27,7 +27,7 @@ class DrawingExport : public QObject {
   // picture is taken from `drawing` each time it is needed.
   DrawingExport(QWidget* window, QWidget* field, std::function<QImage()> drawing);
 
-  // Puts the drawing on the clipboard, as an image and as PNG data.
+  // Puts the drawing on the clipboard as PNG data.
   void CopyDrawing() const;
   // Asks for a file and writes the drawing there; reports a failure.
   void SaveDrawing() const;

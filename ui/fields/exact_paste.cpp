@@ -1,6 +1,5 @@
 #include "ui/fields/exact_paste.h"
 
-#include <QAction>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -8,34 +7,55 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStringDecoder>
 
+#include "ui/fields/field_context_menu.h"
+#include "ui/fields/field_length_guard.h"
 #include "ui/x11/x11_selection.h"
 
 namespace {
 
-// Where another program owns the text on X, its bytes are fetched directly;
-// what this program copied itself, or what any other platform offers, Qt hands
-// over unchanged.
-std::optional<QString> TextFromX11Owner(QClipboard::Mode mode) {
-  if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-    return std::nullopt;
-  const QClipboard* clipboard = QGuiApplication::clipboard();
-  const bool own =
-      mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
-  if (own)
-    return std::nullopt;
-  const std::optional<QByteArray> bytes = ReadX11SelectionUtf8(
-      mode == QClipboard::Selection ? X11Selection::kPrimary : X11Selection::kClipboard);
-  if (!bytes)
-    return std::nullopt;
-  return DecodeUtf8Exactly(*bytes);
+// UTF-8 never needs more than four bytes for a UTF-16 code unit, so a longer
+// offer cannot fit into a field, whatever it holds; it is refused unread.
+constexpr qsizetype kMaxPasteBytes = qsizetype{4} * kFieldLengthLimit;
+
+// One reader for the whole program, so that a new paste, into any field,
+// replaces one still under way.
+X11SelectionReader& Reader() {
+  static QPointer<X11SelectionReader> reader;
+  if (!reader)
+    reader = new X11SelectionReader(qApp);
+  return *reader;
 }
 
-void InsertExactly(QLineEdit& field, QClipboard::Mode mode) {
-  if (field.isReadOnly())
-    return;
-  field.insert(ExactClipboardText(mode));
+bool OwnedHere(QClipboard::Mode mode) {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  return mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
+}
+
+// Where no other X client owns the text, Qt hands over what it holds unchanged:
+// this program's own copy, or any other platform's clipboard.
+QString QtClipboardText(QClipboard::Mode mode) {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+  return data != nullptr ? data->text() : QString();
+}
+
+void TakeReadText(QLineEdit& field, SelectionReadEnd end, const QByteArray& bytes) {
+  switch (end) {
+    case SelectionReadEnd::kText:
+      // The field's length guard refuses a decoded text that is still too long.
+      field.insert(DecodeUtf8Exactly(bytes));
+      break;
+    case SelectionReadEnd::kNoText:
+      break;
+    case SelectionReadEnd::kTooLarge:
+      ShowUnderField(field, FieldTooLongMessage(kFieldLengthLimit));
+      break;
+    case SelectionReadEnd::kNoAnswer:
+      ShowUnderField(field, ClipboardSilentMessage());
+      break;
+  }
 }
 
 class ExactPaster : public QObject {
@@ -49,7 +69,7 @@ class ExactPaster : public QObject {
     switch (event->type()) {
       case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-          InsertExactly(field_, QClipboard::Clipboard);
+          PasteInto(field_, QClipboard::Clipboard);
           return true;
         }
         return false;
@@ -57,50 +77,61 @@ class ExactPaster : public QObject {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
             QGuiApplication::clipboard()->supportsSelection()) {
           field_.deselect();
-          InsertExactly(field_, QClipboard::Selection);
+          PasteInto(field_, QClipboard::Selection);
           return true;
         }
         return false;
-      case QEvent::ContextMenu:
-        ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+      case QEvent::ContextMenu: {
+        QMenu* menu =
+            MakeFieldContextMenu(field_, [this] { PasteInto(field_, QClipboard::Clipboard); });
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
+      }
       default:
         return false;
     }
   }
 
  private:
-  // The field's own menu, with its paste entry pasting exactly.
-  void ShowContextMenu(QPoint where) {
-    QMenu* menu = field_.createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction* action : menu->actions()) {
-      if (action->objectName() == QStringLiteral("edit-paste")) {
-        QObject::disconnect(action, &QAction::triggered, &field_, nullptr);
-        QObject::connect(action, &QAction::triggered, &field_,
-                         [this] { InsertExactly(field_, QClipboard::Clipboard); });
-      }
-    }
-    menu->popup(where);
-  }
-
   QLineEdit& field_;
 };
 
 }  // namespace
+
+QString ClipboardSilentMessage() {
+  return QStringLiteral(
+      "Буфер обмена не ответил за 2 секунды: программа, из которой копировали, не отдала "
+      "текст. Текст поля не изменился.");
+}
 
 QString DecodeUtf8Exactly(const QByteArray& bytes) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
   return decoder.decode(bytes);
 }
 
-QString ExactClipboardText(QClipboard::Mode mode) {
-  if (std::optional<QString> text = TextFromX11Owner(mode))
-    return *std::move(text);
-  const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
-  return data != nullptr ? data->text() : QString();
+void PasteInto(QLineEdit& field, QClipboard::Mode mode) {
+  if (field.isReadOnly())
+    return;
+  X11SelectionReader& reader = Reader();
+  if (OwnedHere(mode) || !X11SelectionReader::Available()) {
+    reader.Cancel();
+    field.insert(QtClipboardText(mode));
+    return;
+  }
+  const X11Selection selection =
+      mode == QClipboard::Selection ? X11Selection::kPrimary : X11Selection::kClipboard;
+  reader.Start(
+      selection, kMaxPasteBytes, kPasteTimeout,
+      [target = QPointer<QLineEdit>(&field)](SelectionReadEnd end, const QByteArray& bytes) {
+        if (target)
+          TakeReadText(*target, end, bytes);
+      });
 }
 
 void PasteExactly(QLineEdit& field) {
+  // A drop would hand over Qt's converted text, read while the window waits;
+  // text comes in by pasting only.
+  field.setAcceptDrops(false);
   field.installEventFilter(new ExactPaster(field));
 }

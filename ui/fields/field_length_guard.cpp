@@ -31,11 +31,12 @@ QString FieldTooLongMessage(int limit) {
       .arg(QLocale(QLocale::Russian).toString(limit));
 }
 
+void ShowUnderField(QLineEdit& field, const QString& message) {
+  QToolTip::showText(field.mapToGlobal(QPoint(0, field.height())), message, &field);
+}
+
 void GuardFieldLength(QLineEdit& field, int limit) {
   field.setValidator(new LengthValidator(limit, &field));
-  QObject::connect(&field, &QLineEdit::inputRejected, &field, [&field, limit] {
-    // Under the field, so that it hides neither the field nor its caption.
-    QToolTip::showText(field.mapToGlobal(QPoint(0, field.height())), FieldTooLongMessage(limit),
-                       &field);
-  });
+  QObject::connect(&field, &QLineEdit::inputRejected, &field,
+                   [&field, limit] { ShowUnderField(field, FieldTooLongMessage(limit)); });
 }

@@ -24,6 +24,10 @@ inline constexpr int kFieldLengthLimit = static_cast<int>(kLongestFieldText);
 // The explanation shown when an edit is refused.
 QString FieldTooLongMessage(int limit);
 
+// Shows a refusal's explanation as a tooltip under the field, so that it hides
+// neither the field nor its caption.
+void ShowUnderField(QLineEdit& field, const QString& message);
+
 // Makes the field refuse any edit that would leave it holding more than `limit`
 // code units, and explain the refusal.
 void GuardFieldLength(QLineEdit& field, int limit = kFieldLengthLimit);

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# What saving the drawing refuses, in the real program through its save dialog:
+# a FIFO is refused before any question and stays a FIFO; a read-only file is
+# refused without a question and stays as it was; a symbolic link's question
+# comes up, and answered, writes the file the link leads to. The program runs as
+# the user nobody, so that file permissions hold it back as they hold back a
+# user. The texts of the messages are checked by drawing_export_test; here, that
+# each comes up where it should, and that no question comes before a refusal.
+#
+# Usage: save_refusals_test.sh PATH/TO/tochka
+
+set -euo pipefail
+
+if [[ $# -ne 1 ]]; then
+  echo "usage: $0 PATH/TO/tochka" >&2
+  exit 2
+fi
+readonly tochka=$1
+# shellcheck source=prerequisites.sh
+source "$(dirname "$0")/prerequisites.sh"
+require_tools "xvfb, xdotool, xclip, x11-utils and util-linux" \
+  Xvfb xdotool xclip xwininfo setpriv timeout
+require_program "$tochka"
+
+tmp=$(mktemp -d /tmp/tochka-save-e2e.XXXXXX)
+# The program, as nobody, reaches its folder and its runtime folder only.
+chmod 711 "$tmp"
+shared="$tmp/shared"
+mkdir -m 777 "$shared"
+mkdir -m 700 "$tmp/runtime"
+chown nobody "$tmp/runtime"
+program=$(command -v setpriv)
+source "$(dirname "$0")/x_session.sh"
+program_args=(--reuid=65534 --regid=65534 --clear-groups "$tochka")
+
+clipboard() { timeout 2 xclip -o -selection clipboard 2>/dev/null || true; }
+titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+shown() { [[ -n $(titled "$1") ]]; }
+gone() { [[ -z $(titled "$1") ]]; }
+focused() { [[ -n $(titled "$1") && $(xdotool getwindowfocus 2>/dev/null) == "$(titled "$1")" ]]; }
+
+# save_to PATH: Ctrl+S, the path typed into the dialog, Enter.
+save_to() {
+  # Without a window manager nothing hands the X focus back to the window once
+  # a dialog has closed; a click on its background does.
+  xdotool mousemove $((win_x + 412)) $((win_y + 200)) click 1
+  xdotool key ctrl+s
+  wait_until 5000 shown "Сохранение рисунка" || fatal "no save dialog within 5 s"
+  wait_until 5000 focused "Сохранение рисунка" || fatal "the save dialog took no keyboard"
+  xdotool key ctrl+a
+  xdotool type -- "$1"
+  xdotool key Return
+}
+
+# expect_box TITLE: a message box so titled comes up and takes the keyboard.
+expect_box() {
+  wait_until 5000 focused "$1" || fail "no box \"$1\" took the keyboard within 5 s"
+}
+
+start_x_server
+start_program HOME="$shared"
+
+step="saving onto a FIFO"
+mkfifo -m 666 "$shared/pipe.png"
+save_to "$shared/pipe.png"
+wait_until 5000 gone "Сохранение рисунка" || fail "the dialog stayed, or a question was asked"
+expect_box "Рисунок не сохранён"
+xdotool key Return
+[[ -p $shared/pipe.png ]] || fail "the FIFO is no longer a FIFO"
+
+step="saving onto a read-only file"
+printf 'older' >"$shared/readonly.png"
+chmod 444 "$shared/readonly.png"
+save_to "$shared/readonly.png"
+# No question first: the file cannot be replaced.
+wait_until 5000 gone "Сохранение рисунка" || fail "the dialog stayed, or a question was asked"
+expect_box "Рисунок не сохранён"
+xdotool key Return
+[[ $(cat "$shared/readonly.png") == older ]] || fail "the read-only file changed"
+
+step="saving onto a symbolic link"
+mkdir -m 777 "$shared/real"
+printf 'older' >"$shared/real/drawing.png"
+chmod 666 "$shared/real/drawing.png"
+ln -s "$shared/real/drawing.png" "$shared/link.png"
+save_to "$shared/link.png"
+# The dialog closes and the question, titled as the dialog, takes its place.
+question_up() {
+  local id
+  id=$(titled "Сохранение рисунка")
+  [[ -n $id ]] && (($(xwininfo -id "$id" | sed -n 's/^ *Height: *//p') < 200))
+}
+wait_until 5000 question_up || fail "no question came up"
+xdotool key Escape
+wait_until 5000 gone "Сохранение рисунка" || fail "the question stayed"
+[[ -L $shared/link.png && $(cat "$shared/real/drawing.png") == older ]] ||
+  fail "declining the question changed the link or its target"
+save_to "$shared/link.png"
+wait_until 5000 question_up || fail "no question came up"
+# From «Нет», the default, to «Да».
+xdotool key shift+Tab space
+png_written() { [[ $(head -c 4 "$shared/real/drawing.png" | od -An -c | tr -d ' ') == *PNG ]]; }
+wait_until 5000 png_written || fail "the link's target did not get the picture"
+[[ -L $shared/link.png ]] || fail "the link is no longer a link"
+leftovers=$(find "$shared" -path "$shared/.*" -prune -o -type f ! -name readonly.png \
+  ! -name drawing.png -print | wc -l)
+((leftovers == 0)) || fail "the saves left $leftovers files behind"
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "Saving refused what it should, and said why"
