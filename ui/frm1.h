@@ -35,6 +35,7 @@ class TFrm1 : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
@@ -46,6 +47,12 @@ class TFrm1 : public QWidget {
   // The search: validates the four fields, then either shows the error caption
   // or draws the plot and writes the verdict; the search button then greys out.
   void bt_poiskClick();
+  // Makes sure, once, before the first search plot, that the plot's font draws
+  // every character of its labels, and takes another installed face where it
+  // does not. The check renders each character and may ask fontconfig for the
+  // installed faces, so it stays off the start-up path; the package's fonts
+  // pass it.
+  void CheckPlotFont();
   // Empties the fields, hides the error caption, enables the search button and
   // restores the plot field to its frame and axes.
   void bt_clrClick();
@@ -81,5 +88,6 @@ class TFrm1 : public QWidget {
   Raster client_;
   ScreenPicture picture_{client_};
   BitmapFont font_;
+  bool plot_font_checked_ = false;
   TCanvas Canvas;
 };

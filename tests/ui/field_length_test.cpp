@@ -110,6 +110,13 @@ class FieldLengthTest : public QObject {
     QVERIFY(edit->text() == before);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), FieldTooLongMessage(kFieldLengthLimit));
+    // A screen reader reads the reason as the field's description, for as long
+    // as the field's text stays as the refusal left it.
+    QCOMPARE(edit->accessibleDescription(), FieldTooLongMessage(kFieldLengthLimit));
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_7);
+    QCOMPARE(edit->text(), QStringLiteral("7"));
+    QVERIFY(edit->accessibleDescription().isEmpty());
     // The error caption stays for invalid searches only.
     QVERIFY(!window_->findChild<QLabel*>(QStringLiteral("osh"))->isVisible());
   }

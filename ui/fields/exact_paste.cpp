@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QStringDecoder>
 
+#include "ui/fields/field_length_guard.h"
 #include "ui/x11/x11_selection.h"
 
 namespace {
@@ -35,7 +36,9 @@ std::optional<QString> TextFromX11Owner(QClipboard::Mode mode) {
 void InsertExactly(QLineEdit& field, QClipboard::Mode mode) {
   if (field.isReadOnly())
     return;
-  field.insert(ExactClipboardText(mode));
+  const QString text = ExactClipboardText(mode);
+  if (AcceptsInsertion(field, text))
+    field.insert(text);
 }
 
 class ExactPaster : public QObject {

@@ -18,9 +18,18 @@ class LengthValidator : public QValidator {
     return text.size() <= limit_ ? Acceptable : Invalid;
   }
 
+  int limit() const { return limit_; }
+
  private:
   int limit_;
 };
+
+void ExplainRefusal(QLineEdit& field, int limit) {
+  const QString message = FieldTooLongMessage(limit);
+  // Under the field, so that it hides neither the field nor its caption.
+  QToolTip::showText(field.mapToGlobal(QPoint(0, field.height())), message, &field);
+  field.setAccessibleDescription(message);
+}
 
 }  // namespace
 
@@ -33,9 +42,23 @@ QString FieldTooLongMessage(int limit) {
 
 void GuardFieldLength(QLineEdit& field, int limit) {
   field.setValidator(new LengthValidator(limit, &field));
-  QObject::connect(&field, &QLineEdit::inputRejected, &field, [&field, limit] {
-    // Under the field, so that it hides neither the field nor its caption.
-    QToolTip::showText(field.mapToGlobal(QPoint(0, field.height())), FieldTooLongMessage(limit),
-                       &field);
+  QObject::connect(&field, &QLineEdit::inputRejected, &field,
+                   [&field, limit] { ExplainRefusal(field, limit); });
+  // The explanation is about the last edit only.
+  QObject::connect(&field, &QLineEdit::textChanged, &field, [&field] {
+    if (!field.accessibleDescription().isEmpty())
+      field.setAccessibleDescription(QString());
   });
+}
+
+bool AcceptsInsertion(QLineEdit& field, const QString& text) {
+  const auto* guard = dynamic_cast<const LengthValidator*>(field.validator());
+  if (guard == nullptr)
+    return true;
+  const qsizetype kept = field.text().size() - field.selectedText().size();
+  // Both terms are at most the length of a QString, so the sum cannot wrap.
+  if (kept + text.size() <= guard->limit())
+    return true;
+  ExplainRefusal(field, guard->limit());
+  return false;
 }
