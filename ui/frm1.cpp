@@ -118,12 +118,6 @@ TFrm1::TFrm1()
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(kClientWidth, kClientHeight);
-  RegisterWindowIcon();
-  // The icon of the installed launcher, so that a theme's icon replaces it as it
-  // replaces the launcher's; the same picture is built in for a program that
-  // runs uninstalled.
-  setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kDesktopId),
-                                 QIcon(QStringLiteral(":/icons/%1.png").arg(kDesktopId))));
   setFont(WindowFont());
   setAttribute(Qt::WA_OpaquePaintEvent);
   move(kWindowPosition);
@@ -294,6 +288,21 @@ void TFrm1::bt_clrClick() {
 
 void TFrm1::paintEvent(QPaintEvent* event) {
   picture_.Paint(*this, event->region());
+  // Looking the icon up in the icon theme reads the theme's index and folders,
+  // which would hold the first frame back; the icon follows it instead.
+  if (!icon_requested_) {
+    icon_requested_ = true;
+    QTimer::singleShot(0, this, &TFrm1::TakeLauncherIcon);
+  }
+}
+
+// The icon of the installed launcher, so that a theme's icon replaces it as it
+// replaces the launcher's; the same picture is built in for a program that runs
+// uninstalled.
+void TFrm1::TakeLauncherIcon() {
+  RegisterWindowIcon();
+  setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kDesktopId),
+                                 QIcon(QStringLiteral(":/icons/%1.png").arg(kDesktopId))));
 }
 
 // Qt's own title bar on Wayland offers maximize on every window, fixed or not.

@@ -53,6 +53,8 @@ class TFrm1 : public QWidget {
   // installed faces, so it stays off the start-up path; the package's fonts
   // pass it.
   void CheckPlotFont();
+  // Gives the window the launcher's icon; done once, after the first frame.
+  void TakeLauncherIcon();
   // Empties the fields, hides the error caption, enables the search button and
   // restores the plot field to its frame and axes.
   void bt_clrClick();
@@ -89,5 +91,6 @@ class TFrm1 : public QWidget {
   ScreenPicture picture_{client_};
   BitmapFont font_;
   bool plot_font_checked_ = false;
+  bool icon_requested_ = false;
   TCanvas Canvas;
 };

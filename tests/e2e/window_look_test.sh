@@ -73,6 +73,9 @@ check_window_manager_hints() {
   class=$(xprop -id "$window" WM_CLASS)
   [[ $class == 'WM_CLASS(STRING) = "tochka", "tochka"' ]] ||
     fail "the window's class is not \"tochka\": $class"
+  # The icon follows the window's first frame.
+  icon_set() { [[ $(xprop -id "$window" _NET_WM_ICON) == *=* ]]; }
+  wait_until 5000 icon_set || true
   icon=$(xprop -id "$window" -notype 32c _NET_WM_ICON | cut -c 1-200)
   [[ $icon =~ _NET_WM_ICON\ =\ ([0-9]+),\ ([0-9]+), ]] || fail "the window sets no icon: $icon"
   [[ ${BASH_REMATCH[1]:-} == 128 && ${BASH_REMATCH[2]:-} == 128 ]] ||

@@ -231,6 +231,8 @@ class WindowTest : public QObject {
 
   // The window carries the launcher's icon, built in where no theme has it.
   void windowHasTheLaunchersIcon() {
+    // It follows the first frame.
+    QTRY_VERIFY(!window_->windowIcon().isNull());
     const QPixmap icon = window_->windowIcon().pixmap(QSize(128, 128));
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.size(), QSize(128, 128));
