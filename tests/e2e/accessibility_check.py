@@ -275,13 +275,13 @@ def check_refused_paste(field):
     check(not inserted, f"a refused paste announced {len(inserted)} insertion(s) of "
                         f"{[len(text) for text in inserted]} characters")
     check(text_of(field) == "", f"after a refused paste the field holds {len(text_of(field))} characters")
-    check(field.description.startswith(REFUSAL_START),
+    check(pump(5, lambda: field.description.startswith(REFUSAL_START)),
           f"after a refused paste the field's description is {field.description!r}")
 
     inserted = paste(field, "20")
     check(inserted == ["20"], f"a paste of '20' announced the insertions {inserted}")
     check(text_of(field) == "20", f"after a paste of '20' the field holds {text_of(field)!r}")
-    check(field.description == "",
+    check(pump(5, lambda: field.description == ""),
           f"after an accepted paste the field's description is still {field.description!r}")
 
 
