@@ -1,6 +1,8 @@
 #include "app/display.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QList>
 #include <QString>
 #include <cstdio>
@@ -23,14 +25,72 @@ QByteArray Describe(const char* name) {
   return QByteArray(name) + "=\"" + qgetenv(name) + "\"";
 }
 
+QByteArray DisplayVariables() {
+  return Describe("DISPLAY") + ", " + Describe("WAYLAND_DISPLAY") + ", " +
+         Describe("QT_QPA_PLATFORM");
+}
+
+// The Debian package that holds a Qt platform plugin, or empty for a platform
+// Debian does not ship.
+QByteArray PackageOfPlatform(const QString& platform) {
+  if (platform.startsWith(QStringLiteral("wayland")))
+    return "qt6-wayland";
+  if (platform == QStringLiteral("vnc"))
+    return "qt6-qpa-plugins";
+  for (const char* core :
+       {"xcb", "offscreen", "minimal", "minimalegl", "eglfs", "linuxfb", "vkkhrdisplay"}) {
+    if (platform == QLatin1String(core))
+      return "libqt6gui6";
+  }
+  return {};
+}
+
+// The platform that Qt reported it could not find a plugin for, from the
+// messages held while it started; empty when it found every one it looked for.
+QString PlatformNotFound() {
+  static const QString kNotFound = QStringLiteral("Could not find the Qt platform plugin \"");
+  if (held_messages == nullptr)
+    return {};
+  for (const HeldMessage& message : *held_messages) {
+    const qsizetype start = message.text.indexOf(kNotFound);
+    if (start < 0)
+      continue;
+    const qsizetype name_start = start + kNotFound.size();
+    const qsizetype name_end = message.text.indexOf(u'"', name_start);
+    if (name_end > name_start)
+      return message.text.mid(name_start, name_end - name_start);
+  }
+  return {};
+}
+
+// Whether a Wayland platform plugin is installed where Qt looks for its
+// plugins. A session that names only a Wayland display needs one; without it
+// Qt falls back to X and reports that no X display answers.
+bool WaylandPluginInstalled() {
+  const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                       QStringLiteral("/platforms"));
+  return !platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty();
+}
+
+// The platform whose plugin is missing, or empty when the plugins are there and
+// the display itself did not answer.
+QString MissingPlatform() {
+  QString missing = PlatformNotFound();
+  if (missing.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+      qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      !WaylandPluginInstalled())
+    missing = QStringLiteral("wayland");
+  return missing;
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (held_messages != nullptr)
+    held_messages->append({type, QByteArray(context.category), text});
   if (type == QtFatalMsg) {
-    ReportNoDisplay();
+    ReportDisplayFailure();
     // No abort: the platform failed, not the program, so there is nothing to dump.
     std::_Exit(kNoDisplayExitStatus);
   }
-  if (held_messages != nullptr)
-    held_messages->append({type, QByteArray(context.category), text});
 }
 
 }  // namespace
@@ -41,10 +101,33 @@ bool DisplayNamed() {
 }
 
 void ReportNoDisplay() {
-  const QByteArray line = "tochka: no display to open the window on (" + Describe("DISPLAY") +
-                          ", " + Describe("WAYLAND_DISPLAY") + ", " + Describe("QT_QPA_PLATFORM") +
-                          "); run it on a desktop, or headless as: xvfb-run -a tochka"
+  const QByteArray line = "tochka: no display is named to open the window on (" +
+                          DisplayVariables() +
+                          "); start it from a desktop session, or headless as: xvfb-run -a tochka"
                           " (tochka check and tochka draw need no display)\n";
+  std::fputs(line.constData(), stderr);
+}
+
+void ReportDisplayFailure() {
+  QByteArray line;
+  const QString missing = MissingPlatform();
+  if (!missing.isEmpty()) {
+    line = "tochka: the Qt platform plugin \"" + missing.toUtf8() + "\" is not installed (" +
+           DisplayVariables() + ")";
+    const QByteArray package = PackageOfPlatform(missing);
+    if (!package.isEmpty())
+      line += "; install the Debian package " + package;
+  } else {
+    ReportDisplayNotAnswering();
+    return;
+  }
+  line += '\n';
+  std::fputs(line.constData(), stderr);
+}
+
+void ReportDisplayNotAnswering() {
+  const QByteArray line = "tochka: the display does not answer (" + DisplayVariables() +
+                          "); check that its server runs and that this user may connect to it\n";
   std::fputs(line.constData(), stderr);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
-// Finding a display to open the window on, and saying so in one line when there
-// is none: a display that is named but cannot be reached makes Qt's platform
-// plugin fail, and Qt then aborts the program with a core dump and a page of
-// advice. The program ends instead with exit status 2 and one line on stderr.
+// Finding a display to open the window on, and saying in one line why there is
+// none: a display that is named but cannot be reached, or a platform whose Qt
+// plugin is not installed, makes Qt abort the program with a core dump and a
+// page of advice. The program ends instead with exit status 2 and one line on
+// stderr that tells the cases apart: no display named at all, a display named
+// that does not answer, and a display whose Qt platform plugin is missing, with
+// the Debian package that brings it.
 
 #include <QtGlobal>
 
@@ -15,14 +18,23 @@ inline constexpr int kNoDisplayExitStatus = 2;
 // the display can really be opened shows only once Qt tries.
 bool DisplayNamed();
 
-// Prints the one line that says no window can be opened, naming the display
+// Prints the one line that says no display is named, naming the display
 // variables as they are set.
 void ReportNoDisplay();
 
+// Prints the one line that says why the named display could not be opened:
+// the platform plugin it needs is not installed, or the display does not answer.
+void ReportDisplayFailure();
+
+// The line for a display that is named and may exist but does not answer. It
+// reads only the environment, so the start-up watchdog may say it from its own
+// thread while the platform hangs.
+void ReportDisplayNotAnswering();
+
 // While it lives, Qt's messages are held back, and a fatal one (the platform could
-// not be opened) ends the program with ReportNoDisplay and kNoDisplayExitStatus.
-// Create it before the application object; Release() once that exists hands the
-// held messages on as they came.
+// not be opened) ends the program with ReportDisplayFailure and
+// kNoDisplayExitStatus. Create it before the application object; Release() once
+// that exists hands the held messages on as they came.
 class PlatformStartGuard {
  public:
   PlatformStartGuard();

@@ -9,7 +9,7 @@ StartWatchdog::StartWatchdog()
         std::unique_lock lock(mutex_);
         if (released_signal_.wait_for(lock, kStartBound, [this] { return released_; }))
           return;
-        ReportNoDisplay();
+        ReportDisplayNotAnswering();
         // The main thread is stuck inside the platform, so nothing can be
         // unwound; the display never opened, so nothing is lost either.
         std::_Exit(kNoDisplayExitStatus);

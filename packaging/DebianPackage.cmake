@@ -1,9 +1,9 @@
 # CPack settings for the Debian package built by `make package`.
-# dpkg-shlibdeps finds the Qt and C++ runtime libraries the executable links to;
-# the explicit dependencies cover what it cannot see: Qt loads its platform
-# plugins at run time, and the window's layout expects the two font families.
-set(TOCHKA_PACKAGE_MAINTAINER "The tochka developers <tochka@example.org>"
-    CACHE STRING "Maintainer field of the Debian package")
+# dpkg-shlibdeps finds the Qt and C++ runtime libraries the executable links to,
+# and libqt6gui6 among them holds the X11 platform plugin; the explicit
+# dependencies cover what it cannot see: the window's layout expects the two
+# font families. A Wayland session needs Qt's Wayland plugin, recommended, as the
+# program still runs there through XWayland without it.
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "tochka")
@@ -21,9 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TOCHKA_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "math")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-paratype, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-paratype")
 # Qt's own texts (the save dialog's buttons, for instance) in Russian.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -4,10 +4,12 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <limits>
 
 #include "logic/membership.h"
@@ -18,7 +20,9 @@
 #include "plot/font_check.h"
 #include "plot/geometry.h"
 #include "plot/search_plot.h"
+#include "ui/accessible_roles.h"
 #include "ui/appearance.h"
+#include "ui/desktop_id.h"
 #include "ui/export/drawing_export.h"
 #include "ui/fields/exact_paste.h"
 #include "ui/fields/field_length_guard.h"
@@ -102,11 +106,20 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const
 
 }  // namespace
 
+// The built-in window icon lives in this static library; a program that links
+// it must register the icon's resource before the window asks for it.
+static void RegisterWindowIcon() {
+  static bool registered = false;
+  if (registered)
+    return;
+  registered = true;
+  Q_INIT_RESOURCE(window_icon);
+}
+
 TFrm1::TFrm1()
-    : client_(kClientWidth, kClientHeight, clBtnFace),
-      font_(PlotFont(WindowFont())),
-      Canvas(client_, font_) {
+    : client_(kClientWidth, kClientHeight, clBtnFace), font_(WindowFont()), Canvas(client_, font_) {
   setWindowTitle(QStringLiteral("Нахождение точки на графике"));
+  PresentAsWindow(*this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(kClientWidth, kClientHeight);
@@ -166,6 +179,7 @@ void TFrm1::CreateControls() {
                      QStringLiteral("Точка") + QString(25, u' ') + QStringLiteral("области"),
                      LayoutFont(kSansSerifFamily, -16));
   edt_Rez = MakeEdit(Pnl1, "edt_Rez", {48, 44, 97, 21}, window_font);
+  PresentAsReadOnlyText(*edt_Rez);
   edt_Rez->setReadOnly(true);
 
   Pnl2 = MakePanel(this, "Pnl2", {kPanelsLeft, 8, 217, 41});
@@ -194,12 +208,25 @@ void TFrm1::CreateControls() {
     PasteExactly(*field);
   }
 
-  // Screen readers name each field after the caption beside it.
+  // Screen readers name each field after the caption beside it, and the
+  // caption labels the field, so that each can be reached from the other.
   edt_M->setAccessibleName(Lbl_M->text());
   edt_R->setAccessibleName(lbl_R->text());
   edt_X->setAccessibleName(lbl_X->text());
   edt_Y->setAccessibleName(lbl_Y->text());
   edt_Rez->setAccessibleName(QStringLiteral("Результат"));
+  Lbl_M->setBuddy(edt_M);
+  lbl_R->setBuddy(edt_R);
+  lbl_X->setBuddy(edt_X);
+  lbl_Y->setBuddy(edt_Y);
+  Label4->setBuddy(edt_Rez);
+
+  // The panels group their controls under their captions; the scale and size
+  // panel has none, and its fields' own captions say enough.
+  PresentAsGroup(*pnl_T, QStringLiteral("Поиск точки"));
+  PresentAsGroup(*Pnl1, QStringLiteral("Результат"));
+  PresentAsGroup(*Pnl2, lbl1->text() + u' ' + lbl2->text());
+  PresentAsGroup(*pnl_shet, QString());
 
   // The plot field is part of the client image; this stand-in, which draws
   // nothing and takes no focus, lies over it to describe it to assistive
@@ -207,6 +234,7 @@ void TFrm1::CreateControls() {
   Pole = new QWidget(this);
   Pole->setObjectName(QStringLiteral("Pole"));
   Pole->setGeometry(kFieldFirst, kFieldFirst, kFieldSize, kFieldSize);
+  PresentAsPicture(*Pole);
   Pole->setAccessibleName(QStringLiteral("График"));
   Pole->setAccessibleDescription(kRegionDescription);
   Pole->lower();
@@ -226,6 +254,7 @@ void TFrm1::bt_poiskClick() {
       ValidateQuery(edt_M->text().toStdString(), edt_R->text().toStdString(),
                     edt_X->text().toStdString(), edt_Y->text().toStdString());
   if (query) {
+    CheckPlotFont();
     DrawSearchPlot(Canvas, *query);
     update();
     const MembershipReason reason = DecideMembership(query->size, query->x, query->y);
@@ -248,6 +277,13 @@ void TFrm1::bt_poiskClick() {
   state_.Set(query ? SearchState::State::kAnswered : SearchState::State::kRejected);
 }
 
+void TFrm1::CheckPlotFont() {
+  if (plot_font_checked_)
+    return;
+  plot_font_checked_ = true;
+  font_ = PlotFont(WindowFont());
+}
+
 void TFrm1::bt_clrClick() {
   // Setting the text, unlike clear(), also drops the field's undo history, so
   // Ctrl+Z cannot bring back the last question, and its record of edits is freed.
@@ -266,6 +302,31 @@ void TFrm1::bt_clrClick() {
 
 void TFrm1::paintEvent(QPaintEvent* event) {
   picture_.Paint(*this, event->region());
+  // Looking the icon up in the icon theme reads the theme's index and folders,
+  // which would hold the first frame back; the icon follows it instead.
+  if (!icon_requested_) {
+    icon_requested_ = true;
+    QTimer::singleShot(0, this, &TFrm1::TakeLauncherIcon);
+  }
+}
+
+// The icon of the installed launcher, so that a theme's icon replaces it as it
+// replaces the launcher's; the same picture is built in for a program that runs
+// uninstalled.
+void TFrm1::TakeLauncherIcon() {
+  RegisterWindowIcon();
+  setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kDesktopId),
+                                 QIcon(QStringLiteral(":/icons/%1.png").arg(kDesktopId))));
+}
+
+// Qt's own title bar on Wayland offers maximize on every window, fixed or not.
+// The window keeps its size whatever the compositor does, so a request to
+// maximize it is turned down at once, and the title bar goes on offering to
+// maximize rather than to restore a window that never changed.
+void TFrm1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+    QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
 }
 
 // The native window exists by now and is not yet mapped, so the window manager

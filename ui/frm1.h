@@ -38,6 +38,7 @@ class TFrm1 : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
@@ -50,6 +51,14 @@ class TFrm1 : public QWidget {
   // (rejected) or draws the plot and writes the verdict (answered); the search
   // button then greys out.
   void bt_poiskClick();
+  // Makes sure, once, before the first search plot, that the plot's font draws
+  // every character of its labels, and takes another installed face where it
+  // does not. The check renders each character and may ask fontconfig for the
+  // installed faces, so it stays off the start-up path; the package's fonts
+  // pass it.
+  void CheckPlotFont();
+  // Gives the window the launcher's icon; done once, after the first frame.
+  void TakeLauncherIcon();
   // Empties the fields, hides the error caption, enables the search button and
   // restores the plot field to its frame and axes: ready again.
   void bt_clrClick();
@@ -86,5 +95,7 @@ class TFrm1 : public QWidget {
   Raster client_;
   ScreenPicture picture_{client_};
   BitmapFont font_;
+  bool plot_font_checked_ = false;
+  bool icon_requested_ = false;
   TCanvas Canvas;
 };

@@ -63,26 +63,44 @@ for _ in $(seq 100); do
 done
 grep -q listening "$tmp/listening" || { echo "FAIL: the silent sockets did not come up" >&2; exit 1; }
 
-# Cases: name|the environment, as VARIABLE=VALUE words ("-u VARIABLE" unsets).
+# What the line says in each case.
+readonly none_named="no display is named"
+readonly no_answer="the display does not answer"
+readonly wayland_missing='the Qt platform plugin "wayland" is not installed (.*); install the Debian package qt6-wayland'
+# Whether the Wayland platform plugin (qt6-wayland) is installed decides what a
+# session with only a Wayland display hears: without it the plugin is missing.
+plugins=$(/usr/lib/qt6/bin/qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null ||
+  echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+if compgen -G "$plugins/platforms/libqwayland*" >/dev/null; then
+  wayland_only=$no_answer
+else
+  wayland_only=$wayland_missing
+fi
+
+# Cases: name|the environment, as VARIABLE=VALUE words|a regular expression
+# the line must match.
 cases=(
-  "nothing set|"
-  "unreachable X display|DISPLAY=$display"
-  "unreachable Wayland display|WAYLAND_DISPLAY=tochka-no-compositor"
-  "both unreachable|DISPLAY=$display WAYLAND_DISPLAY=tochka-no-compositor"
-  "empty platform|QT_QPA_PLATFORM="
-  "empty platform, unreachable X display|QT_QPA_PLATFORM= DISPLAY=$display"
-  "X platform, unreachable display|QT_QPA_PLATFORM=xcb DISPLAY=$display"
-  "Wayland platform, no compositor|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tochka-no-compositor"
-  "unknown platform|QT_QPA_PLATFORM=tochka-no-such-platform"
-  "silent X display|DISPLAY=:$silent_number"
-  "silent Wayland display|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=silent-wayland"
+  "nothing set||$none_named"
+  "unreachable X display|DISPLAY=$display|$no_answer .DISPLAY=\"$display\""
+  "unreachable Wayland display|WAYLAND_DISPLAY=tochka-no-compositor|$wayland_only"
+  "both unreachable|DISPLAY=$display WAYLAND_DISPLAY=tochka-no-compositor|$no_answer"
+  "empty platform|QT_QPA_PLATFORM=|$none_named"
+  "empty platform, unreachable X display|QT_QPA_PLATFORM= DISPLAY=$display|$no_answer"
+  "X platform, unreachable display|QT_QPA_PLATFORM=xcb DISPLAY=$display|$no_answer"
+  "Wayland platform, no compositor|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tochka-no-compositor|$wayland_only"
+  "unknown platform|QT_QPA_PLATFORM=tochka-no-such-platform|the Qt platform plugin \"tochka-no-such-platform\" is not installed \\(.*\\)\$"
+  "silent X display|DISPLAY=:$silent_number|$no_answer"
+  "silent Wayland display|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=silent-wayland|$no_answer"
 )
 # However the display fails, the program says so within this many seconds.
 readonly bound_seconds=5
+# No line names where the program was built.
+build_dir=$(cd "$(dirname "$program")/.." && pwd)
 
 failures=0
 for case in "${cases[@]}"; do
-  IFS='|' read -r name settings <<<"$case"
+  IFS='|' read -r name settings expected <<<"$case"
+  failed_before=$failures
   read -r -a assignments <<<"$settings"
   # A core dump would be written nowhere; the exit status still shows the abort.
   started=$(($(date +%s%N) / 1000000))
@@ -104,16 +122,23 @@ for case in "${cases[@]}"; do
   elif [[ $lines -ne 1 || $(head -c 8 "$tmp/err") != "tochka: " ]]; then
     echo "FAIL: $name: stderr has $lines line(s), expected one that starts \"tochka: \"" >&2
     failures=$((failures + 1))
-  elif ! grep -qF "xvfb-run -a tochka" "$tmp/err" || ! grep -qF "tochka check" "$tmp/err" ||
-    ! grep -qF "tochka draw" "$tmp/err"; then
-    # The installed command, and the commands that need no display at all.
-    echo "FAIL: $name: the line does not name xvfb-run -a tochka, tochka check and tochka draw" >&2
-    failures=$((failures + 1))
   elif [[ -s $tmp/out ]]; then
     echo "FAIL: $name: stdout is not empty" >&2
     failures=$((failures + 1))
+  elif ! grep -qE -- "$expected" "$tmp/err"; then
+    echo "FAIL: $name: stderr does not match: $expected" >&2
+    failures=$((failures + 1))
+  elif grep -qF -e "$build_dir" -e "build/" "$tmp/err"; then
+    echo "FAIL: $name: stderr names a path of the build" >&2
+    failures=$((failures + 1))
+  elif [[ $expected == "$none_named" ]] && { ! grep -qF "xvfb-run -a tochka" "$tmp/err" ||
+    ! grep -qF "tochka check" "$tmp/err" || ! grep -qF "tochka draw" "$tmp/err"; }; then
+    # With no display named: the installed command for a headless window, and the
+    # commands that need no display at all.
+    echo "FAIL: $name: the line does not name xvfb-run -a tochka, tochka check and tochka draw" >&2
+    failures=$((failures + 1))
   fi
-  if [[ $status -ne 2 || $lines -ne 1 ]]; then
+  if ((failures > failed_before)); then
     sed 's/^/  stderr: /' "$tmp/err" >&2
   fi
 done

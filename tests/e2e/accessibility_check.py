@@ -3,7 +3,8 @@ accessibility bus (AT-SPI) the way Orca reads it.
 
 Run by accessibility_test.sh with the program already started; acts through
 the accessibility interfaces (typing texts, pressing buttons) and, for the plot
-field's menu, a right click by xdotool. Exits non-zero on any failed check.
+field's menu and pasting, the mouse and keys by xdotool with the clipboard
+served by xclip. Exits non-zero on any failed check.
 """
 
 import subprocess
@@ -16,6 +17,15 @@ from gi.repository import GLib
 APP_NAME = "tochka"
 WINDOW_NAME = "Нахождение точки на графике"
 FIELD_NAMES = ["Масштаб", "Размер", "Х точки", "Y точки", "Результат"]
+# The caption that labels each field.
+FIELD_CAPTIONS = {"Масштаб": "Масштаб", "Размер": "Размер", "Х точки": "Х точки",
+                  "Y точки": "Y точки", "Результат": "Результат:"}
+# The panels, named after their captions; the scale and size panel has none.
+GROUP_NAMES = sorted(["Поиск точки", "Результат",
+                      "Нахождение принадлежности точки данному графику", ""])
+# The longest text a field takes.
+FIELD_LENGTH_LIMIT = 10000
+REFUSAL_START = "В поле помещается не больше"
 PLOT_NAME = "График"
 CAPTION = "Введены неверные данные!"
 MENU_ENTRIES = ["Копировать рисунок", "Сохранить рисунок…"]
@@ -85,6 +95,23 @@ def text_of(field):
     return text.getText(0, text.characterCount)
 
 
+def states(node):
+    state_set = node.getState()
+    return {name for name, state in (("editable", pyatspi.STATE_EDITABLE),
+                                     ("read only", pyatspi.STATE_READ_ONLY),
+                                     ("focusable", pyatspi.STATE_FOCUSABLE))
+            if state_set.contains(state)}
+
+
+def related(node, relation_type):
+    """The names of the objects `node` has the relation to."""
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == relation_type:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
 def find_application():
     def found():
         return any(app is not None and app.name == APP_NAME
@@ -104,12 +131,42 @@ def main():
     check([w.name for w in windows] == [WINDOW_NAME],
           f"the application's windows are {[w.name for w in windows]}, expected [{WINDOW_NAME!r}]")
     window = windows[0]
+    check(window.getRoleName() == "frame",
+          f"the window's role is {window.getRoleName()!r}, expected 'frame'")
 
-    # Each field is named after the caption beside it, once.
+    # The panels are groups under their captions, and nothing inside the window
+    # poses as a window of its own.
+    groups = sorted(n.name for n in find_all(window, "panel"))
+    check(groups == GROUP_NAMES, f"the window's groups are {groups}, expected {GROUP_NAMES}")
+    inner_frames = [n.name for n in find_all(window, "frame")]
+    check(not inner_frames, f"frames inside the window: {inner_frames}")
+
+    # Each field is named after the caption beside it, once, and labelled by it.
     fields = {name: find_one(window, "text", name) for name in FIELD_NAMES}
+    for name, field in fields.items():
+        caption_name = FIELD_CAPTIONS[name]
+        labels = related(field, pyatspi.RELATION_LABELLED_BY)
+        check(labels == [caption_name],
+              f"the field {name!r} is labelled by {labels}, expected [{caption_name!r}]")
+        label = find_one(window, "label", caption_name)
+        check(related(label, pyatspi.RELATION_LABEL_FOR) == [name],
+              f"the caption {caption_name!r} labels {related(label, pyatspi.RELATION_LABEL_FOR)}")
+    # The input fields are editable; the result field can be read and selected
+    # but not changed.
+    for name in FIELD_NAMES[:4]:
+        check(states(fields[name]) >= {"editable", "focusable"}
+              and "read only" not in states(fields[name]),
+              f"the field {name!r} has the states {sorted(states(fields[name]))}")
+    verdict_states = states(fields["Результат"])
+    check(verdict_states == {"read only", "focusable"},
+          f"the result field has the states {sorted(verdict_states)}, "
+          "expected read only and focusable, not editable")
+    check(fields["Результат"].queryText() is not None, "the result field offers no text")
+
     search = find_one(window, "push button", "Поиск положения точки")
     clear = find_one(window, "push button", "Очистка")
-    plot = find_one(window, "filler", PLOT_NAME)
+    # The plot field is a picture, described below.
+    plot = find_one(window, "image", PLOT_NAME)
     caption = find_one(window, "label", CAPTION)
 
     # The plot field describes the region; after a search also the point.
@@ -175,10 +232,57 @@ def main():
     press(clear)
     check(pump(5, lambda: not showing(caption)), "the error caption is still showing after the clear")
 
+    check_refused_paste(fields["Масштаб"])
+
     if failures:
         print(f"{len(failures)} check(s) failed", file=sys.stderr)
         sys.exit(1)
     print("The accessibility tree passed every check")
+
+
+def paste(field, text):
+    """Pastes `text` into `field` with Ctrl+V, the clipboard served by xclip;
+    gives the texts that insert events of the field announced meanwhile."""
+    inserted = []
+
+    def on_insert(event):
+        if event.source is not None and event.source.name == field.name:
+            inserted.append(event.any_data)
+    pyatspi.Registry.registerEventListener(on_insert, "object:text-changed:insert")
+    server = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"],
+                              stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    try:
+        server.stdin.write(text.encode())
+        server.stdin.close()
+        field.queryComponent().grabFocus()
+        pump(1, lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
+        subprocess.run(["xdotool", "key", "ctrl+v"], check=True)
+        pump(2, lambda: bool(inserted) or bool(field.description))
+        pump(0.5)
+    finally:
+        server.terminate()
+        server.wait()
+        pyatspi.Registry.deregisterEventListener(on_insert, "object:text-changed:insert")
+    return inserted
+
+
+def check_refused_paste(field):
+    """A paste one past the limit is refused: the field stays as it was, no
+    insertion is announced, and the field's description gives the reason. A
+    paste that fits is announced, which shows the events would be heard."""
+    inserted = paste(field, "7" * (FIELD_LENGTH_LIMIT + 1))
+    check(not inserted, f"a refused paste announced {len(inserted)} insertion(s) of "
+                        f"{[len(text) for text in inserted]} characters")
+    check(text_of(field) == "", f"after a refused paste the field holds {len(text_of(field))} characters")
+    check(pump(5, lambda: field.description.startswith(REFUSAL_START)),
+          f"after a refused paste the field's description is {field.description!r}")
+
+    inserted = paste(field, "20")
+    check(inserted == ["20"], f"a paste of '20' announced the insertions {inserted}")
+    check(text_of(field) == "20", f"after a paste of '20' the field holds {text_of(field)!r}")
+    check(pump(5, lambda: field.description == ""),
+          f"after an accepted paste the field's description is still {field.description!r}")
 
 
 if __name__ == "__main__":

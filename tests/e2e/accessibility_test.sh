@@ -18,8 +18,8 @@ readonly program=$1
 readonly python=/usr/bin/python3
 # shellcheck source=prerequisites.sh
 source "$(dirname "$0")/prerequisites.sh"
-require_tools "xvfb, xdotool, x11-utils and dbus" \
-  Xvfb xdotool xwininfo dbus-run-session dbus-send timeout
+require_tools "xvfb, xdotool, xclip, x11-utils and dbus" \
+  Xvfb xdotool xclip xwininfo dbus-run-session dbus-send timeout
 if ! "$python" -c 'import pyatspi' 2>/dev/null; then
   echo "FAIL: $python cannot import pyatspi (packages.txt lists python3-pyatspi)" >&2
   exit 1

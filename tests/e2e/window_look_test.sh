@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # How the real window presents itself in an X server of its own (Xvfb), on Qt's
 # xcb platform:
-# - to the window manager, as a fixed dialog: the Motif hints offer moving and
+# - to the window manager, as a fixed dialog of class "tochka" with the
+#   launcher's icon: the Motif hints offer moving and
 #   closing only, with a border and a title but no resize handles, window menu,
 #   minimise or maximise box, and the size hints fix the size at 645 x 419;
 # - at a fractional screen scale (QT_SCALE_FACTOR=1.5), with the plot's lines
@@ -65,6 +66,20 @@ check_window_manager_hints() {
   grep -q "program specified minimum size: $client_width by $client_height" <<<"$size_hints" &&
     grep -q "program specified maximum size: $client_width by $client_height" <<<"$size_hints" ||
     fail "the size hints do not fix the size at ${client_width}x$client_height: $size_hints"
+
+  # The desktop entry's StartupWMClass names the window's class, and the window
+  # carries the launcher's icon, 128 x 128 pixels at the largest.
+  local class icon
+  class=$(xprop -id "$window" WM_CLASS)
+  [[ $class == 'WM_CLASS(STRING) = "tochka", "tochka"' ]] ||
+    fail "the window's class is not \"tochka\": $class"
+  # The icon follows the window's first frame.
+  icon_set() { [[ $(xprop -id "$window" _NET_WM_ICON) == *=* ]]; }
+  wait_until 5000 icon_set || true
+  icon=$(xprop -id "$window" -notype 32c _NET_WM_ICON | cut -c 1-200)
+  [[ $icon =~ _NET_WM_ICON\ =\ ([0-9]+),\ ([0-9]+), ]] || fail "the window sets no icon: $icon"
+  [[ ${BASH_REMATCH[1]:-} == 128 && ${BASH_REMATCH[2]:-} == 128 ]] ||
+    fail "the window's first icon is not 128 x 128: $icon"
   stop_program
 }
 

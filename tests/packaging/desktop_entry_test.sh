@@ -26,7 +26,9 @@ while IFS='|' read -r key expected; do
 done <<TABLE
 Type|Application
 Name|Нахождение точки на графике
+Name[en]|Point on a Graph
 Exec|tochka
+StartupWMClass|tochka
 Icon|$id
 Terminal|false
 TABLE

@@ -28,7 +28,8 @@ id|/component/id|$id
 launchable|/component/launchable[@type="desktop-id"]|$id.desktop
 binary|/component/provides/binary|tochka
 project licence|/component/project_license|MIT
-Russian name|/component/name[@xml:lang="ru"]|Нахождение точки на графике
+default name, as the desktop entry's|/component/name[not(@xml:lang)]|$(desktop_value "$packaging_dir/$id.desktop" Name)
+English name|/component/name[@xml:lang="en"]|$(desktop_value "$packaging_dir/$id.desktop" "Name[en]")
 newest release|/component/releases/release[1]/@version|$version
 TABLE
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package with cpack into a scratch directory (the build tree
 # keeps no trace of it) and inspects the control fields and the contents with
-# dpkg-deb: the name and version, the dependencies that bring Qt, its platform
-# plugins and the fonts, and the launcher files under /usr, which AppStream must
-# be able to tie together.
+# dpkg-deb: the name and version, the dependencies that bring Qt and the fonts,
+# the recommended Wayland plugin, the launcher files under /usr, which AppStream
+# must be able to tie together, the changelog and the manual page. Debian's
+# lintian must then find nothing to warn about.
 # Usage: package_test.sh <build dir> <launcher dir of the build> <project version>
 set -euo pipefail
 # shellcheck source=common.sh
@@ -11,6 +12,7 @@ source "$(dirname "$0")/common.sh"
 require_tool dpkg-deb dpkg
 require_tool dpkg-shlibdeps dpkg-dev
 require_tool appstreamcli appstream
+require_tool lintian lintian
 
 build_dir=$1
 packaging_dir=$2
@@ -46,11 +48,18 @@ maintainer=$(dpkg-deb -f "$deb" Maintainer)
 # Package names only: version constraints and alternatives do not matter here.
 depends=$(dpkg-deb -f "$deb" Depends)
 mapfile -t depended < <(tr ',|' '\n' <<<"$depends" | sed -e 's/(.*)//' -e 's/[[:space:]]//g')
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins \
-  fonts-liberation2 fonts-paratype libc6 libstdc++6; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 fonts-paratype libc6 \
+  libstdc++6; do
   printf '%s\n' "${depended[@]}" | grep -qxF "$needed" ||
     errors+=("Depends '$depends' lacks $needed")
 done
+# Only a VNC and a touch plugin are in qt6-qpa-plugins; the X11 one comes with
+# libqt6gui6.
+printf '%s\n' "${depended[@]}" | grep -qxF qt6-qpa-plugins &&
+  errors+=("Depends '$depends' names qt6-qpa-plugins, which the program does not use")
+recommends=$(dpkg-deb -f "$deb" Recommends)
+tr ',|' '\n' <<<"$recommends" | sed -e 's/(.*)//' -e 's/[[:space:]]//g' | grep -qxF qt6-wayland ||
+  errors+=("Recommends '$recommends' lacks qt6-wayland")
 
 # path inside the package|mode it must have
 contents=$(dpkg-deb -c "$deb")
@@ -69,6 +78,7 @@ usr/share/applications/$id.desktop|-rw-r--r--
 usr/share/icons/hicolor/scalable/apps/$id.svg|-rw-r--r--
 usr/share/metainfo/$id.metainfo.xml|-rw-r--r--
 usr/share/doc/tochka/copyright|-rw-r--r--
+usr/share/doc/tochka/changelog.gz|-rw-r--r--
 usr/share/man/man1/tochka.1.gz|-rw-r--r--
 TABLE
 
@@ -80,5 +90,36 @@ if ! report=$(appstreamcli validate-tree --no-net --strict "$root" 2>&1); then
   errors+=("appstreamcli validate-tree --no-net --strict on the unpacked package reported: $report")
 fi
 
+# The executable is hardened as Debian builds it and stripped: relocations
+# resolved at start and read-only afterwards, the stack protector in use, and no
+# symbol table or debug information left. Whether a fortified libc call shows in
+# the binary depends on the code calling one that can be checked (this program's
+# code calls none, which is why lintian notes hardening-no-fortify-functions), so
+# the build's compile commands are checked for _FORTIFY_SOURCE instead.
+binary="$root/usr/bin/tochka"
+dynamic=$(readelf --dynamic "$binary")
+grep -qE 'FLAGS.*(BIND_NOW|NOW)' <<<"$dynamic" || errors+=("/usr/bin/tochka is not linked with -z now")
+# (Each output is read whole first: grep -q would stop reading early, and the
+# writer's broken pipe would fail the pipeline.)
+headers=$(readelf --program-headers "$binary")
+grep -q GNU_RELRO <<<"$headers" || errors+=("/usr/bin/tochka is not linked with -z relro")
+symbols=$(readelf --dyn-syms --wide "$binary")
+grep -q '__stack_chk_fail' <<<"$symbols" || errors+=("/usr/bin/tochka has no stack protector")
+sections=$(readelf --sections --wide "$binary")
+grep -qE '\.symtab|\.debug_' <<<"$sections" && errors+=("/usr/bin/tochka is not stripped")
+unhardened=$(grep -oE '"command": "[^"]*"' "$build_dir/compile_commands.json" |
+  grep -E ' /[^ ]*/(app|ui|plot|logic|raster)/[^ ]*\.cpp' |
+  grep -vcE -- '-D_FORTIFY_SOURCE=[0-9].*-fstack-protector-strong|-fstack-protector-strong.*-D_FORTIFY_SOURCE=[0-9]' || true)
+[[ $unhardened == 0 ]] ||
+  errors+=("$unhardened of the program's sources compile without _FORTIFY_SOURCE and the stack protector")
+
+# lintian, as Debian's archive runs it: any error or warning fails. Its full
+# report, notes included, is shown either way.
+lintian_status=0
+lintian_report=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) || lintian_status=$?
+echo "lintian $(basename "$deb"):"
+echo "${lintian_report:-(nothing to report)}"
+((lintian_status == 0)) || errors+=("lintian found errors or warnings (status $lintian_status)")
+
 report_errors "$(basename "$deb")"
-echo "OK: $(basename "$deb") depends on: $depends"
+echo "OK: $(basename "$deb") depends on: $depends; recommends: $recommends"

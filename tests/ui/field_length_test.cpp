@@ -124,6 +124,13 @@ class FieldLengthTest : public QObject {
     QCOMPARE(QToolTip::text(),
              QStringLiteral("В поле помещается не больше 10\u00A0000 знаков. Ввод отклонён, "
                             "текст поля не изменился."));
+    // A screen reader reads the reason as the field's description, for as long
+    // as the field's text stays as the refusal left it.
+    QCOMPARE(edit->accessibleDescription(), QToolTip::text());
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_7);
+    QCOMPARE(edit->text(), QStringLiteral("7"));
+    QVERIFY(edit->accessibleDescription().isEmpty());
     // The error caption stays for invalid searches only.
     QVERIFY(!ErrorCaption(*window_)->isVisible());
   }

@@ -214,6 +214,23 @@ class WindowTest : public QObject {
     QVERIFY(window_->windowFlags() & Qt::WindowCloseButtonHint);
   }
 
+  // A request to maximize, as Wayland's title bar sends it, leaves the window as
+  // it was.
+  void maximizeIsTurnedDown() {
+    window_->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(!(window_->windowState() & Qt::WindowMaximized));
+    QCOMPARE(window_->size(), QSize(kClientWidth, kClientHeight));
+  }
+
+  // The window carries the launcher's icon, built in where no theme has it.
+  void windowHasTheLaunchersIcon() {
+    // It follows the first frame.
+    QTRY_VERIFY(!window_->windowIcon().isNull());
+    const QPixmap icon = window_->windowIcon().pixmap(QSize(128, 128));
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.size(), QSize(128, 128));
+  }
+
   void startsReadyWithFocusInTheXField() {
     ExpectState(State::kReady);
     QCOMPARE(QApplication::focusWidget(), controls_->edt_X);
@@ -520,6 +537,51 @@ class WindowTest : public QObject {
     Click(c.bt_poisk);
     ExpectState(State::kRejected);
     expect_reason(QString());
+  }
+
+  // What each control is to a screen reader: the window a window named by its
+  // title, the panels groups, the plot field a picture, the result field
+  // read-only text, and each field labelled by its caption.
+  void controlsPresentTheirRoles() {
+    const WindowControls& c = *controls_;
+    const std::pair<QWidget*, QAccessible::Role> roles[] = {
+        {window_.get(), QAccessible::Window},
+        {window_->findChild<QFrame*>(QStringLiteral("pnl_T")), QAccessible::Grouping},
+        {window_->findChild<QFrame*>(QStringLiteral("Pnl1")), QAccessible::Grouping},
+        {window_->findChild<QWidget*>(QStringLiteral("Pole")), QAccessible::Graphic},
+        {c.edt_Rez, QAccessible::EditableText},
+        {c.edt_M, QAccessible::EditableText}};
+    for (const auto& [widget, role] : roles) {
+      QVERIFY(widget);
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+      QVERIFY2(accessible, qPrintable(widget->objectName()));
+      QVERIFY2(accessible->role() == role, qPrintable(widget->objectName()));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(window_.get())->text(QAccessible::Name),
+             QStringLiteral("Нахождение точки на графике"));
+
+    QAccessibleInterface* verdict = QAccessible::queryAccessibleInterface(c.edt_Rez);
+    QVERIFY(verdict->state().readOnly);
+    QVERIFY(!verdict->state().editable);
+    QVERIFY(verdict->editableTextInterface() == nullptr);
+    Type("20", "5", "-2", "3");
+    Click(c.bt_poisk);
+    QAccessibleTextInterface* text = verdict->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Принадлежит"));
+    QVERIFY(QAccessible::queryAccessibleInterface(c.edt_M)->state().editable);
+
+    const std::pair<QWidget*, QString> captions[] = {{c.edt_M, "Масштаб"},
+                                                     {c.edt_R, "Размер"},
+                                                     {c.edt_X, "Х точки"},
+                                                     {c.edt_Y, "Y точки"},
+                                                     {c.edt_Rez, "Результат:"}};
+    for (const auto& [field, caption] : captions) {
+      const auto labels =
+          QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label);
+      QCOMPARE(labels.size(), 1);
+      QCOMPARE(labels.first().first->text(QAccessible::Name), caption);
+    }
   }
 
   // The caption reaches screen readers when, and only when, it is shown.

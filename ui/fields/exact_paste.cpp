@@ -41,16 +41,23 @@ QString QtClipboardText(QClipboard::Mode mode) {
   return data != nullptr ? data->text() : QString();
 }
 
+// A text that would make the field too long is refused before it reaches the
+// field, so that no insertion is announced to screen readers for an edit that
+// the length guard would undo at once.
+void InsertWithinLimit(QLineEdit& field, const QString& text) {
+  if (AcceptsInsertion(field, text))
+    field.insert(text);
+}
+
 void TakeReadText(QLineEdit& field, SelectionReadEnd end, const QByteArray& bytes) {
   switch (end) {
     case SelectionReadEnd::kText:
-      // The field's length guard refuses a decoded text that is still too long.
-      field.insert(DecodeUtf8Exactly(bytes));
+      InsertWithinLimit(field, DecodeUtf8Exactly(bytes));
       break;
     case SelectionReadEnd::kNoText:
       break;
     case SelectionReadEnd::kTooLarge:
-      ShowUnderField(field, FieldTooLongMessage(kFieldLengthLimit));
+      ExplainRefusal(field);
       break;
     case SelectionReadEnd::kNoAnswer:
       ShowUnderField(field, ClipboardSilentMessage());
@@ -116,7 +123,7 @@ void PasteInto(QLineEdit& field, QClipboard::Mode mode) {
   X11SelectionReader& reader = Reader();
   if (OwnedHere(mode) || !X11SelectionReader::Available()) {
     reader.Cancel();
-    field.insert(QtClipboardText(mode));
+    InsertWithinLimit(field, QtClipboardText(mode));
     return;
   }
   const X11Selection selection =

@@ -18,6 +18,8 @@ class LengthValidator : public QValidator {
     return text.size() <= limit_ ? Acceptable : Invalid;
   }
 
+  int limit() const { return limit_; }
+
  private:
   int limit_;
 };
@@ -35,8 +37,31 @@ void ShowUnderField(QLineEdit& field, const QString& message) {
   QToolTip::showText(field.mapToGlobal(QPoint(0, field.height())), message, &field);
 }
 
+void ExplainRefusal(QLineEdit& field, int limit) {
+  const QString message = FieldTooLongMessage(limit);
+  ShowUnderField(field, message);
+  field.setAccessibleDescription(message);
+}
+
 void GuardFieldLength(QLineEdit& field, int limit) {
   field.setValidator(new LengthValidator(limit, &field));
   QObject::connect(&field, &QLineEdit::inputRejected, &field,
-                   [&field, limit] { ShowUnderField(field, FieldTooLongMessage(limit)); });
+                   [&field, limit] { ExplainRefusal(field, limit); });
+  // The explanation is about the last edit only.
+  QObject::connect(&field, &QLineEdit::textChanged, &field, [&field] {
+    if (!field.accessibleDescription().isEmpty())
+      field.setAccessibleDescription(QString());
+  });
+}
+
+bool AcceptsInsertion(QLineEdit& field, const QString& text) {
+  const auto* guard = dynamic_cast<const LengthValidator*>(field.validator());
+  if (guard == nullptr)
+    return true;
+  const qsizetype kept = field.text().size() - field.selectedText().size();
+  // Both terms are at most the length of a QString, so the sum cannot wrap.
+  if (kept + text.size() <= guard->limit())
+    return true;
+  ExplainRefusal(field, guard->limit());
+  return false;
 }

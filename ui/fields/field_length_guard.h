@@ -28,6 +28,19 @@ QString FieldTooLongMessage(int limit);
 // neither the field nor its caption.
 void ShowUnderField(QLineEdit& field, const QString& message);
 
+// Explains that an edit of the field was refused as too long: in a tooltip under
+// the field and in its accessible description, until its text next changes.
+void ExplainRefusal(QLineEdit& field, int limit = kFieldLengthLimit);
+
 // Makes the field refuse any edit that would leave it holding more than `limit`
-// code units, and explain the refusal.
+// code units, and explain the refusal: in a tooltip, and in the field's
+// accessible description until its text next changes, so that a screen reader
+// can tell why nothing happened.
 void GuardFieldLength(QLineEdit& field, int limit = kFieldLengthLimit);
+
+// Whether putting `text` in place of the field's selection keeps the field within
+// its guard's limit; always true for a field without a guard. When it would not,
+// the refusal is explained as any refused edit is. Asking before inserting leaves
+// the field untouched, so no change is announced for an insertion that the guard
+// would undo at once.
+bool AcceptsInsertion(QLineEdit& field, const QString& text);

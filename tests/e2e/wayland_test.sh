@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The program on Wayland: a headless weston of the test's own, on a socket and
+# in a runtime folder of its own, the program on it through Qt's Wayland
+# plugin, a search driven through the accessibility bus (wayland_check.py), and
+# the program's end: it leaves nothing on its output, and a request to end ends
+# it at once.
+#
+# Usage: wayland_test.sh PATH/TO/tochka
+
+set -euo pipefail
+
+if [[ $# -ne 1 ]]; then
+  echo "usage: $0 PATH/TO/tochka" >&2
+  exit 2
+fi
+readonly program=$1
+# Debian's own Python, where python3-pyatspi is installed.
+readonly python=/usr/bin/python3
+# shellcheck source=prerequisites.sh
+source "$(dirname "$0")/prerequisites.sh"
+require_tools "weston and dbus" weston dbus-run-session dbus-send timeout
+if ! "$python" -c 'import pyatspi' 2>/dev/null; then
+  echo "FAIL: $python cannot import pyatspi (packages.txt lists python3-pyatspi)" >&2
+  exit 1
+fi
+plugins=$(/usr/lib/qt6/bin/qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null ||
+  echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+compgen -G "$plugins/platforms/libqwayland*" >/dev/null || {
+  echo "FAIL: Qt's Wayland platform plugin is not installed (packages.txt lists qt6-wayland)" >&2
+  exit 1
+}
+require_program "$program"
+
+# A session bus of its own, as in accessibility_test.sh.
+if [[ -z ${TOCHKA_WAYLAND_TMP:-} ]]; then
+  TOCHKA_WAYLAND_TMP=$(mktemp -d /tmp/tochka-wayland-e2e.XXXXXX)
+  mkdir -m 700 "$TOCHKA_WAYLAND_TMP/runtime" "$TOCHKA_WAYLAND_TMP/home"
+  export TOCHKA_WAYLAND_TMP XDG_RUNTIME_DIR="$TOCHKA_WAYLAND_TMP/runtime" \
+    HOME="$TOCHKA_WAYLAND_TMP/home"
+  exec dbus-run-session -- bash "$0" "$@"
+fi
+tmp=$TOCHKA_WAYLAND_TMP
+readonly socket=tochka-wayland
+
+weston_pid="" program_pid="" failed=0
+cleanup() {
+  local pid
+  for pid in "$program_pid" "$weston_pid"; do
+    if [[ -n $pid ]]; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+  if ((failed == 0)); then
+    rm -rf "$tmp"
+  else
+    echo "The files of the failed run are in $tmp" >&2
+  fi
+}
+trap cleanup EXIT
+
+fatal() {
+  failed=1
+  echo "FAIL: $*" >&2
+  for log in weston program; do
+    if [[ -s $tmp/$log.log ]]; then
+      echo "--- $log output ---" >&2
+      cat "$tmp/$log.log" >&2
+    fi
+  done
+  exit 1
+}
+
+# wait_for SECONDS COMMAND...: runs COMMAND until it succeeds, for at most SECONDS.
+wait_for() {
+  local tries=$(($1 * 20))
+  shift
+  until "$@"; do
+    ((--tries > 0)) || return 1
+    sleep 0.05
+  done
+}
+
+env -u DISPLAY -u WAYLAND_DISPLAY weston --backend=headless-backend.so --socket="$socket" \
+  --width=1024 --height=768 --idle-time=0 >"$tmp/weston.log" 2>&1 &
+weston_pid=$!
+socket_ready() {
+  kill -0 "$weston_pid" 2>/dev/null || fatal "weston ended at start"
+  [[ -S $XDG_RUNTIME_DIR/$socket ]]
+}
+wait_for 20 socket_ready || fatal "weston opened no socket $socket within 20 s"
+
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+  >"$tmp/a11y-bus" 2>&1 || fatal "the accessibility bus did not start: $(cat "$tmp/a11y-bus")"
+
+env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  "$program" >"$tmp/program.log" 2>&1 &
+program_pid=$!
+
+timeout 60 "$python" "$(dirname "$0")/wayland_check.py" || fatal "see the checks above"
+kill -0 "$program_pid" 2>/dev/null || fatal "the program ended by itself"
+
+# The program ends when asked to, at once and by the request, not by a fault
+# of its own; and it said nothing meanwhile: no warning of Qt's Wayland plugin.
+kill -TERM "$program_pid"
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+((status == 128 + 15)) || fatal "the program ended with status $status, expected 143 (SIGTERM)"
+[[ ! -s $tmp/program.log ]] || fatal "the program wrote to its output"
+echo "The program started, answered a search and ended on Wayland"
