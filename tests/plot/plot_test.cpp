@@ -429,7 +429,8 @@ class PlotTest : public QObject {
       any_moved |= QPoint(int(at.x), int(at.y)) != QPoint(x, y);
       if (d <= 100)
         QCOMPARE(QPoint(int(at.x), int(at.y)), QPoint(label.x, label.y));
-      QVERIFY(at.x >= 0 && at.x + width <= kDrawingWidth && at.y >= 0 && at.y + height <= kClientHeight);
+      QVERIFY(at.x >= 0 && at.x + width <= kDrawingWidth && at.y >= 0 &&
+              at.y + height <= kClientHeight);
       QCOMPARE(ReadBack(p, int(at.x), int(at.y), int(label.text.size())), label.text);
       const PixelMask glyphs = p.canvas.TextPixels(at.x, at.y, label.text);
       for (auto [mx, my] : marks) {

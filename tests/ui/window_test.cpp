@@ -21,10 +21,11 @@
 #include "tests/support/window_test_main.h"
 #include "ui/fields/field_length_guard.h"
 #include "ui/frm1.h"
+#include "ui/state/search_state.h"
 
 namespace {
 
-enum class State { kReady, kAnswered, kRejected };
+using State = SearchState::State;
 
 // The colour shown on screen at a client pixel, at whatever screen scale.
 QRgb ShownPixel(QWidget& widget, int x, int y) {
@@ -54,6 +55,7 @@ class WindowTest : public QObject {
     QCOMPARE(controls_->bt_poisk->isEnabled(), state == State::kReady);
     QCOMPARE(controls_->osh->isVisible(), state == State::kRejected);
     QCOMPARE(controls_->edt_Rez->text(), state == State::kAnswered ? verdict : QString());
+    QCOMPARE(window_->State().state(), state);
   }
 
  private slots:
