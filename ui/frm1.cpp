@@ -261,8 +261,10 @@ void TFrm1::bt_poiskClick() {
     edt_Rez->setText(QString::fromUtf8(VerdictText(reason.inside)));
     // The reason stands beside the verdict for whoever expected the other answer:
     // as the field's tooltip, and as its description for screen readers.
+    // The tooltip is rich text only so that Qt wraps the sentence, which on one
+    // line would run wider than many screens.
     const QString why = QString::fromStdString(ExplainReason(reason));
-    edt_Rez->setToolTip(why);
+    edt_Rez->setToolTip(QStringLiteral("<p>%1</p>").arg(why.toHtmlEscaped()));
     edt_Rez->setAccessibleDescription(why);
     Pole->setAccessibleDescription(kRegionDescription + PointDescription(*query, edt_Rez->text()));
   } else {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <optional>
 
 #include "plot/colors.h"
@@ -509,6 +510,11 @@ class WindowTest : public QObject {
         << "3"
         << "Точка лежит в левой верхней четверти; X² + Y² = 13 ≤ R² = 25, значит, она лежит в "
            "четверти круга и принадлежит области.";
+    QTest::newRow("in the ring's hole")
+        << "1"
+        << "1"
+        << "Точка лежит в правой верхней четверти; X² + Y² = 2 < R²/4 = 25/4, значит, она "
+           "лежит внутри круга радиуса R/2, в вырезе кольца, и не принадлежит области.";
     QTest::newRow("in the lower-right quarter")
         << "1"
         << "-1"
@@ -523,7 +529,10 @@ class WindowTest : public QObject {
     QAccessibleInterface* result = QAccessible::queryAccessibleInterface(c.edt_Rez);
     QVERIFY(result);
     const auto expect_reason = [&](const QString& expected) {
-      QCOMPARE(c.edt_Rez->toolTip(), expected);
+      // Rich text, so that the tooltip wraps, which reads as the sentence.
+      const QString tooltip = c.edt_Rez->toolTip();
+      QVERIFY(expected.isEmpty() ? tooltip.isEmpty() : Qt::mightBeRichText(tooltip));
+      QCOMPARE(QTextDocumentFragment::fromHtml(tooltip).toPlainText(), expected);
       QCOMPARE(result->text(QAccessible::Description), expected);
     };
     expect_reason(QString());
