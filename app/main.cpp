@@ -14,7 +14,7 @@
 #include "cli/check_command.h"
 #include "cli/command_line.h"
 #include "cli/descriptor_io.h"
-#include "cli/qt_translation.h"
+#include "qt_texts/qt_texts.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void WithTranslatedQtTexts(Use&& use) {
   char* arguments[] = {program, nullptr};
   int argument_count = 1;
   QCoreApplication app(argument_count, arguments);
-  InstallQtTranslation(app);
+  InstallRussianQtTexts(app);
   use();
 }
 

@@ -42,7 +42,7 @@ struct ParsedCommandLine {
   CommandLine command_line;
   // Why the arguments make no command: one Russian sentence, empty when they do.
   // Qt's own sentences (an unknown option, a missing value) are Russian once its
-  // translation is installed in the application (InstallQtTranslation).
+  // translation is installed in the application (InstallRussianQtTexts).
   QString error;
 };
 
@@ -51,7 +51,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The help that --help prints, ending in a newline. Its usage line names the
 // program as the application's first argument does, and its headings are Qt's,
-// in Russian once InstallQtTranslation is done.
+// in Russian once InstallRussianQtTexts is done.
 QString HelpText();
 
 // The line --version prints: the program's name and version.

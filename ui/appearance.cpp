@@ -7,7 +7,7 @@
 
 #include "plot/colors.h"
 #include "plot/fonts.h"
-#include "ui/qt_texts.h"
+#include "qt_texts/qt_texts.h"
 
 void ApplyFixedLook(QApplication& app) {
   InstallFontSubstitutes();

@@ -1,10 +1,10 @@
-#include "cli/qt_translation.h"
+#include "qt_texts/qt_texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
-void InstallQtTranslation(QCoreApplication& app) {
+void InstallRussianQtTexts(QCoreApplication& app) {
   auto* translator = new QTranslator(&app);
   if (translator->load(QStringLiteral("qtbase_ru"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
