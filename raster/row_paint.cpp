@@ -10,8 +10,16 @@
 // pixel twice leaves it as painting it once did. In that order the overlapping
 // block reads pixels stored long before, not ones still on their way to the
 // cache, which would stall the processor.
-__attribute__((target_clones("avx2", "default"))) void PaintPixelsBetweenBorders(
-    std::uint32_t* pixels, std::int64_t count, std::uint32_t border, std::uint32_t brush) {
+//
+// The versions live in a function of this file alone: clang 14 emits a function
+// with target_clones only under the names of its versions, so a caller in
+// another file, which knows the plain name from the header, would find nothing.
+namespace {
+
+__attribute__((target_clones("avx2", "default"))) void PaintBlocks(std::uint32_t* pixels,
+                                                                   std::int64_t count,
+                                                                   std::uint32_t border,
+                                                                   std::uint32_t brush) {
   constexpr std::int64_t kBlock = 8;
   const auto paint_block = [&](std::uint32_t* block) {
     for (std::int64_t i = 0; i < kBlock; ++i) {
@@ -28,4 +36,11 @@ __attribute__((target_clones("avx2", "default"))) void PaintPixelsBetweenBorders
   for (std::int64_t x = 0; x + kBlock <= count; x += kBlock) {
     paint_block(pixels + x);
   }
+}
+
+}  // namespace
+
+void PaintPixelsBetweenBorders(std::uint32_t* pixels, std::int64_t count, std::uint32_t border,
+                               std::uint32_t brush) {
+  PaintBlocks(pixels, count, border, brush);
 }
