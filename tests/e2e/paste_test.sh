@@ -92,6 +92,7 @@ tooltip_width() { visible_popups | awk '$2 < 40 {print $1; exit}'; }
 tooltip_shown() { [[ -n $(tooltip_width) ]]; }
 tooltip_hidden() { [[ -z $(tooltip_width) ]]; }
 menu_shown() { visible_popups | awk '$2 >= 40 {found = 1} END {exit !found}'; }
+menu_closed() { ! menu_shown; }
 
 declare -A tooltip_widths=()
 
@@ -146,9 +147,15 @@ paste() {
       click_control "$2" 3
       wait_until 2000 menu_shown || fail "the context menu did not open within 2 s"
       # «В&ставить»: its mnemonic, the Cyrillic letter es, once the menu has
-      # taken the keyboard.
-      sleep 0.3
-      xdotool type с
+      # taken the keyboard. xdotool types a letter the keyboard map lacks by
+      # mapping it to a spare key first, and a client still reading the old map
+      # takes the first press for nothing; so the letter goes again until the
+      # menu closes.
+      for _ in 1 2 3 4 5 6; do
+        sleep 0.3
+        xdotool type с
+        wait_until 2000 menu_closed && break
+      done
       ;;
   esac
 }
