@@ -250,6 +250,7 @@ drop_case() {
 printf 'copy marker' >"$tmp/marker"
 printf '\xef\xbb\xbf20' >"$tmp/bom20"
 printf '12' >"$tmp/twelve"
+printf '\xc3\xa95' >"$tmp/latin1"
 head -c $((100 * mib)) /dev/zero | tr '\0' 5 >"$tmp/100mib"
 printf '5%.0s' $(seq 9000) >"$tmp/9000"
 
@@ -294,6 +295,8 @@ taken_case "a byte-order mark and 20 by the middle click" middle "$edt_M" "$tmp/
   xclip primary "$tmp/bom20"
 X_PEER_PART=4096 taken_case "9000 digits in parts of 4 KiB" ctrl+v "$edt_M" "$tmp/9000" \
   x_peer CLIPBOARD incr 9000
+# An owner with Latin-1 text only: é and 5, exact, in UTF-8 in the field.
+taken_case "Latin-1 text by Ctrl+V" ctrl+v "$edt_X" "$tmp/latin1" x_peer CLIPBOARD latin1 2
 
 # Drops are not taken, and the dropped text is never read.
 drop_case "a byte-order mark and 20 dropped" "$tmp/bom20"

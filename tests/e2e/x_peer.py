@@ -10,6 +10,8 @@ whether the program's window answers.
                 parts up to SIZE bytes, then stops answering
         incr    sends SIZE bytes of the digit 5 in parts, announcing ANNOUNCED
                 (default SIZE) up front
+        latin1  offers no UTF-8, only Latin-1 (STRING), as older X programs do:
+                the letter é (byte E9) and SIZE - 1 digits 5, in one piece
       Prints "owned" once it owns the selection.
   x_peer.py drag WINDOW X Y FILE
       Drags FILE's bytes as text onto the root position X, Y over WINDOW and
@@ -84,6 +86,20 @@ class Server:
         return bool(part)
 
 
+def serve_latin1(peer, request, data):
+    """Answers one request as an owner that has its text in Latin-1 only."""
+    if request.target == peer.targets:
+        request.requestor.change_property(request.property, Xatom.ATOM, 32,
+                                          [peer.targets, Xatom.STRING])
+        peer.notify(request, request.property)
+    elif request.target == Xatom.STRING:
+        request.requestor.change_property(request.property, Xatom.STRING, 8,
+                                          b"\xe9" + data[1:])
+        peer.notify(request, request.property)
+    else:
+        peer.notify(request, X.NONE)
+
+
 def serve(peer, selection_atom, data, mode, announced, stall_after):
     """Answers requests for the selection until killed."""
     servers = {}
@@ -94,7 +110,9 @@ def serve(peer, selection_atom, data, mode, announced, stall_after):
         if e.type == X.SelectionRequest and e.selection == selection_atom:
             if mode == "silent":
                 continue
-            if e.target == peer.targets:
+            if mode == "latin1":
+                serve_latin1(peer, e, data)
+            elif e.target == peer.targets:
                 e.requestor.change_property(e.property, Xatom.ATOM, 32, [peer.targets, peer.utf8])
                 peer.notify(e, e.property)
             elif e.target == peer.utf8:

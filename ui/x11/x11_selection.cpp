@@ -80,6 +80,10 @@ struct X11SelectionReader::Connection {
 
 struct X11SelectionReader::Read {
   xcb_window_t window = XCB_WINDOW_NONE;
+  xcb_atom_t selection = XCB_ATOM_NONE;
+  // The form of text asked for: UTF-8 first, and Latin-1 (STRING) from an owner
+  // that has no UTF-8, as older X programs do.
+  xcb_atom_t target = XCB_ATOM_NONE;
   qsizetype max_bytes = 0;
   // Set once the owner has begun to send its text in parts.
   bool incremental = false;
@@ -161,10 +165,11 @@ void X11SelectionReader::Start(X11Selection selection, qsizetype max_bytes,
   xcb_create_window(c, XCB_COPY_FROM_PARENT, read_->window, connection_->root, 0, 0, 1, 1, 0,
                     XCB_WINDOW_CLASS_INPUT_ONLY, connection_->visual, XCB_CW_EVENT_MASK,
                     &event_mask);
-  xcb_convert_selection(
-      c, read_->window,
-      selection == X11Selection::kClipboard ? connection_->clipboard : xcb_atom_t{XCB_ATOM_PRIMARY},
-      connection_->utf8, connection_->property, XCB_CURRENT_TIME);
+  read_->selection =
+      selection == X11Selection::kClipboard ? connection_->clipboard : xcb_atom_t{XCB_ATOM_PRIMARY};
+  read_->target = connection_->utf8;
+  xcb_convert_selection(c, read_->window, read_->selection, read_->target, connection_->property,
+                        XCB_CURRENT_TIME);
   xcb_flush(c);
   deadline_->start(timeout);
 }
@@ -181,6 +186,10 @@ void X11SelectionReader::Cancel() {
 }
 
 void X11SelectionReader::Finish(SelectionReadEnd end, QByteArray bytes) {
+  // Latin-1 maps byte for byte onto the first 256 code points, so the text
+  // stays exact in UTF-8.
+  if (end == SelectionReadEnd::kText && read_->target == XCB_ATOM_STRING)
+    bytes = QString::fromLatin1(bytes).toUtf8();
   const Done done = std::move(read_->done);
   Cancel();
   done(end, bytes);
@@ -200,6 +209,12 @@ void X11SelectionReader::OnReadable() {
       const auto& notify = reinterpret_cast<const xcb_selection_notify_event_t&>(*event);
       if (notify.requestor != read.window || read.incremental)
         continue;
+      if (notify.property == XCB_ATOM_NONE && read.target == x.utf8) {
+        read.target = XCB_ATOM_STRING;
+        xcb_convert_selection(c, read.window, read.selection, read.target, x.property,
+                              XCB_CURRENT_TIME);
+        continue;
+      }
       if (notify.property == XCB_ATOM_NONE) {
         Finish(SelectionReadEnd::kNoText);
         continue;
@@ -220,7 +235,7 @@ void X11SelectionReader::OnReadable() {
           read.incremental = true;
       } else if (part->value.size() + qsizetype{part->bytes_left} > read.max_bytes) {
         Finish(SelectionReadEnd::kTooLarge);
-      } else if (part->type != x.utf8) {
+      } else if (part->type != read.target) {
         Finish(SelectionReadEnd::kNoText);
       } else {
         Finish(SelectionReadEnd::kText, part->value);
@@ -237,7 +252,7 @@ void X11SelectionReader::OnReadable() {
       // deleting it; an empty part ends the text.
       const qsizetype room = read.max_bytes - read.received.size();
       const std::optional<PropertyPart> part = ReadProperty(c, read.window, x.property, room);
-      if (!part || part->type != x.utf8) {
+      if (!part || part->type != read.target) {
         Finish(SelectionReadEnd::kNoText);
       } else if (part->value.size() + qsizetype{part->bytes_left} > room) {
         Finish(SelectionReadEnd::kTooLarge);

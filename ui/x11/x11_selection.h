@@ -31,7 +31,7 @@ class QTimer;
 
 class X11SelectionReader : public QObject {
  public:
-  // Called once per read that is not replaced: with the bytes for kText, with
+  // Called once per read that is not replaced: with the text as UTF-8 for kText, with
   // nothing otherwise.
   using Done = std::function<void(SelectionReadEnd end, const QByteArray& bytes)>;
 
