@@ -8,7 +8,11 @@
 # their own, so the hardening is left out of both.
 option(TOCHKA_HARDENING "Compile and link with Debian's hardening flags" ON)
 
+# TOCHKA_HARDENED tells the package test whether this build's binaries are fit to
+# ship: only a hardened build makes the package that lintian judges.
+set(TOCHKA_HARDENED OFF)
 if(TOCHKA_HARDENING AND NOT TOCHKA_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(TOCHKA_HARDENED ON)
   find_program(TOCHKA_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
   set(hardening_compile_flags "")
   set(hardening_link_flags "")

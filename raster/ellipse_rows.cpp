@@ -9,9 +9,13 @@
 namespace {
 
 // radius^2 - offset^2, as (radius - offset) (radius + offset) so that it is
-// exact in 128 bits for every radius within 2^62.
+// exact in 128 bits for every radius within 2^62 and |offset| <= radius. The
+// sum and difference are taken in 128 bits too: at radius 2^62 they reach 2^63,
+// one past the 64-bit range.
 UInt128 SquaredHalfWidthBound(std::int64_t radius, std::int64_t offset) {
-  return static_cast<UInt128>(radius - offset) * static_cast<UInt128>(radius + offset);
+  const auto r = static_cast<UInt128>(radius);
+  const auto o = static_cast<UInt128>(offset);
+  return (r - o) * (r + o);
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ TEST(CircleHalfWidth, StaysExactForHugeRadii) {
     for (const std::int64_t offset :
          {std::int64_t{0}, std::int64_t{1}, radius / 3, radius / 2, radius - 1, radius}) {
       const auto k = static_cast<UInt128>(CircleHalfWidth(radius, offset));
-      const UInt128 bound =
-          static_cast<UInt128>(radius - offset) * static_cast<UInt128>(radius + offset);
+      const auto r = static_cast<UInt128>(radius);
+      const auto o = static_cast<UInt128>(offset);
+      const UInt128 bound = (r - o) * (r + o);
       ASSERT_TRUE(k * k <= bound && (k + 1) * (k + 1) > bound)
           << "radius " << radius << ", offset " << offset;
     }
