@@ -57,10 +57,7 @@ struct MembershipReason {
   std::int64_t negative_size;      // -R
 };
 
-// Decides whether the point (x, y) lies in the region of the given size and why.
-// Defined for every 32-bit argument; for a size below 1 the same inequalities are
-// applied as they stand.
-MembershipReason DecideMembership(std::int32_t size, std::int32_t x, std::int32_t y);
+// DecideMembership, the decision itself, is defined at the end of this header.
 
 // R²/4 as exact decimal text: a whole number when R is even, otherwise the
 // fraction "R²/4" with R² in digits, such as "25/4".
@@ -74,3 +71,94 @@ std::string ExplainReason(const MembershipReason& reason);
 
 // The reason for the point (x, y) and the region of the given size, as above.
 std::string ExplainMembership(std::int32_t size, std::int32_t x, std::int32_t y);
+
+namespace membership_detail {
+
+// The square of a 32-bit number is at most 2^62, so the signed 64-bit product is
+// exact and needs no absolute value first; a sum of two squares is at most 2^63 and
+// still fits in 64 unsigned bits.
+inline std::uint64_t Square(std::int32_t v) {
+  const std::int64_t wide = v;
+  return static_cast<std::uint64_t>(wide * wide);
+}
+
+inline Place PlaceOf(std::int32_t x, std::int32_t y) {
+  if (y == 0) {
+    if (x == 0)
+      return Place::kOrigin;
+    return x > 0 ? Place::kPositiveXAxis : Place::kNegativeXAxis;
+  }
+  if (x == 0)
+    return y > 0 ? Place::kPositiveYAxis : Place::kNegativeYAxis;
+  if (y > 0)
+    return x < 0 ? Place::kUpperLeftQuarter : Place::kUpperRightQuarter;
+  return x < 0 ? Place::kLowerLeftQuarter : Place::kLowerRightQuarter;
+}
+
+// The quarter ring takes the positive y axis, and the triangle its two sides on
+// the negative half-axes and the corner at the origin.
+inline Piece PieceOf(Place place) {
+  switch (place) {
+    case Place::kUpperLeftQuarter:
+      return Piece::kQuarterDisc;
+    case Place::kUpperRightQuarter:
+    case Place::kPositiveYAxis:
+      return Piece::kQuarterRing;
+    case Place::kLowerLeftQuarter:
+    case Place::kNegativeXAxis:
+    case Place::kNegativeYAxis:
+    case Place::kOrigin:
+      return Piece::kTriangle;
+    case Place::kLowerRightQuarter:
+    case Place::kPositiveXAxis:
+      break;
+  }
+  return Piece::kNone;
+}
+
+}  // namespace membership_detail
+
+// Decides whether the point (x, y) lies in the region of the given size and why.
+// Defined for every 32-bit argument; for a size below 1 the same inequalities are
+// applied as they stand. Inline, so that RegionContains, which needs only the
+// verdict, is compiled from the same code with the rest of the reason left out.
+inline MembershipReason DecideMembership(std::int32_t size, std::int32_t x, std::int32_t y) {
+  using namespace membership_detail;
+  const Place place = PlaceOf(x, y);
+  MembershipReason reason{false,
+                          place,
+                          PieceOf(place),
+                          DecidingBound::kNone,
+                          Square(x) + Square(y),
+                          Square(size),
+                          std::int64_t{x} + std::int64_t{y},
+                          -std::int64_t{size}};
+
+  // On or outside the small circle means 4 * (X² + Y²) >= R², which for integers
+  // is X² + Y² >= ceil(R² / 4); written so that nothing can overflow.
+  const bool within_large_circle = reason.squared_distance <= reason.squared_size;
+  const bool outside_small_circle = reason.squared_distance >= (reason.squared_size + 3) / 4;
+  switch (reason.piece) {
+    case Piece::kQuarterDisc:
+      reason.bound = DecidingBound::kOuterArc;
+      reason.inside = within_large_circle;
+      break;
+    case Piece::kQuarterRing:
+      if (!within_large_circle) {
+        reason.bound = DecidingBound::kOuterArc;
+      } else if (!outside_small_circle) {
+        reason.bound = DecidingBound::kInnerArc;
+      } else {
+        reason.bound = DecidingBound::kBothArcs;
+        reason.inside = true;
+      }
+      break;
+    case Piece::kTriangle:
+      reason.bound = DecidingBound::kSlantedSide;
+      reason.inside = reason.coordinate_sum >= reason.negative_size;
+      break;
+    case Piece::kNone:
+      break;
+  }
+  return reason;
+}
