@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <vector>
 
@@ -48,22 +49,26 @@ void CopyBasePicture(benchmark::State& state) {
 }
 
 // Each plot is drawn on a fresh copy of the base picture, as the window draws it
-// after the fields were cleared; the copy is made with the timer paused. The glyphs
-// are rendered by a first plot before the timing, since the window's font keeps
-// them for its whole life.
+// after the fields were cleared. The copy is left out by timing the plot alone with
+// the steady clock: pausing the benchmark's own timer instead reads the process's
+// CPU clock twice per plot, a system call under a hypervisor, which added some
+// 10 % to the figure. The glyphs are rendered by a first plot before the timing,
+// since the window's font keeps them for its whole life.
 void DrawLargestSearchPlot(benchmark::State& state) {
   BitmapFont font(LayoutFont(kSansSerifFamily, -11));
   const Raster base = BasePicture(font);
   const Raster expected = SearchPicture(font, kLargestRegionQuery);
   Raster raster = base;
   for (auto _ : state) {
-    state.PauseTiming();
     raster = base;
     TCanvas canvas(raster, font);
-    state.ResumeTiming();
+    benchmark::ClobberMemory();
+    const auto start = std::chrono::steady_clock::now();
     DrawSearchPlot(canvas, kLargestRegionQuery);
     benchmark::DoNotOptimize(raster.data());
     benchmark::ClobberMemory();
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
 
   // Checked outside the timing: the last plot must be the plot drawn from scratch,
@@ -80,4 +85,4 @@ void DrawLargestSearchPlot(benchmark::State& state) {
 
 BENCHMARK(FillClientImage)->Name("std::fill/client_image");
 BENCHMARK(CopyBasePicture)->Name("base_picture_copy/client_image");
-BENCHMARK(DrawLargestSearchPlot)->Name("DrawSearchPlot/M:10/R:20");
+BENCHMARK(DrawLargestSearchPlot)->Name("DrawSearchPlot/M:10/R:20")->UseManualTime();

@@ -40,12 +40,7 @@ PixelMask TCanvas::TextOut(std::int64_t x, std::int64_t y, const QString& text) 
 }
 
 PixelMask TCanvas::TextPixels(std::int64_t x, std::int64_t y, const QString& text) {
-  const std::vector<const Glyph*> glyphs = GlyphsOf(font_, text);
-  Raster scratch(static_cast<int>(GlyphRunWidth(glyphs)), font_.height(), 0);
-  PixelMask pixels = DrawGlyphRun(scratch, 0, 0, font_.height(), glyphs, 0, 1);
-  pixels.left = x;
-  pixels.top = y;
-  return pixels;
+  return GlyphRunPixels(x, y, font_.height(), GlyphsOf(font_, text));
 }
 
 void TCanvas::GlyphsOut(std::int64_t x, std::int64_t y, const QString& text) {

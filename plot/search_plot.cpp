@@ -135,7 +135,9 @@ class LabelPlaces {
     const std::int64_t height = canvas_.TextHeight();
     const PixelPosition start = WhollyVisible(label.x, label.y, width, height);
     PixelMask pixels = canvas_.TextPixels(start.x, start.y, label.text);
-    const PixelPosition at = Free(label, pixels) ? start : NearestFree(label, pixels, start);
+    const PixelMask own_tick = TickPixels(label.tick);
+    const PixelPosition at =
+        Free(own_tick, pixels) ? start : NearestFree(label, own_tick, pixels, start);
     pixels.left = at.x;
     pixels.top = at.y;
     written_.push_back(std::move(pixels));
@@ -143,16 +145,17 @@ class LabelPlaces {
   }
 
  private:
-  bool Free(const TickLabel& label, const PixelMask& pixels) const {
+  // Whether the label's glyph pixels touch nothing; `own_tick` is the pixels of
+  // the label's own tick.
+  bool Free(const PixelMask& own_tick, const PixelMask& pixels) const {
     for (const PixelMask& figure : figures_) {
       if (Touches(pixels, figure))
         return false;
     }
     // The label's own tick, and any other at the very same pixels (the unit and
     // the size tick when the size is 1), lies beside it by design.
-    const PixelMask own = TickPixels(label.tick);
     for (const PixelMask& tick : tick_pixels_) {
-      if (!SamePixels(tick, own) && Touches(pixels, tick))
+      if (!SamePixels(tick, own_tick) && Touches(pixels, tick))
         return false;
     }
     for (const PixelMask& other : written_) {
@@ -166,7 +169,7 @@ class LabelPlaces {
   // the axis and on the other side as near the axis as the ticks allow, tried from
   // the nearest to `start` outwards; the first one that shows whole and touches
   // nothing.
-  PixelPosition NearestFree(const TickLabel& label, PixelMask& pixels,
+  PixelPosition NearestFree(const TickLabel& label, const PixelMask& own_tick, PixelMask& pixels,
                             const PixelPosition start) const {
     const bool horizontal = label.tick.across_horizontal_axis;
     const std::int64_t width = pixels.width;
@@ -181,7 +184,7 @@ class LabelPlaces {
         return false;
       pixels.left = at.x;
       pixels.top = at.y;
-      return Free(label, pixels);
+      return Free(own_tick, pixels);
     };
     // Both sides' places in one walk by distance: on a tie the own side's place
     // comes first, and on either side the one before the start along the axis.
@@ -276,11 +279,10 @@ Hollows HollowsWithin(const RegionPixels& region, const std::vector<PixelMask>& 
   return hollows;
 }
 
-}  // namespace
-
-std::array<TickLabelPlace, 6> PlaceTickLabels(TCanvas& canvas, const PointQuery& query) {
-  const SearchPlotValues v = ComputeSearchPlotValues(query);
-  const std::int64_t m = query.scale;
+// The tick labels' places, from the values the plot works with.
+std::array<TickLabelPlace, 6> PlaceLabels(TCanvas& canvas, std::int64_t scale,
+                                          const SearchPlotValues& v) {
+  const std::int64_t m = scale;
   const std::int64_t d = v.region_pixels;
   const std::vector<Tick> ticks = TicksOf(m, d);
   // "1" beside the unit ticks, the size and its negation beside the size ticks,
@@ -300,6 +302,12 @@ std::array<TickLabelPlace, 6> PlaceTickLabels(TCanvas& canvas, const PointQuery&
     placed[i] = {labels[i].text, at.x, at.y};
   }
   return placed;
+}
+
+}  // namespace
+
+std::array<TickLabelPlace, 6> PlaceTickLabels(TCanvas& canvas, const PointQuery& query) {
+  return PlaceLabels(canvas, query.scale, ComputeSearchPlotValues(query));
 }
 
 SearchPlotValues ComputeSearchPlotValues(const PointQuery& query) {
@@ -333,7 +341,7 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
 
   // Ticks and their labels.
   const std::vector<Tick> ticks = TicksOf(m, d);
-  const std::array<TickLabelPlace, 6> labels = PlaceTickLabels(canvas, query);
+  const std::array<TickLabelPlace, 6> labels = PlaceLabels(canvas, m, v);
   for (std::size_t i = 0; i < labels.size(); ++i) {
     DrawTick(canvas, ticks[i]);
     Label(canvas, labels[i].x, labels[i].y, labels[i].text, drawn);

@@ -20,13 +20,10 @@ void DrawGlyphInk(Raster& raster, std::int64_t x, std::int64_t y, int height,
   }
 }
 
-PixelMask DrawGlyphRun(Raster& raster, std::int64_t x, std::int64_t y, int height,
-                       std::span<const Glyph* const> glyphs, std::uint32_t cell_colour,
-                       std::uint32_t ink_colour) {
+PixelMask GlyphRunPixels(std::int64_t x, std::int64_t y, int height,
+                         std::span<const Glyph* const> glyphs) {
   const std::int64_t width = GlyphRunWidth(glyphs);
-  raster.FillRect(x, y, x + width, y + height, cell_colour);
-  DrawGlyphInk(raster, x, y, height, glyphs, ink_colour);
-  PixelMask drawn = PixelMask::Clear(x, y, static_cast<int>(width), height);
+  PixelMask pixels = PixelMask::Clear(x, y, static_cast<int>(width), height);
   std::int64_t pen_x = 0;
   for (const Glyph* glyph : glyphs) {
     // The glyph's columns that fall within the cells.
@@ -38,10 +35,18 @@ PixelMask DrawGlyphRun(Raster& raster, std::int64_t x, std::int64_t y, int heigh
     for (int row = 0; row < height; ++row, ink += glyph->width) {
       for (int column = first_column; column < end_column; ++column) {
         if (ink[column] != 0)
-          drawn.Set(static_cast<int>(glyph_x + column), row);
+          pixels.Set(static_cast<int>(glyph_x + column), row);
       }
     }
     pen_x += glyph->advance;
   }
-  return drawn;
+  return pixels;
+}
+
+PixelMask DrawGlyphRun(Raster& raster, std::int64_t x, std::int64_t y, int height,
+                       std::span<const Glyph* const> glyphs, std::uint32_t cell_colour,
+                       std::uint32_t ink_colour) {
+  raster.FillRect(x, y, x + GlyphRunWidth(glyphs), y + height, cell_colour);
+  DrawGlyphInk(raster, x, y, height, glyphs, ink_colour);
+  return GlyphRunPixels(x, y, height, glyphs);
 }

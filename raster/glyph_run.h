@@ -30,10 +30,15 @@ std::int64_t GlyphRunWidth(std::span<const Glyph* const> glyphs);
 void DrawGlyphInk(Raster& raster, std::int64_t x, std::int64_t y, int height,
                   std::span<const Glyph* const> glyphs, std::uint32_t ink_colour);
 
+// The glyph pixels of the run that DrawGlyphRun draws at (x, y) and that lie
+// within its cells, wherever the cells lie; nothing is drawn.
+PixelMask GlyphRunPixels(std::int64_t x, std::int64_t y, int height,
+                         std::span<const Glyph* const> glyphs);
+
 // Draws the glyphs one after the other with the top-left corner of the first
 // cell at (x, y): the cells, GlyphRunWidth() by `height` pixels, in
 // `cell_colour`, then each glyph's pixels in `ink_colour`, clipped to the image.
-// Returns the glyph pixels that lie within the cells, wherever the cells lie.
+// Returns GlyphRunPixels() of the run.
 PixelMask DrawGlyphRun(Raster& raster, std::int64_t x, std::int64_t y, int height,
                        std::span<const Glyph* const> glyphs, std::uint32_t cell_colour,
                        std::uint32_t ink_colour);
