@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # What saving the drawing refuses, in the real program through its save dialog:
 # a FIFO is refused before any question and stays a FIFO; a read-only file is
-# refused without a question and stays as it was; a symbolic link's question
-# comes up, and answered, writes the file the link leads to. The program runs as
-# the user nobody, so that file permissions hold it back as they hold back a
-# user. The texts of the messages are checked by drawing_export_test; here, that
-# each comes up where it should, and that no question comes before a refusal.
+# refused without a question and stays as it was; a full disk leaves nothing
+# behind; a symbolic link's question comes up, and answered, writes the file the
+# link leads to. Each refusal names its cause, read from the message box: its
+# text can be selected and copied. The program runs as the user nobody, so that file
+# permissions hold it back as they hold back a user, in a mount namespace of its
+# own with a full 64 KiB tmpfs. Both need root, as CI runs.
 #
 # Usage: save_refusals_test.sh PATH/TO/tochka
 
@@ -19,7 +20,7 @@ readonly tochka=$1
 # shellcheck source=prerequisites.sh
 source "$(dirname "$0")/prerequisites.sh"
 require_tools "xvfb, xdotool, xclip, x11-utils and util-linux" \
-  Xvfb xdotool xclip xwininfo setpriv timeout
+  Xvfb xdotool xclip xwininfo setpriv unshare timeout
 require_program "$tochka"
 
 tmp=$(mktemp -d /tmp/tochka-save-e2e.XXXXXX)
@@ -29,9 +30,17 @@ shared="$tmp/shared"
 mkdir -m 777 "$shared"
 mkdir -m 700 "$tmp/runtime"
 chown nobody "$tmp/runtime"
-program=$(command -v setpriv)
+mkdir -m 777 "$shared/full"
+program=$(command -v unshare)
 source "$(dirname "$0")/x_session.sh"
-program_args=(--reuid=65534 --regid=65534 --clear-groups "$tochka")
+# The tmpfs is filled up before the program starts; the test sees the folder
+# through the program's /proc/PID/root. unshare, sh and setpriv each run the
+# next in the same process, so the program keeps the pid that was started.
+# shellcheck disable=SC2016 # the inner shell expands its own arguments
+program_args=(--mount --propagation private -- /bin/sh -c '
+  mount -t tmpfs -o size=64k,mode=0777 tochka-full "$1" || exit 3
+  head -c 1M /dev/zero >"$1/filler" 2>/dev/null
+  exec setpriv --reuid=65534 --regid=65534 --clear-groups "$2"' sh "$shared/full" "$tochka")
 
 clipboard() { timeout 2 xclip -o -selection clipboard 2>/dev/null || true; }
 titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
@@ -57,6 +66,23 @@ expect_box() {
   wait_until 5000 focused "$1" || fail "no box \"$1\" took the keyboard within 5 s"
 }
 
+# expect_refusal TEXT: the refusal's box comes up, says TEXT among its words,
+# and is closed.
+expect_refusal() {
+  expect_box "Рисунок не сохранён"
+  printf '' | xclip -selection clipboard
+  says_it() { [[ $(clipboard) == *"$1"* ]]; }
+  # A click on the text, right of the icon, gives it the keyboard.
+  local box info
+  box=$(titled "Рисунок не сохранён")
+  info=$(xwininfo -id "$box")
+  xdotool mousemove $(($(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info") + 100)) \
+    $(($(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info") + 20)) click 1
+  xdotool key ctrl+a ctrl+c
+  wait_until 3000 says_it "$1" || fail "the refusal does not say \"$1\"; it says: $(clipboard)"
+  xdotool key Return
+}
+
 start_x_server
 start_program HOME="$shared"
 
@@ -64,8 +90,7 @@ step="saving onto a FIFO"
 mkfifo -m 666 "$shared/pipe.png"
 save_to "$shared/pipe.png"
 wait_until 5000 gone "Сохранение рисунка" || fail "the dialog stayed, or a question was asked"
-expect_box "Рисунок не сохранён"
-xdotool key Return
+expect_refusal "это не обычный файл"
 [[ -p $shared/pipe.png ]] || fail "the FIFO is no longer a FIFO"
 
 step="saving onto a read-only file"
@@ -74,9 +99,16 @@ chmod 444 "$shared/readonly.png"
 save_to "$shared/readonly.png"
 # No question first: the file cannot be replaced.
 wait_until 5000 gone "Сохранение рисунка" || fail "the dialog stayed, or a question was asked"
-expect_box "Рисунок не сохранён"
-xdotool key Return
+expect_refusal "Файл «$shared/readonly.png» доступен только для чтения."
 [[ $(cat "$shared/readonly.png") == older ]] || fail "the read-only file changed"
+
+step="saving onto a full disk"
+save_to "$shared/full/drawing.png"
+wait_until 5000 gone "Сохранение рисунка" || fail "the dialog stayed, or a question was asked"
+expect_refusal "На диске с папкой «$shared/full» не хватает места."
+[[ -s /proc/$program_pid/root$shared/full/filler ]] || fatal "the program sees no full disk"
+full_files=$(find "/proc/$program_pid/root$shared/full" -mindepth 1 ! -name filler | wc -l)
+((full_files == 0)) || fail "the full disk holds $full_files file(s) beside the filler"
 
 step="saving onto a symbolic link"
 mkdir -m 777 "$shared/real"

@@ -96,6 +96,9 @@ void DrawingExport::SaveDrawing() const {
                     QStringLiteral("Не удалось сохранить рисунок в файл «%1».\n%2")
                         .arg(QDir::toNativeSeparators(path), *reason),
                     QMessageBox::Ok, window_);
+    // The cause and the path can be selected and copied, to look into or to
+    // pass on as they stand.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
   }
 }
