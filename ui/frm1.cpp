@@ -27,6 +27,7 @@
 #include "ui/fields/exact_paste.h"
 #include "ui/fields/field_length_guard.h"
 #include "ui/pick/point_picker.h"
+#include "ui/window_icon.h"
 #include "ui/x11/fixed_dialog_hints.h"
 
 namespace {
@@ -105,16 +106,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const
 }
 
 }  // namespace
-
-// The built-in window icon lives in this static library; a program that links
-// it must register the icon's resource before the window asks for it.
-static void RegisterWindowIcon() {
-  static bool registered = false;
-  if (registered)
-    return;
-  registered = true;
-  Q_INIT_RESOURCE(window_icon);
-}
 
 TFrm1::TFrm1()
     : client_(kClientWidth, kClientHeight, clBtnFace), font_(WindowFont()), Canvas(client_, font_) {
@@ -316,9 +307,7 @@ void TFrm1::paintEvent(QPaintEvent* event) {
 // replaces the launcher's; the same picture is built in for a program that runs
 // uninstalled.
 void TFrm1::TakeLauncherIcon() {
-  RegisterWindowIcon();
-  setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kDesktopId),
-                                 QIcon(QStringLiteral(":/icons/%1.png").arg(kDesktopId))));
+  setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kDesktopId), BuiltInWindowIcon()));
 }
 
 // Qt's own title bar on Wayland offers maximize on every window, fixed or not.

@@ -225,13 +225,18 @@ class WindowTest : public QObject {
     QCOMPARE(window_->size(), QSize(kClientWidth, kClientHeight));
   }
 
-  // The window carries the launcher's icon, built in where no theme has it.
+  // The window carries the launcher's icon, built in where no theme has it: the
+  // very pixels of the PNG the package installs.
   void windowHasTheLaunchersIcon() {
     // It follows the first frame.
     QTRY_VERIFY(!window_->windowIcon().isNull());
     const QPixmap icon = window_->windowIcon().pixmap(QSize(128, 128));
-    QVERIFY(!icon.isNull());
     QCOMPARE(icon.size(), QSize(128, 128));
+    const QImage installed(QStringLiteral(TOCHKA_ICON_PNG));
+    QVERIFY(!installed.isNull());
+    // Compared as premultiplied, as the pixmap keeps its pixels.
+    QCOMPARE(icon.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
   }
 
   void startsReadyWithFocusInTheXField() {
