@@ -1,7 +1,7 @@
 // How long the search takes in the window, from the four typed texts to the verdict:
 // the plot and what the window adds around it (reading and validating the fields,
 // the verdict, the controls' states), compared with one std::fill of the client
-// image like the plot itself (bench/rows.txt).
+// image like the plot itself (client_fill_floor.h), measured in this executable.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "client_fill_floor.h"
 #include "largest_region_query.h"
 #include "plot/bitmap_font.h"
 #include "plot/fonts.h"
@@ -65,4 +66,5 @@ void SearchLargestRegionInWindow(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(FillClientImage)->Name("std::fill/client_image/beside_the_window");
 BENCHMARK(SearchLargestRegionInWindow)->Name("search_action/M:10/R:20");

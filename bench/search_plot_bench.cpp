@@ -1,16 +1,11 @@
 // How long the whole search plot of the largest region takes to draw, compared with
-// the cheapest thing that touches every pixel of the client image: filling it once
-// with std::fill, which the compiler turns into the machine's fastest stores. It is
-// the floor for any drawing, and unlike a fill through the raster it does not move
-// with how the raster's own code happens to be compiled.
+// the floor of client_fill_floor.h: one std::fill of the client image.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstddef>
-#include <vector>
 
+#include "client_fill_floor.h"
 #include "largest_region_query.h"
 #include "plot/bitmap_font.h"
 #include "plot/canvas.h"
@@ -22,17 +17,6 @@
 #include "tests/support/plot_pictures.h"
 
 namespace {
-
-// The buffer stays in the cache from one fill to the next, as the client image
-// does between the drawing steps of one search.
-void FillClientImage(benchmark::State& state) {
-  std::vector<Rgb> pixels(std::size_t{kClientWidth} * std::size_t{kClientHeight}, clBtnFace);
-  for (auto _ : state) {
-    std::fill(pixels.begin(), pixels.end(), clWhite);
-    benchmark::DoNotOptimize(pixels.data());
-    benchmark::ClobberMemory();
-  }
-}
 
 // What restoring the base picture before each plot costs. The plot benchmark leaves
 // this copy out of its timing; it is measured here so that the figure it leaves out
