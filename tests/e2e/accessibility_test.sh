@@ -8,22 +8,16 @@
 
 set -euo pipefail
 
-if [[ $# -ne 1 ]]; then
-  echo "usage: $0 PATH/TO/tochka" >&2
-  exit 2
-fi
+# shellcheck source=prerequisites.sh
+source "$(dirname "$0")/prerequisites.sh"
+expect_arguments "PATH/TO/tochka" "$@"
 readonly program=$1
 # Debian's own Python, where python3-pyatspi is installed (another python3 may
 # come first on PATH).
 readonly python=/usr/bin/python3
-# shellcheck source=prerequisites.sh
-source "$(dirname "$0")/prerequisites.sh"
 require_tools "xvfb, xdotool, xclip, x11-utils and dbus" \
   Xvfb xdotool xclip xwininfo dbus-run-session dbus-send timeout
-if ! "$python" -c 'import pyatspi' 2>/dev/null; then
-  echo "FAIL: $python cannot import pyatspi (packages.txt lists python3-pyatspi)" >&2
-  exit 1
-fi
+require_python_module pyatspi python3-pyatspi
 require_program "$program"
 
 # A session bus of its own, so the test neither needs nor disturbs a desktop's.

@@ -14,18 +14,15 @@
 
 set -euo pipefail
 
-if [[ $# -ne 1 ]]; then
-  echo "usage: $0 PATH/TO/tochka" >&2
-  exit 2
-fi
-readonly program=$1
 # shellcheck source=prerequisites.sh
 source "$(dirname "$0")/prerequisites.sh"
+expect_arguments "PATH/TO/tochka" "$@"
+readonly program=$1
 require_tools "xvfb, xdotool, xclip and x11-utils" Xvfb xdotool xclip xwininfo timeout
 require_program "$program"
-/usr/bin/python3 -c 'import Xlib' 2>/dev/null ||
-  { echo "FAIL: python3-xlib is not installed (packages.txt lists it)" >&2; exit 1; }
-readonly peer="$(dirname "$0")/x_peer.py"
+require_python_module Xlib python3-xlib
+peer="$(dirname "$0")/x_peer.py"
+readonly peer
 
 tmp=$(mktemp -d /tmp/tochka-paste-e2e.XXXXXX)
 source "$(dirname "$0")/x_session.sh"

@@ -9,13 +9,10 @@
 
 set -euo pipefail
 
-if [[ $# -ne 1 ]]; then
-  echo "usage: $0 PATH/TO/tochka" >&2
-  exit 2
-fi
-readonly program=$1
 # shellcheck source=prerequisites.sh
 source "$(dirname "$0")/prerequisites.sh"
+expect_arguments "PATH/TO/tochka" "$@"
+readonly program=$1
 require_tools "xvfb, xdotool, xclip, x11-utils and imagemagick" \
   Xvfb xdotool xclip xwininfo import convert compare identify timeout
 require_program "$program"

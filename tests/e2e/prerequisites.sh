@@ -2,6 +2,19 @@
 # Shared by the end-to-end scripts, sourced first: what a script needs before it
 # makes anything. Each check fails the script at once, saying what is missing.
 
+# expect_arguments USAGE ARGUMENT...: the script was given as many arguments as
+# USAGE names words, or it stops with its usage and status 2.
+expect_arguments() {
+  local usage=$1
+  shift
+  local -a words
+  read -r -a words <<<"$usage"
+  if [[ $# -ne ${#words[@]} ]]; then
+    echo "usage: $0 $usage" >&2
+    exit 2
+  fi
+}
+
 # require_tools PACKAGES TOOL...: every TOOL is on the PATH; PACKAGES names the
 # entries of packages.txt that bring them, for the message.
 require_tools() {
@@ -18,4 +31,13 @@ require_tools() {
 # require_program PATH: PATH names an executable file.
 require_program() {
   [[ -x $1 ]] || { echo "FAIL: $1 is not an executable" >&2; exit 1; }
+}
+
+# require_python_module MODULE PACKAGE: Debian's /usr/bin/python3, the only one
+# its python3-* packages load into, imports MODULE, which PACKAGE brings.
+require_python_module() {
+  /usr/bin/python3 -c "import $1" 2>/dev/null || {
+    echo "FAIL: /usr/bin/python3 cannot import $1 (packages.txt lists $2)" >&2
+    exit 1
+  }
 }

@@ -12,13 +12,10 @@
 
 set -euo pipefail
 
-if [[ $# -ne 1 ]]; then
-  echo "usage: $0 PATH/TO/tochka" >&2
-  exit 2
-fi
-readonly tochka=$1
 # shellcheck source=prerequisites.sh
 source "$(dirname "$0")/prerequisites.sh"
+expect_arguments "PATH/TO/tochka" "$@"
+readonly tochka=$1
 require_tools "xvfb, xdotool, xclip, x11-utils and util-linux" \
   Xvfb xdotool xclip xwininfo setpriv unshare timeout
 require_program "$tochka"

@@ -11,14 +11,12 @@
 
 set -euo pipefail
 
-if [[ $# -ne 2 ]]; then
-  echo "usage: $0 PATH/TO/tochka PATH/TO/picture.png" >&2
-  exit 2
-fi
+# shellcheck source=prerequisites.sh
+source "$(dirname "$0")/prerequisites.sh"
+expect_arguments "PATH/TO/tochka PATH/TO/picture.png" "$@"
 readonly program=$1 picture=$2
 
 # shellcheck source=prerequisites.sh
-source "$(dirname "$0")/prerequisites.sh"
 require_tools "xvfb, xdotool, x11-utils and imagemagick" Xvfb xdotool xwininfo import convert compare
 require_program "$program"
 

@@ -9,20 +9,14 @@
 
 set -euo pipefail
 
-if [[ $# -ne 1 ]]; then
-  echo "usage: $0 PATH/TO/tochka" >&2
-  exit 2
-fi
+# shellcheck source=prerequisites.sh
+source "$(dirname "$0")/prerequisites.sh"
+expect_arguments "PATH/TO/tochka" "$@"
 readonly program=$1
 # Debian's own Python, where python3-pyatspi is installed.
 readonly python=/usr/bin/python3
-# shellcheck source=prerequisites.sh
-source "$(dirname "$0")/prerequisites.sh"
 require_tools "weston and dbus" weston dbus-run-session dbus-send timeout
-if ! "$python" -c 'import pyatspi' 2>/dev/null; then
-  echo "FAIL: $python cannot import pyatspi (packages.txt lists python3-pyatspi)" >&2
-  exit 1
-fi
+require_python_module pyatspi python3-pyatspi
 plugins=$(/usr/lib/qt6/bin/qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null ||
   echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
 compgen -G "$plugins/platforms/libqwayland*" >/dev/null || {

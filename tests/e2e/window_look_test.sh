@@ -14,14 +14,11 @@
 
 set -euo pipefail
 
-if [[ $# -ne 1 ]]; then
-  echo "usage: $0 PATH/TO/tochka" >&2
-  exit 2
-fi
-readonly program=$1
-
 # shellcheck source=prerequisites.sh
 source "$(dirname "$0")/prerequisites.sh"
+expect_arguments "PATH/TO/tochka" "$@"
+readonly program=$1
+
 require_tools "xvfb, xdotool, x11-utils and imagemagick" Xvfb xdotool xwininfo xprop import convert
 require_program "$program"
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154 # sets and reads the sourcing script's variables
 # Shared by the end-to-end scripts that drive the program beside the main one:
 # an X server of their own (Xvfb), the program on it, and waiting for things.
 # Source it after setting `program` (the executable) and `tmp` (a fresh
@@ -94,7 +95,7 @@ start_x_server() {
 # environment added and the words of `program_args` as its arguments, and the
 # position of its window.
 start_program() {
-  mkdir -p -m 700 "$tmp/runtime"
+  [[ -d $tmp/runtime ]] || mkdir -m 700 "$tmp/runtime"
   env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" "$@" "$program" "${program_args[@]}" \
     >"$tmp/program.log" 2>&1 &
   program_pid=$!
