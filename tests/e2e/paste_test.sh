@@ -75,6 +75,13 @@ memory() {  # memory FIELD: VmHWM or VmRSS of the program, in KiB
   echo "$value"
 }
 
+# The program's peak memory from now on: its high-water mark is brought down to
+# what it holds now, so that a case's peak is its own and not one from before.
+peak_from_now() {
+  echo 5 >"/proc/$program_pid/clear_refs" || fatal "cannot reset the program's peak memory"
+  memory VmHWM
+}
+
 # "WIDTH HEIGHT" of each visible window of the program but the main one: a
 # tooltip is low, a menu is not. A tooltip's width tells the two refusals apart
 # (their texts differ in length).
@@ -177,7 +184,7 @@ refused_case() {
   xdotool mousemove 0 0
   wait_until 15000 tooltip_hidden || fail "a tooltip from before stays shown"
   start_owner "$@"
-  hwm_before=$(memory VmHWM)
+  hwm_before=$(peak_from_now)
   local rss_before
   rss_before=$(memory VmRSS)
   start_ping 4
@@ -229,7 +236,7 @@ drop_case() {
   local name=$1 file=$2
   step=$name
   set_field "$edt_M" 7
-  hwm_before=$(memory VmHWM)
+  hwm_before=$(peak_from_now)
   start_ping 3
   # shellcheck disable=SC2046
   timeout 30 /usr/bin/python3 "$peer" drag "$window" $(centre_of "$edt_M") "$file" \
