@@ -19,6 +19,10 @@ struct HeldMessage {
 // The messages held back while the platform starts; null when none are held.
 QList<HeldMessage>* held_messages = nullptr;
 
+// The options that named a platform or a display, each followed by ", ", as the
+// lines name them; set before the platform starts and only read after.
+QByteArray display_options;
+
 QByteArray Describe(const char* name) {
   if (!qEnvironmentVariableIsSet(name))
     return QByteArray(name) + " unset";
@@ -26,7 +30,7 @@ QByteArray Describe(const char* name) {
 }
 
 QByteArray DisplayVariables() {
-  return Describe("DISPLAY") + ", " + Describe("WAYLAND_DISPLAY") + ", " +
+  return display_options + Describe("DISPLAY") + ", " + Describe("WAYLAND_DISPLAY") + ", " +
          Describe("QT_QPA_PLATFORM");
 }
 
@@ -94,6 +98,14 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }
 
 }  // namespace
+
+void NameDisplayOptions(const QString& platform, const QString& display) {
+  display_options.clear();
+  if (!platform.isEmpty())
+    display_options += "-platform \"" + platform.toUtf8() + "\", ";
+  if (!display.isEmpty())
+    display_options += "-display \"" + display.toUtf8() + "\", ";
+}
 
 bool DisplayNamed() {
   return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||

@@ -8,6 +8,7 @@
 // that does not answer, and a display whose Qt platform plugin is missing, with
 // the Debian package that brings it.
 
+#include <QString>
 #include <QtGlobal>
 
 // The exit status when no window can be opened.
@@ -17,6 +18,11 @@ inline constexpr int kNoDisplayExitStatus = 2;
 // platform chosen explicitly (the offscreen one in tests, for instance). Whether
 // the display can really be opened shows only once Qt tries.
 bool DisplayNamed();
+
+// The platform and display named by Qt's options on the command line (-platform,
+// -display), empty when not given: the lines below name them before the display
+// variables, as they decide over those. Call it before the platform starts.
+void NameDisplayOptions(const QString& platform, const QString& display);
 
 // Prints the one line that says no display is named, naming the display
 // variables as they are set.

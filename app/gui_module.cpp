@@ -6,8 +6,8 @@
 extern "C" {
 
 __attribute__((visibility("default"))) int TochkaRunWindow(int* argc, char** argv,
-                                                           bool platform_named) {
-  return RunWindow(*argc, argv, platform_named);
+                                                           const CommandLine* command_line) {
+  return RunWindow(*argc, argv, *command_line);
 }
 
 __attribute__((visibility("default"))) int TochkaRunDraw(const CommandLine* command_line) {

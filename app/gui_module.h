@@ -13,7 +13,7 @@
 extern "C" {
 
 // Runs the window until it is closed (app/window.h); gives the exit status.
-int TochkaRunWindow(int* argc, char** argv, bool platform_named);
+int TochkaRunWindow(int* argc, char** argv, const CommandLine* command_line);
 
 // Runs the draw command (cli/draw/draw_command.h); gives the exit status.
 int TochkaRunDraw(const CommandLine* command_line);

@@ -74,5 +74,5 @@ int main(int argc, char* argv[]) {
     return kUsageExitStatus;
   if (line.command == Command::kDraw)
     return gui->run_draw(&line);
-  return gui->run_window(&argc, argv, line.platform_named);
+  return gui->run_window(&argc, argv, &line);
 }

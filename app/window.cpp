@@ -6,8 +6,9 @@
 #include "app/start_watchdog.h"
 #include "ui/startup.h"
 
-int RunWindow(int& argc, char** argv, bool platform_named) {
-  if (!platform_named && !DisplayNamed()) {
+int RunWindow(int& argc, char** argv, const CommandLine& line) {
+  NameDisplayOptions(line.platform, line.display);
+  if (!line.platform_named && !DisplayNamed()) {
     ReportNoDisplay();
     return kNoDisplayExitStatus;
   }

@@ -4,6 +4,9 @@
 // its own options, which it takes out of the arguments), the main window, the
 // message loop.
 
+#include "cli/command_line.h"
+
 // Runs the window until it is closed and gives the exit status; when no window can
-// be opened, says so in one line and gives kNoDisplayExitStatus.
-int RunWindow(int& argc, char** argv, bool platform_named);
+// be opened, says so in one line, naming the platform and display of `line` with
+// the display variables, and gives kNoDisplayExitStatus.
+int RunWindow(int& argc, char** argv, const CommandLine& line);

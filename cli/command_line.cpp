@@ -154,6 +154,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine& line = parsed.command_line;
   line.platform_named =
       parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"));
+  line.platform = QString::fromLocal8Bit(original(parser.value(QStringLiteral("platform"))));
+  line.display = QString::fromLocal8Bit(original(parser.value(QStringLiteral("display"))));
   if (parser.isSet(options.help)) {
     line.command = Command::kHelp;
     return parsed;

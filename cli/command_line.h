@@ -34,6 +34,9 @@ struct CommandLine {
   // Whether a platform or a display was named for Qt (-platform, -display), so
   // that the window may open without the display variables.
   bool platform_named = false;
+  // Their values as given, empty when not given, for messages about the display.
+  QString platform;
+  QString display;
   // Whether check says, after each valid answer, why the point lies where it does.
   bool explain = false;
 };

@@ -78,7 +78,7 @@ else
 fi
 
 # Cases: name|the environment, as VARIABLE=VALUE words|a regular expression
-# the line must match.
+# the line must match[|the program's arguments].
 cases=(
   "nothing set||$none_named"
   "unreachable X display|DISPLAY=$display|$no_answer .DISPLAY=\"$display\""
@@ -91,6 +91,8 @@ cases=(
   "unknown platform|QT_QPA_PLATFORM=tochka-no-such-platform|the Qt platform plugin \"tochka-no-such-platform\" is not installed \\(.*\\)\$"
   "silent X display|DISPLAY=:$silent_number|$no_answer"
   "silent Wayland display|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=silent-wayland|$no_answer"
+  "silent X display by -display|DISPLAY=$display|$no_answer .-display \":$silent_number\", DISPLAY=\"$display\"|-display :$silent_number"
+  "unknown platform by -platform||the Qt platform plugin \"tochka-no-such-platform\" is not installed \\(-platform \"tochka-no-such-platform\", DISPLAY unset|-platform tochka-no-such-platform"
 )
 # However the display fails, the program says so within this many seconds.
 readonly bound_seconds=5
@@ -99,15 +101,16 @@ build_dir=$(cd "$(dirname "$program")/.." && pwd)
 
 failures=0
 for case in "${cases[@]}"; do
-  IFS='|' read -r name settings expected <<<"$case"
+  IFS='|' read -r name settings expected arguments <<<"$case"
   failed_before=$failures
   read -r -a assignments <<<"$settings"
+  read -r -a program_arguments <<<"$arguments"
   # A core dump would be written nowhere; the exit status still shows the abort.
   started=$(($(date +%s%N) / 1000000))
   (
     ulimit -c 0
     exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
-      "${assignments[@]}" timeout 20 "$program"
+      "${assignments[@]}" timeout 20 "$program" "${program_arguments[@]}"
   ) >"$tmp/out" 2>"$tmp/err" </dev/null
   status=$?
   elapsed=$(($(date +%s%N) / 1000000 - started))

@@ -128,6 +128,17 @@ TEST(ParseCommandLine, ReadsEachCommand) {
   }
 }
 
+// The platform and display that Qt's options name are kept as given, for the
+// line that says why the display could not be opened.
+TEST(ParseCommandLine, KeepsThePlatformAndDisplayNamed) {
+  const CommandLine named = ParseCommandLine({"--platform=xcb", "-display", ":7"}).command_line;
+  EXPECT_EQ(named.platform, QStringLiteral("xcb"));
+  EXPECT_EQ(named.display, QStringLiteral(":7"));
+  const CommandLine unnamed = ParseCommandLine({"-style", "fusion"}).command_line;
+  EXPECT_TRUE(unnamed.platform.isEmpty());
+  EXPECT_TRUE(unnamed.display.isEmpty());
+}
+
 TEST(ParseCommandLine, ExplainsOnlyWhenAsked) {
   const struct {
     const char* name;
