@@ -33,8 +33,8 @@ void ReportNoDisplay();
 void ReportDisplayFailure();
 
 // The line for a display that is named and may exist but does not answer. It
-// reads only the environment, so the start-up watchdog may say it from its own
-// thread while the platform hangs.
+// reads only the environment and the options named before the platform started,
+// so the start-up watchdog may say it from its own thread while the platform hangs.
 void ReportDisplayNotAnswering();
 
 // While it lives, Qt's messages are held back, and a fatal one (the platform could
