@@ -22,16 +22,31 @@ std::optional<FieldFault> FaultOf(IntegerTextFault fault) {
   return std::nullopt;
 }
 
+// The field as the sentence names it: the window labels M and R by their words,
+// «Масштаб» and «Размер», and the command line's help by their letters.
+std::string FieldPhrase(QueryField field) {
+  switch (field) {
+    case QueryField::kScale:
+      return "поле масштаба M";
+    case QueryField::kSize:
+      return "поле размера R";
+    case QueryField::kX:
+    case QueryField::kY:
+      break;
+  }
+  return "поле " + std::string(QueryFieldName(field));
+}
+
 // What the sentence says of one problem, starting in lower case.
 std::string Clause(const FieldProblem& problem, std::int64_t region_product) {
-  const std::string name(QueryFieldName(problem.field));
+  const std::string field = FieldPhrase(problem.field);
   switch (problem.fault) {
     case FieldFault::kEmpty:
-      return "поле " + name + " пустое";
+      return field + " пустое";
     case FieldFault::kNotInteger:
-      return "в поле " + name + " не целое число";
+      return "в " + field + " не целое число";
     case FieldFault::kPastRange:
-      return "число в поле " + name + " слишком велико по модулю (программа принимает числа от " +
+      return "число в " + field + " слишком велико по модулю (программа принимает числа от " +
              SignedNumberText(std::numeric_limits<std::int32_t>::min()) + " до " +
              SignedNumberText(std::numeric_limits<std::int32_t>::max()) + ")";
     case FieldFault::kScaleBelowSmallest:
