@@ -56,6 +56,8 @@ std::string Clause(const FieldProblem& problem, std::int64_t region_product) {
     case FieldFault::kRegionTooLarge:
       return "произведение M·R" + std::string(kFormulaSpace) + "=" + std::string(kFormulaSpace) +
              SignedNumberText(region_product) + " больше " + SignedNumberText(kLargestRegion);
+    case FieldFault::kTooLong:
+      return "в " + field + " больше " + std::to_string(kLongestFieldText) + " знаков";
   }
   return {};
 }

@@ -24,6 +24,11 @@ enum class FieldFault : std::uint8_t {
   // M·R > kLargestRegion. It concerns the pair M and R, and is listed once, under
   // M, whose field states the rule, right after any fault of M's own.
   kRegionTooLarge,
+  // Longer than an input field holds (kLongestFieldText). CheckQuery reads texts
+  // of any length and never gives it; the command line, which refuses such a
+  // text as one the window could not have been given, puts it in place of the
+  // text's own problem.
+  kTooLong,
 };
 
 struct FieldProblem {

@@ -246,6 +246,14 @@ TEST(CheckQuery, AcceptsTheLimitsWithNothingToExplain) {
   }
 }
 
+// The command line's refusal of a text longer than a field holds, said like the rest.
+TEST(ExplainRefusal, SaysATextIsLongerThanAFieldHolds) {
+  QueryCheck check;
+  check.problems = {{kSize, kTooLong}, {kY, kNotInteger}};
+  EXPECT_EQ(ExplainRefusal(check),
+            "В поле размера R больше 10000 знаков; в поле Y не целое число.");
+}
+
 TEST(QueryFieldName, NamesTheFieldsByTheirLetters) {
   EXPECT_EQ(QueryFieldName(kScale), "M");
   EXPECT_EQ(QueryFieldName(kSize), "R");
