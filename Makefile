@@ -1,18 +1,26 @@
 # Two commands set up everything on a fresh Debian 12 machine:
-#   make run   installs what is missing, builds and opens the window
-#   make test  installs what is missing, builds and runs every test
+#   make run   installs what building and running need, builds and opens the window
+#   make test  installs that and what the tests add, builds and runs every test
 # Each build directory is configured from its preset in CMakePresets.json (default,
 # sanitize, fuzz, coverage), so `cmake --preset NAME` by hand makes the same build.
 # BUILD_DIR moves the default build elsewhere; CMAKE_FLAGS adds to its preset.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test bench sweep run package clean test-sanitize fuzz-build fuzz-smoke fuzz coverage
+.PHONY: all deps test-deps configure build test bench sweep run package clean test-sanitize fuzz-build fuzz-smoke fuzz coverage
 
 all: build
 
+# The Debian packages that are missing: those that building and running need,
+# and with test-deps those that the tests add too.
+BUILD_PACKAGES = packages-build.txt
+TEST_PACKAGES = packages-test.txt
+
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(BUILD_PACKAGES)
+
+test-deps:
+	@scripts/install-deps $(BUILD_PACKAGES) $(TEST_PACKAGES)
 
 configure: deps
 	@cmake --preset default -B $(BUILD_DIR) $(CMAKE_FLAGS) > /dev/null
@@ -22,7 +30,7 @@ build: configure
 
 # Each build's tests run through the test preset of the same name, which carries
 # the environment they need, so `ctest --preset NAME` by hand runs the same tests.
-test: build
+test: test-deps build
 	@ctest --preset default --test-dir $(BUILD_DIR)
 	@$(MAKE) --no-print-directory test-sanitize fuzz-smoke
 
@@ -36,13 +44,13 @@ SANITIZER_ENV = QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
 # The whole test suite again, built by g++ with AddressSanitizer and UBSan. The
 # build runs the GoogleTest executables to list their tests, so it needs the
 # sanitizers' settings too; ctest takes them from its preset.
-test-sanitize: deps
+test-sanitize: test-deps
 	@echo "== Every test under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/)"
 	@cmake --preset sanitize > /dev/null
 	@$(SANITIZER_ENV) cmake --build build-sanitize
 	@ctest --preset sanitize
 
-fuzz-build: deps
+fuzz-build: test-deps
 	@cmake --preset fuzz > /dev/null
 	@cmake --build build-fuzz --target tochka_fuzzers
 
@@ -56,7 +64,7 @@ fuzz: fuzz-build
 	@fuzz/run-fuzzers campaign build-fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 # Branch coverage of logic/ by its unit tests.
-coverage: deps
+coverage: test-deps
 	@cmake --preset coverage > /dev/null
 	@cmake --build build-coverage --target logic_tests
 	@find build-coverage -name '*.gcda' -delete
