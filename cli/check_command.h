@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "cli/answer.h"
+#include "cli/batch.h"
 
 // Answers the four texts in one line and gives the answer's exit status, or, with
 // no texts, answers standard input line by line and gives 0. With `reason`, each
-// valid answer carries its reason after a tab. When the answers cannot be read or
-// written, a closed pipe included, says why on standard error and gives 2.
-int RunCheck(const std::vector<std::string>& texts, ReasonFunction reason);
+// valid answer carries its reason after a tab; in kCsv the answers come as a
+// table beside their texts. When the answers cannot be read or written, a closed
+// pipe included, says why on standard error and gives 2.
+int RunCheck(const std::vector<std::string>& texts, ReasonFunction reason,
+             AnswerFormat format = AnswerFormat::kLines);
