@@ -1,5 +1,6 @@
 #include "cli/csv_answers.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -41,6 +42,12 @@ std::size_t Utf8CharacterLength(std::string_view text) {
 
 // Appends `text` to `out`, each byte that starts no UTF-8 character as U+FFFD.
 void AppendAsUtf8(std::string& out, std::string_view text) {
+  // Numbers, the usual texts, are ASCII, which is UTF-8 as it stands.
+  if (std::all_of(text.begin(), text.end(),
+                  [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+    out += text;
+    return;
+  }
   while (!text.empty()) {
     const std::size_t length = Utf8CharacterLength(text);
     if (length == 0) {
