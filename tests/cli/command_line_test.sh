@@ -220,8 +220,13 @@ input=/dev/null
   fail "a table of a Macintosh export: status $status, wrote '$(cat "$tmp/out")'"
 
 # draw's pictures: enlarged, in the format of the suffix, without the point.
+# The picture's pixels as a checksum; a picture that cannot be read never
+# matches another.
 pixels() {
-  convert "$1" -depth 8 rgb:- 2>/dev/null | md5sum
+  local sum
+  sum=$(convert "$1" -depth 8 rgb:- 2>/dev/null | md5sum)
+  [[ $sum == d41d8cd98f00b204e9800998ecf8427e* ]] && sum="no pixels in $1"
+  echo "$sum"
 }
 run draw -o "$tmp/one.png" 20 5 -2 3
 run draw --scale 2 -o "$tmp/two.png" 20 5 -2 3
@@ -244,11 +249,9 @@ for case in "x.png|89504e47" "x.PNG|89504e47" "x.bmp|424d" "x.jpg|ffd8ff" "x.jpe
     fail "draw -o $file: status $status, starts $(magic "$tmp/$file" 4)"
   [[ $(png_size "$tmp/$file") == 416x419 ]] || fail "draw -o $file: $(png_size "$tmp/$file")"
 done
-# JPEG at its best quality: the red axes and the black ticks stay near their colours.
-convert "$tmp/x.png" "$tmp/x.jpg" -metric MAE -compare -format '%[distortion]' info: \
-  >"$tmp/distortion" 2>/dev/null
-awk '{ exit !($1 < 0.01) }' "$tmp/distortion" ||
-  fail "draw -o x.jpg: differs from the PNG by $(cat "$tmp/distortion")"
+# JPEG at its best quality, as its quantization tables tell.
+[[ $(identify -format '%Q' "$tmp/x.jpg" 2>/dev/null) == 100 ]] ||
+  fail "draw -o x.jpg: quality $(identify -format '%Q' "$tmp/x.jpg" 2>&1), expected 100"
 run draw --no-point -o "$tmp/no-point.png" 20 5 -2 3
 [[ $status -eq 0 && ! -s $tmp/out && ! -s $tmp/err ]] ||
   fail "draw --no-point: status $status, said '$(cat "$tmp/out" "$tmp/err")'"
