@@ -4,9 +4,11 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
 #include "cli/descriptor_io.h"
+#include "cli/system_error_text.h"
 
 namespace {
 
@@ -28,7 +30,17 @@ std::optional<GuiModule> LoadGuiModule() {
   // The module stays loaded until the program ends.
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) {
-    ReportError(std::string("Не удалось загрузить окно программы: ") + dlerror());
+    // A module that is not there, or cannot be read, is said in Russian; the
+    // loader's own English is kept only for what it alone knows, such as a
+    // library the module needs.
+    const std::string loader_error = dlerror();
+    if (access(path.c_str(), R_OK) != 0) {
+      ReportError("Не удалось загрузить окно программы: модуль «" + path +
+                  "» недоступен: " + SystemErrorText(errno) + ".");
+    } else {
+      ReportError("Не удалось загрузить окно программы из модуля «" + path +
+                  "» (загрузчик сообщает: " + loader_error + ").");
+    }
     return std::nullopt;
   }
   auto* run_window = reinterpret_cast<RunWindowFunction>(dlsym(module, "TochkaRunWindow"));

@@ -11,6 +11,6 @@ __attribute__((visibility("default"))) int TochkaRunWindow(int* argc, char** arg
 }
 
 __attribute__((visibility("default"))) int TochkaRunDraw(const CommandLine* command_line) {
-  return RunDraw(command_line->texts, command_line->output);
+  return RunDraw(*command_line);
 }
 }

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <cerrno>
+#include <csignal>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "cli/check_command.h"
 #include "cli/command_line.h"
 #include "cli/descriptor_io.h"
+#include "cli/system_error_text.h"
 #include "qt_texts/qt_texts.h"
 
 namespace {
@@ -44,9 +47,21 @@ int ReportUsageError(const std::vector<std::string>& arguments) {
   return kUsageExitStatus;
 }
 
-int ShowHelp() {
-  WithTranslatedQtTexts([] { WriteAll(STDOUT_FILENO, HelpText().toStdString()); });
+// Writes the help or the version; a full disk or a closed output is said, with
+// the exit status of any other failure to write.
+int PrintText(const QString& text, const char* what) {
+  std::signal(SIGPIPE, SIG_IGN);
+  if (!WriteAll(STDOUT_FILENO, text.toStdString())) {
+    ReportError(std::string("Не удалось вывести ") + what + ": " + SystemErrorText(errno) + ".");
+    return kUsageExitStatus;
+  }
   return 0;
+}
+
+int ShowHelp() {
+  int status = 0;
+  WithTranslatedQtTexts([&] { status = PrintText(HelpText(), "справку"); });
+  return status;
 }
 
 }  // namespace
@@ -61,10 +76,9 @@ int main(int argc, char* argv[]) {
     case Command::kHelp:
       return ShowHelp();
     case Command::kVersion:
-      WriteAll(STDOUT_FILENO, (VersionText() + u'\n').toStdString());
-      return 0;
+      return PrintText(VersionText() + u'\n', "версию");
     case Command::kCheck:
-      return RunCheck(line.texts, line.explain ? MembershipReasonText : nullptr);
+      return RunCheck(line.texts, line.explain ? MembershipReasonText : nullptr, line.format);
     case Command::kDraw:
     case Command::kWindow:
       break;

@@ -60,3 +60,8 @@ int AppendRefusal(std::string& out, std::string_view why, ReasonFunction reason)
 std::string MembershipReasonText(const PointQuery& query) {
   return ExplainMembership(query.size, query.x, query.y);
 }
+
+int AppendLineAnswer(std::string& out, const std::optional<QueryCheck>& check,
+                     ReasonFunction reason) {
+  return check ? AppendAnswer(out, *check, reason) : AppendRefusal(out, kExtraTextsReason, reason);
+}

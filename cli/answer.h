@@ -44,3 +44,12 @@ int AppendAnswer(std::string& out, const QueryCheck& check, ReasonFunction reaso
 // after a tab when there is a reason function, as AppendAnswer does. Returns
 // kInvalidStatus.
 int AppendRefusal(std::string& out, std::string_view why, ReasonFunction reason);
+
+// Why a line of more than four texts is refused, for --explain.
+inline constexpr std::string_view kExtraTextsReason =
+    "В строке больше четырёх значений: нужны только M, R, X и Y.";
+
+// The answer to one line of a batch: AppendAnswer of its check, or, for a line of
+// more than four texts, which has none, AppendRefusal with kExtraTextsReason.
+int AppendLineAnswer(std::string& out, const std::optional<QueryCheck>& check,
+                     ReasonFunction reason);

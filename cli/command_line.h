@@ -5,23 +5,30 @@
 //   tochka [Qt's options]                 the window
 //   tochka -h | --help                    this program's help, on standard output
 //   tochka -v | --version                 its name and version
-//   tochka check [--explain] M R X Y      one question, answered in one line
-//   tochka check [--explain]              questions from standard input, one a line
-//   tochka draw [-o FILE] M R X Y         the drawing of one question, as PNG
+//   tochka check [--explain] [--format csv] M R X Y
+//                                         one question, answered in one line
+//   tochka check [--explain] [--format csv]
+//                                         questions from standard input, one a line
+//   tochka draw [-o FILE] [--scale N] [--no-point] M R X Y
+//                                         the drawing of one question, as a picture
 //
-// Options are words as long as they are written: "-help" is "--help" and
-// "-platform" is "--platform", as Qt reads its own options. Qt's options
-// (-platform, -display, -style, ...) are known by name, so that their values are
-// never taken for commands; the window's application then reads them itself.
+// Before the command, options are words as long as they are written: "-help" is
+// "--help" and "-platform" is "--platform", as Qt reads its own options. Qt's
+// options (-platform, -display, -style, ...) are known by name, so that their
+// values are never taken for commands; the window's application then reads them
+// itself. An argument that starts with "-" but not with "-" or "--" and a letter
+// is no option there either: negative numbers and "-x1F" are texts.
 //
-// An argument that starts with "-" but not with "-" or "--" and a letter is a
-// text, never an option, so negative numbers need no "--": in
-// `tochka check 20 5 -2 3` the "-2" is the point's X. So are "-$1F" and "-x10",
-// the window's hexadecimal forms.
+// After check or draw, only that command's own options are options (written
+// with one dash or two); every other argument is a text, however it begins, so a
+// script passing a pupil's "-v" gets the answer to "-v", never the version.
+// "--" ends the command's options: what follows is texts alone.
 
 #include <QString>
 #include <string>
 #include <vector>
+
+#include "cli/batch.h"
 
 enum class Command { kWindow, kHelp, kVersion, kCheck, kDraw };
 
@@ -29,8 +36,15 @@ struct CommandLine {
   Command command = Command::kWindow;
   // The texts after check or draw, byte for byte as given.
   std::vector<std::string> texts;
-  // Where draw writes its picture: a file name, or "-" for standard output.
-  QString output;
+  // Where draw writes its picture: a file name byte for byte as given, or "-"
+  // for standard output.
+  std::string output;
+  // How many picture pixels draw writes for one pixel of the window, across and
+  // down: 1 to kLargestPictureScale.
+  int picture_scale = 1;
+  // Whether draw marks and labels the point; without them a picture asks the
+  // question instead of answering it.
+  bool draw_point = true;
   // Whether a platform or a display was named for Qt (-platform, -display), so
   // that the window may open without the display variables.
   bool platform_named = false;
@@ -39,7 +53,12 @@ struct CommandLine {
   QString display;
   // Whether check says, after each valid answer, why the point lies where it does.
   bool explain = false;
+  // How check writes its answers.
+  AnswerFormat format = AnswerFormat::kLines;
 };
+
+// The largest value of draw --scale, as the window's largest zoom, 400 %.
+inline constexpr int kLargestPictureScale = 4;
 
 struct ParsedCommandLine {
   CommandLine command_line;
@@ -60,5 +79,5 @@ QString HelpText();
 // The line --version prints: the program's name and version.
 QString VersionText();
 
-// The picture file draw writes when no -o is given.
-QString DefaultDrawingFile();
+// The picture file draw writes when no -o is given, in UTF-8.
+std::string DefaultDrawingFile();

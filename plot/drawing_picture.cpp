@@ -12,10 +12,24 @@ QImage DrawingPicture(const Raster& client) {
   return RasterImage(client).copy(0, 0, kDrawingWidth, kClientHeight);
 }
 
-QImage SearchDrawing(BitmapFont& font, const PointQuery& query) {
+QImage SearchDrawing(BitmapFont& font, const PointQuery& query, PointMark point_mark) {
   Raster client(kClientWidth, kClientHeight, clBtnFace);
   TCanvas canvas(client, font);
   DrawBasePicture(client, canvas);
-  DrawSearchPlot(canvas, query);
+  DrawSearchPlot(canvas, query, point_mark);
   return DrawingPicture(client);
+}
+
+QImage EnlargedPicture(const QImage& picture, int factor) {
+  if (factor == 1)
+    return picture;
+  const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+  QImage enlarged(source.width() * factor, source.height() * factor, QImage::Format_RGB32);
+  for (int y = 0; y < enlarged.height(); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y / factor));
+    auto* to = reinterpret_cast<QRgb*>(enlarged.scanLine(y));
+    for (int x = 0; x < enlarged.width(); ++x)
+      to[x] = from[x / factor];
+  }
+  return enlarged;
 }

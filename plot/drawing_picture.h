@@ -10,6 +10,7 @@
 
 #include "logic/query.h"
 #include "plot/bitmap_font.h"
+#include "plot/search_plot.h"
 #include "raster/raster.h"
 
 QImage DrawingPicture(const Raster& client);
@@ -17,4 +18,9 @@ QImage DrawingPicture(const Raster& client);
 // The picture of a valid search drawn from scratch: the base picture with the
 // search plot over it, through one surface, as the window draws them. The same
 // as DrawingPicture of the window's client image after that search.
-QImage SearchDrawing(BitmapFont& font, const PointQuery& query);
+QImage SearchDrawing(BitmapFont& font, const PointQuery& query,
+                     PointMark point_mark = PointMark::kShown);
+
+// The picture with every pixel made a `factor` x `factor` square, as the window
+// shows its image at a whole-number zoom; the picture itself for factor 1.
+QImage EnlargedPicture(const QImage& picture, int factor);

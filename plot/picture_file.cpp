@@ -23,6 +23,16 @@ QString WriteFailure(const QString& folder, qint64 needed) {
   return QStringLiteral("Данные не удалось записать на диск.");
 }
 
+// JPEG is lossy: at its best quality the thin lines and the one-pixel font keep
+// their colours nearly unchanged.
+constexpr int kBestJpegQuality = 100;
+
+void Encode(QImageWriter& writer, const QByteArray& format) {
+  writer.setFormat(format);
+  if (format == "jpeg" || format == "jpg")
+    writer.setQuality(kBestJpegQuality);
+}
+
 }  // namespace
 
 QString SaveTarget(const QString& path) {
@@ -35,6 +45,8 @@ QString SaveTarget(const QString& path) {
 }
 
 std::optional<QString> UnusableSaveTarget(const QString& path) {
+  if (path.isEmpty())
+    return QStringLiteral("Имя файла пустое.");
   const QFileInfo target(path);
   if (target.isDir())
     return QStringLiteral("%1 — это папка, а не файл.").arg(Quoted(path));
@@ -46,8 +58,12 @@ std::optional<QString> UnusableSaveTarget(const QString& path) {
   }
   // The nearest part of the path that exists tells what is wrong on the way.
   QString existing = target.absolutePath();
-  while (!QFileInfo::exists(existing) && !QDir(existing).isRoot())
-    existing = QFileInfo(existing).absolutePath();
+  while (!QFileInfo::exists(existing) && !QDir(existing).isRoot()) {
+    const QString parent = QFileInfo(existing).absolutePath();
+    if (parent == existing)
+      break;  // a path that names no folder at all
+    existing = parent;
+  }
   if (!QFileInfo(existing).isDir())
     return QStringLiteral("%1 — это файл, а не папка.").arg(Quoted(existing));
   if (existing != target.absolutePath())
@@ -55,7 +71,21 @@ std::optional<QString> UnusableSaveTarget(const QString& path) {
   return std::nullopt;
 }
 
+std::optional<QByteArray> PictureFormatOfName(const QString& path) {
+  const QByteArray suffix = QFileInfo(path).suffix().toLower().toUtf8();
+  if (suffix.isEmpty())
+    return QByteArrayLiteral("png");
+  if (!QImageWriter::supportedImageFormats().contains(suffix))
+    return std::nullopt;
+  return suffix;
+}
+
 std::optional<QString> WritePng(const QImage& picture, const QString& path) {
+  return WritePicture(picture, path, QByteArrayLiteral("png"));
+}
+
+std::optional<QString> WritePicture(const QImage& picture, const QString& path,
+                                    const QByteArray& format) {
   const QString target = SaveTarget(path);
   if (std::optional<QString> unusable = UnusableSaveTarget(target))
     return unusable;
@@ -73,7 +103,8 @@ std::optional<QString> WritePng(const QImage& picture, const QString& path) {
       return QStringLiteral("Нет прав на запись в папку %1.").arg(Quoted(folder));
     return QStringLiteral("Файл не удалось создать в папке %1.").arg(Quoted(folder));
   }
-  QImageWriter writer(&file, "png");
+  QImageWriter writer(&file, format);
+  Encode(writer, format);
   const bool encoded = writer.write(picture);
   const bool device_failed = file.error() != QFileDevice::NoError;
   if (device_failed || !encoded) {
@@ -81,7 +112,8 @@ std::optional<QString> WritePng(const QImage& picture, const QString& path) {
     const qint64 written = file.pos();
     file.cancelWriting();
     return device_failed ? WriteFailure(folder, written + 1)
-                         : QStringLiteral("Рисунок не удалось записать в формате PNG.");
+                         : QStringLiteral("Рисунок не удалось записать в формате %1.")
+                               .arg(QString::fromLatin1(format.toUpper()));
   }
   const qint64 written = file.size();
   if (!file.commit())
@@ -89,10 +121,17 @@ std::optional<QString> WritePng(const QImage& picture, const QString& path) {
   return std::nullopt;
 }
 
-QByteArray PngData(const QImage& picture) {
-  QByteArray png;
-  QBuffer buffer(&png);
+QByteArray PictureData(const QImage& picture, const QByteArray& format) {
+  QByteArray data;
+  QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);
-  QImageWriter(&buffer, "png").write(picture);
-  return png;
+  QImageWriter writer(&buffer, format);
+  Encode(writer, format);
+  if (!writer.write(picture))
+    return {};
+  return data;
+}
+
+QByteArray PngData(const QImage& picture) {
+  return PictureData(picture, QByteArrayLiteral("png"));
 }

@@ -324,7 +324,7 @@ SearchPlotValues ComputeSearchPlotValues(const PointQuery& query) {
   };
 }
 
-void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
+void DrawSearchPlot(TCanvas& canvas, const PointQuery& query, PointMark point_mark) {
   const SearchPlotValues v = ComputeSearchPlotValues(query);
   const std::int64_t m = query.scale;
   const std::int64_t d = v.region_pixels;
@@ -348,8 +348,10 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query) {
   }
 
   // The point's marker and its label, where the point is, even off the window.
-  Marker(canvas, v.point_x, v.point_y, drawn);
-  Label(canvas, v.point_x + kMarkerRadius, v.point_y - kMarkerRadius, v.point_label, drawn);
+  if (point_mark == PointMark::kShown) {
+    Marker(canvas, v.point_x, v.point_y, drawn);
+    Label(canvas, v.point_x + kMarkerRadius, v.point_y - kMarkerRadius, v.point_label, drawn);
+  }
 
   // The region's outline.
   const RegionPixels region{kOrigin, d, h};

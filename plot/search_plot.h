@@ -41,6 +41,11 @@ struct TickLabelPlace {
 // distance at which it touches none of them. Draws nothing.
 std::array<TickLabelPlace, 6> PlaceTickLabels(TCanvas& canvas, const PointQuery& query);
 
+// Whether the plot marks the point and writes its label: a picture without them
+// asks the question instead of answering it.
+enum class PointMark { kShown, kHidden };
+
 // Draws the search plot for a valid query. Leaves the canvas with a red pen, a
 // black font and the brush at the window's background colour.
-void DrawSearchPlot(TCanvas& canvas, const PointQuery& query);
+void DrawSearchPlot(TCanvas& canvas, const PointQuery& query,
+                    PointMark point_mark = PointMark::kShown);

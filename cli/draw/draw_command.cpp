@@ -4,13 +4,19 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
+#include <QStringList>
 #include <cerrno>
-#include <cstring>
+#include <csignal>
 #include <optional>
+#include <string>
 
 #include "cli/answer.h"
 #include "cli/descriptor_io.h"
+#include "cli/system_error_text.h"
 #include "plot/bitmap_font.h"
 #include "plot/drawing_picture.h"
 #include "plot/font_check.h"
@@ -28,9 +34,32 @@ void DropQtNotes(QtMsgType type, const QMessageLogContext& context, const QStrin
     qt_messages(type, context, text);
 }
 
+// Why nothing can be written under the name, before anything is drawn: the
+// name is empty, its bytes are no text in the system's encoding (the picture
+// would land under another name), or its suffix names no format Qt writes.
+std::optional<QString> UnusableName(const std::string& name) {
+  if (name.empty())
+    return QStringLiteral("Имя файла пустое.");
+  const QString decoded = QFile::decodeName(QByteArray::fromStdString(name));
+  if (QFile::encodeName(decoded).toStdString() != name) {
+    return QStringLiteral(
+        "Имя файла — не текст в кодировке системы (UTF-8), а под другим именем рисунок не "
+        "сохраняется.");
+  }
+  if (!PictureFormatOfName(decoded)) {
+    QStringList suffixes;
+    for (const QByteArray& format : QImageWriter::supportedImageFormats())
+      suffixes << QStringLiteral(".") + QString::fromLatin1(format);
+    return QStringLiteral("Расширение «.%1» не называет формат рисунка; известны %2.")
+        .arg(QFileInfo(decoded).suffix(), suffixes.join(QStringLiteral(", ")));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-int RunDraw(const std::vector<std::string>& texts, const QString& output) {
+int RunDraw(const CommandLine& command_line) {
+  const std::vector<std::string>& texts = command_line.texts;
   const std::optional<PointQuery> query =
       QueryFromTexts(texts.at(0), texts.at(1), texts.at(2), texts.at(3));
   if (!query) {
@@ -47,23 +76,42 @@ int RunDraw(const std::vector<std::string>& texts, const QString& output) {
   int argument_count = 3;
   qt_messages = qInstallMessageHandler(DropQtNotes);
   QGuiApplication app(argument_count, arguments);
+
+  const std::string& output = command_line.output;
+  const bool to_standard_output = output == "-";
+  if (!to_standard_output) {
+    if (const std::optional<QString> reason = UnusableName(output)) {
+      ReportError(QStringLiteral("Рисунок не сохранён в файл «%1». %2")
+                      .arg(QString::fromLocal8Bit(output), *reason)
+                      .toStdString());
+      return kInvalidStatus;
+    }
+  }
+
   // The font the window writes its plot labels in.
   InstallFontSubstitutes();
   BitmapFont font = PlotFont(WindowFont());
-  const QImage picture = SearchDrawing(font, *query);
+  const QImage picture = EnlargedPicture(
+      SearchDrawing(font, *query, command_line.draw_point ? PointMark::kShown : PointMark::kHidden),
+      command_line.picture_scale);
 
-  if (output == QStringLiteral("-")) {
+  if (to_standard_output) {
+    // A reader that goes away is a write error, said in a message, rather than a
+    // silent end by signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const QByteArray png = PngData(picture);
     if (!WriteAll(STDOUT_FILENO,
                   std::string_view(png.constData(), static_cast<std::size_t>(png.size())))) {
-      ReportError(std::string("Не удалось записать рисунок: ") + std::strerror(errno));
+      ReportError("Не удалось записать рисунок: " + SystemErrorText(errno) + ".");
       return kInvalidStatus;
     }
     return 0;
   }
-  if (const std::optional<QString> reason = WritePng(picture, output)) {
+  const QString name = QFile::decodeName(QByteArray::fromStdString(output));
+  if (const std::optional<QString> reason =
+          WritePicture(picture, name, *PictureFormatOfName(name))) {
     ReportError(QStringLiteral("Рисунок не сохранён в файл «%1». %2")
-                    .arg(QDir::toNativeSeparators(output), *reason)
+                    .arg(QDir::toNativeSeparators(name), *reason)
                     .toStdString());
     return kInvalidStatus;
   }

@@ -65,17 +65,42 @@ BatchRun Answer(std::string_view input, ReasonFunction reason = nullptr) {
   return run;
 }
 
-// The answer the window gives for one line's texts, worked out apart from the
-// batch reader: the whole line split at once, at every separator.
-std::string ExpectedAnswer(std::string_view line) {
+// The texts of one line, worked out apart from the batch reader: the whole line
+// split at once, into cells at ';' and tabs when it has any, otherwise at every
+// space and comma.
+std::vector<std::string_view> ExpectedTexts(std::string_view line) {
   std::vector<std::string_view> texts;
-  constexpr std::string_view kSeparators = " \t,;\r";
+  if (!line.empty() && line.back() == '\r')
+    line.remove_suffix(1);
+  if (line.find_first_of(";\t") != std::string_view::npos) {
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t end = std::min(line.find_first_of(";\t", start), line.size());
+      std::string_view cell = line.substr(start, end - start);
+      cell.remove_prefix(std::min(cell.find_first_not_of(' '), cell.size()));
+      cell.remove_suffix(cell.size() - (cell.find_last_not_of(' ') + 1));
+      texts.push_back(cell);
+      if (end == line.size())
+        break;
+      start = end + 1;
+    }
+    while (!texts.empty() && texts.back().empty())
+      texts.pop_back();
+    return texts;
+  }
+  constexpr std::string_view kSeparators = " ,";
   std::size_t start = line.find_first_not_of(kSeparators);
   while (start != std::string_view::npos) {
     const std::size_t end = std::min(line.find_first_of(kSeparators, start), line.size());
     texts.push_back(line.substr(start, end - start));
     start = line.find_first_not_of(kSeparators, end);
   }
+  return texts;
+}
+
+// The answer the window gives for one line's texts.
+std::string ExpectedAnswer(std::string_view line) {
+  const std::vector<std::string_view> texts = ExpectedTexts(line);
   std::optional<PointQuery> query;
   if (texts.size() == 4 && texts[0].size() <= kLongestFieldText &&
       texts[1].size() <= kLongestFieldText && texts[2].size() <= kLongestFieldText &&
@@ -116,13 +141,25 @@ TEST(AnswerLines, AnswersEachLineAsTheWindowWould) {
       {"spaces", "20 5 -2 3\n", kInside + "\n"},
       {"commas and spaces", "20, 5, -2, 3\n", kInside + "\n"},
       {"semicolons", "20;5;-2;3\n", kInside + "\n"},
-      {"tabs and runs of mixed separators", "\t20 ;\t5,,-2 ; ;3\t\n", kInside + "\n"},
-      {"Windows line end", "20 5 -2 3\r\n", kInside + "\n"},
+      {"runs of spaces and commas", " 20 ,, 5,-2   3 ,\n", kInside + "\n"},
+      {"spaces around cells", " 20 ; 5 ;-2;  3  \n", kInside + "\n"},
+      {"an empty cell is a text", "20;;5;-2;3\n;20;5;-2;3\n", kInvalid + "\n" + kInvalid + "\n"},
+      {"empty cells that fill a row", "20;5;-2;3;;\n20\t5\t-2\t3\t\t \n",
+       kInside + "\n" + kInside + "\n"},
+      {"a fifth cell", "20;5;-2;3;0\n", kInvalid + "\n"},
+      {"a tab and a semicolon both split", "20\t5;-2\t3\n", kInside + "\n"},
+      {"a cell with spaces inside", "20 5;-2;3;4\n", kInvalid + "\n"},
       {"outside", "20 5 2 -3\n", kOutside + "\n"},
       {"invalid query", "9 5 0 0\n", kInvalid + "\n"},
       {"hexadecimal forms", "$14 0x5 -x2 X3\n", kInside + "\n"},
       {"empty line", "\n", kInvalid + "\n"},
       {"separators only", " ,;\t\n", kInvalid + "\n"},
+      {"a cell longer than a field holds", "20;" + too_long_size + ";-2;3\n20;5;-2;3\n",
+       kInvalid + "\n" + kInside + "\n"},
+      {"spaces that make a cell too long",
+       "20;5" + std::string(kLongestFieldText, ' ') + "0;-2;3\n", kInvalid + "\n"},
+      {"a cell of a million spaces", "20;" + std::string(1'000'000, ' ') + "5;-2;3\n",
+       kInside + "\n"},
       {"three texts", "20 5 -2\n", kInvalid + "\n"},
       {"five texts", "20 5 -2 3 4\n", kInvalid + "\n"},
       {"last line without newline", "20 5 -2 3\n20 5 2 -3", kInside + "\n" + kOutside + "\n"},
@@ -190,8 +227,20 @@ TEST(AnswerLines, GeneratedFileMatchesTheLibrary) {
       line += '\r';
     lines.push_back(line);
   }
-  for (const std::string& line : lines)
-    input += line + "\n";
+  // Lines end in LF, CR LF or CR, but an empty line never follows a CR with an
+  // LF, which would make the two one line end.
+  const std::vector<std::string> line_ends{"\n", "\r\n", "\r"};
+  std::string previous_end;
+  for (std::string& line : lines) {
+    std::string end = pick(line_ends);
+    if (previous_end == "\r" && line.empty())
+      end = "\r";
+    if (end != "\n" && !line.empty() && line.back() == '\r')
+      line.pop_back();  // a CR of its own would end the line early
+    input += line;
+    input += end;
+    previous_end = end;
+  }
 
   const BatchRun run = Answer(input);
   ASSERT_FALSE(run.error) << *run.error;

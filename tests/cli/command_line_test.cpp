@@ -17,7 +17,7 @@ struct CommandCase {
   Arguments arguments;
   Command command;
   Arguments texts;
-  QString output;
+  std::string output;
   bool platform_named;
 };
 
@@ -27,7 +27,7 @@ TEST(ParseCommandLine, ReadsEachCommand) {
       {"help", {"--help"}, Command::kHelp, {}, {}, false},
       {"short help", {"-h"}, Command::kHelp, {}, {}, false},
       {"help written with one dash", {"-help"}, Command::kHelp, {}, {}, false},
-      {"help after a command", {"check", "--help"}, Command::kHelp, {}, {}, false},
+      {"help before a command", {"--help", "check"}, Command::kHelp, {}, {}, false},
       {"version", {"--version"}, Command::kVersion, {}, {}, false},
       {"short version", {"-v"}, Command::kVersion, {}, {}, false},
       {"one question",
@@ -71,31 +71,59 @@ TEST(ParseCommandLine, ReadsEachCommand) {
        {"draw", "20", "5", "-2", "3"},
        Command::kDraw,
        {"20", "5", "-2", "3"},
-       QStringLiteral("график.png"),
+       "график.png",
        false},
       {"draw to a file",
        {"draw", "-o", "plot.png", "20", "5", "-2", "3"},
        Command::kDraw,
        {"20", "5", "-2", "3"},
-       QStringLiteral("plot.png"),
+       "plot.png",
        false},
       {"draw to a file named after the texts",
        {"draw", "20", "5", "-2", "3", "--output=a.png"},
        Command::kDraw,
        {"20", "5", "-2", "3"},
-       QStringLiteral("a.png"),
+       "a.png",
        false},
       {"draw to standard output",
        {"draw", "-o", "-", "20", "5", "-2", "3"},
        Command::kDraw,
        {"20", "5", "-2", "3"},
-       QStringLiteral("-"),
+       "-",
        false},
       {"draw to a file with a negative name",
        {"draw", "-o", "-7", "20", "5", "-2", "3"},
        Command::kDraw,
        {"20", "5", "-2", "3"},
-       QStringLiteral("-7"),
+       "-7",
+       false},
+      {"draw to a file whose name is no UTF-8",
+       {"draw", "-o", "\xff.png", "20", "5", "-2", "3"},
+       Command::kDraw,
+       {"20", "5", "-2", "3"},
+       "\xff.png",
+       false},
+      {"draw to a file whose name looks like a stand-in",
+       {"draw",
+        "--output=\x01"
+        "0",
+        "20", "5", "-2", "3"},
+       Command::kDraw,
+       {"20", "5", "-2", "3"},
+       "\x01"
+       "0",
+       false},
+      {"draw to a file named like an option",
+       {"draw", "-o", "--help", "20", "5", "-2", "3"},
+       Command::kDraw,
+       {"20", "5", "-2", "3"},
+       "--help",
+       false},
+      {"draw to a file with an empty name, refused when drawn",
+       {"draw", "--output=", "20", "5", "-2", "3"},
+       Command::kDraw,
+       {"20", "5", "-2", "3"},
+       "",
        false},
       {"Qt's platform", {"-platform", "offscreen"}, Command::kWindow, {}, {}, true},
       {"Qt's platform with two dashes",
@@ -134,6 +162,13 @@ TEST(ParseCommandLine, KeepsThePlatformAndDisplayNamed) {
   const CommandLine named = ParseCommandLine({"--platform=xcb", "-display", ":7"}).command_line;
   EXPECT_EQ(named.platform, QStringLiteral("xcb"));
   EXPECT_EQ(named.display, QStringLiteral(":7"));
+  // A value that looks like the parser's stand-ins is still itself.
+  EXPECT_EQ(ParseCommandLine({"-display=\x01"
+                              "0",
+                              "check"})
+                .command_line.display,
+            QStringLiteral("\x01"
+                           "0"));
   const CommandLine unnamed = ParseCommandLine({"-style", "fusion"}).command_line;
   EXPECT_TRUE(unnamed.platform.isEmpty());
   EXPECT_TRUE(unnamed.display.isEmpty());
@@ -149,12 +184,95 @@ TEST(ParseCommandLine, ExplainsOnlyWhenAsked) {
       {"one question explained", {"check", "--explain", "20", "5", "-2", "3"}, true},
       {"explained after the texts", {"check", "20", "5", "-2", "3", "--explain"}, true},
       {"questions from standard input explained", {"check", "--explain"}, true},
+      {"explained with one dash", {"check", "-explain", "20", "5", "-2", "3"}, true},
+      {"explain after -- is a text", {"check", "--", "--explain", "5", "-2", "3"}, false},
   };
   for (const auto& test : cases) {
     const ParsedCommandLine parsed = ParseCommandLine(test.arguments);
     EXPECT_TRUE(parsed.error.isEmpty()) << test.name << ": " << parsed.error.toStdString();
     EXPECT_EQ(parsed.command_line.command, Command::kCheck) << test.name;
     EXPECT_EQ(parsed.command_line.explain, test.explain) << test.name;
+  }
+}
+
+// After check or draw, an argument that is not one of that command's own
+// options is a text, wherever it stands: a script passing a pupil's texts gets
+// the answer to them, never the help or the version.
+TEST(ParseCommandLine, TextsAfterACommandAreNeverOptions) {
+  const Arguments query{"20", "5", "-2", "3"};
+  const struct {
+    Command command;
+    const char* word;
+  } words[] = {
+      {Command::kCheck, "-v"},         {Command::kCheck, "-h"},
+      {Command::kCheck, "--version"},  {Command::kCheck, "--help"},
+      {Command::kCheck, "-help"},      {Command::kCheck, "-platform"},
+      {Command::kCheck, "-o"},         {Command::kCheck, "--scale"},
+      {Command::kCheck, "--no-point"}, {Command::kCheck, "--explain=1"},
+      {Command::kDraw, "-v"},          {Command::kDraw, "--help"},
+      {Command::kDraw, "--explain"},   {Command::kDraw, "--format"},
+      {Command::kDraw, "-x1F"},        {Command::kDraw, "--no-point=1"},
+  };
+  for (const auto& test : words) {
+    for (std::size_t position = 0; position < query.size(); ++position) {
+      Arguments texts = query;
+      texts[position] = test.word;
+      Arguments arguments{test.command == Command::kCheck ? "check" : "draw"};
+      arguments.insert(arguments.end(), texts.begin(), texts.end());
+      const ParsedCommandLine parsed = ParseCommandLine(arguments);
+      const std::string name = std::string(test.word) + " as text " + std::to_string(position + 1);
+      EXPECT_TRUE(parsed.error.isEmpty()) << name << ": " << parsed.error.toStdString();
+      EXPECT_EQ(parsed.command_line.command, test.command) << name;
+      EXPECT_EQ(parsed.command_line.texts, texts) << name;
+      EXPECT_FALSE(parsed.command_line.explain) << name;
+      EXPECT_TRUE(parsed.command_line.draw_point) << name;
+    }
+  }
+}
+
+TEST(ParseCommandLine, ReadsTheCommandsOwnOptions) {
+  const struct {
+    const char* name;
+    Arguments arguments;
+    AnswerFormat format;
+    int picture_scale;
+    bool draw_point;
+    std::string output;
+  } cases[] = {
+      {"check as a table", {"check", "--format", "csv"}, AnswerFormat::kCsv, 1, true, ""},
+      {"the format joined",
+       {"check", "20", "5", "-2", "3", "--format=csv"},
+       AnswerFormat::kCsv,
+       1,
+       true,
+       ""},
+      {"the format of lines", {"check", "-format", "text"}, AnswerFormat::kLines, 1, true, ""},
+      {"draw enlarged",
+       {"draw", "--scale", "3", "20", "5", "-2", "3"},
+       AnswerFormat::kLines,
+       3,
+       true,
+       "график.png"},
+      {"draw without the point, all options",
+       {"draw", "20", "--no-point", "5", "--scale=4", "-2", "-o", "x.bmp", "3"},
+       AnswerFormat::kLines,
+       4,
+       false,
+       "x.bmp"},
+      {"draw's texts after --",
+       {"draw", "--scale", "2", "--", "--no-point", "5", "-2", "3"},
+       AnswerFormat::kLines,
+       2,
+       true,
+       "график.png"},
+  };
+  for (const auto& test : cases) {
+    const ParsedCommandLine parsed = ParseCommandLine(test.arguments);
+    EXPECT_TRUE(parsed.error.isEmpty()) << test.name << ": " << parsed.error.toStdString();
+    EXPECT_EQ(parsed.command_line.format, test.format) << test.name;
+    EXPECT_EQ(parsed.command_line.picture_scale, test.picture_scale) << test.name;
+    EXPECT_EQ(parsed.command_line.draw_point, test.draw_point) << test.name;
+    EXPECT_EQ(parsed.command_line.output, test.output) << test.name;
   }
 }
 
@@ -179,6 +297,25 @@ TEST(ParseCommandLine, RefusesArgumentsThatMakeNoCommand) {
       {"draw without texts", {"draw"}, QStringLiteral("draw")},
       {"draw with too few texts", {"draw", "20", "5"}, QStringLiteral("2")},
       {"output without draw", {"check", "-o", "x.png", "20", "5", "-2", "3"}, QStringLiteral("-o")},
+      {"help after a command is a text", {"check", "--help"}, QStringLiteral("--help")},
+      {"version after a command is a text",
+       {"check", "-v", "20", "5", "-2", "3"},
+       QStringLiteral("-v")},
+      {"an option repeated", {"check", "--explain", "--explain"}, QStringLiteral("--explain")},
+      {"an option with a value repeated",
+       {"draw", "-o", "a.png", "--output=b.png", "20", "5", "-2", "3"},
+       QStringLiteral("--output")},
+      {"an unknown format", {"check", "--format", "xlsx"}, QStringLiteral("xlsx")},
+      {"a format without its value", {"check", "--format"}, QStringLiteral("--format")},
+      {"scale 0", {"draw", "--scale", "0", "20", "5", "-2", "3"}, QStringLiteral("0")},
+      {"scale 5", {"draw", "--scale=5", "20", "5", "-2", "3"}, QStringLiteral("5")},
+      {"scale 22", {"draw", "--scale", "22", "20", "5", "-2", "3"}, QStringLiteral("22")},
+      {"scale that is no number",
+       {"draw", "--scale", "x", "20", "5", "-2", "3"},
+       QStringLiteral("«x»")},
+      {"draw's option before the command",
+       {"-o", "x.png", "draw", "20", "5", "-2", "3"},
+       QStringLiteral("o")},
       {"output without its value", {"draw", "20", "5", "-2", "3", "-o"}, QStringLiteral("o")},
       {"explain without check",
        {"draw", "--explain", "20", "5", "-2", "3"},
@@ -196,8 +333,11 @@ TEST(ParseCommandLine, RefusesArgumentsThatMakeNoCommand) {
 
 TEST(HelpText, NamesEveryCommandAndOption) {
   const QString help = HelpText();
-  for (const char* word : {"check [--explain] M R X Y", "--explain", "draw [-o ФАЙЛ] M R X Y",
-                           "--help", "--version", "--output", "xvfb-run -a tochka"})
+  for (const char* word :
+       {"check [--explain] [--format csv] M R X Y", "--explain", "--format csv",
+        "draw [-o ФАЙЛ] [--scale N] [--no-point] M R X Y", "--scale N", "--no-point", "--help",
+        "--version", "--output", "xvfb-run -a tochka", "tochka check 20 5 -v 3", "UTF-16", "CR LF",
+        "Коды выхода", "четверти круга"})
     EXPECT_TRUE(help.contains(QString::fromUtf8(word))) << word;
   // Qt's own options are taken but not offered.
   EXPECT_FALSE(help.contains(QStringLiteral("--platform")));

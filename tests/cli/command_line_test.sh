@@ -44,6 +44,8 @@ invalid="Введены неверные данные!"
 tab=$'\t'
 nb=$'\xc2\xa0' # the no-break space that holds a formula on one line
 reason="Точка (−2;${nb}3) лежит во II координатной четверти, где область — четверть круга радиуса R; X²${nb}+${nb}Y²${nb}=${nb}(−2)²${nb}+${nb}3²${nb}=${nb}13 и 13${nb}<${nb}25${nb}=${nb}R², значит, точка лежит внутри круга радиуса R и принадлежит области."
+cr=$'\r'
+bom=$'\xEF\xBB\xBF'
 cases=(
   "one question|check 20 5 -2 3|0|$inside|"
   "point outside|check 20 5 2 -3|1|$outside|"
@@ -62,6 +64,19 @@ cases=(
   "Qt's platform before a command|-platform offscreen check 20 5 -2 3|0|$inside|"
   "help|--help|0||"
   "short help|-h|0||"
+  "help after check is a text|check --help|2||--help"
+  "short version as X|check 20 5 -v 3|2|$invalid|"
+  "short help as M|check -h 5 -2 3|2|$invalid|"
+  "version as Y|check 20 5 -2 --version|2|$invalid|"
+  "help as X, one dash|check 20 5 -help 3|2|$invalid|"
+  "an option-looking text after --|check -- 20 5 --explain 3|2|$invalid|"
+  "a question as a table|check --format csv 20 5 -2 3|0|$bom""M;R;X;Y;Ответ$cr
+20;5;-2;3;$inside$cr|"
+  "an invalid question as a table|check --format=csv 20 5 2,5 1|2|$bom""M;R;X;Y;Ответ$cr
+20;5;\"2,5\";1;$invalid$cr|"
+  "an unknown format|check --format xml 20 5 -2 3|2||xml"
+  "a repeated option|check --explain --explain 20 5 -2 3|2||--explain"
+  "draw's scale out of range|draw --scale 5 20 5 -2 3|2||--scale"
   "version|--version|0|tochka $version|"
   "short version|-v|0|tochka $version|"
   "unknown option|--frobnicate|2||frobnicate"
@@ -76,7 +91,8 @@ cases=(
 )
 
 for case in "${cases[@]}"; do
-  IFS='|' read -r name arguments expected_status expected_out expected_err <<<"$case"
+  IFS='|' read -r -d '' name arguments expected_status expected_out expected_err <<<"$case"
+  expected_err=${expected_err%$'\n'}
   read -r -a words <<<"$arguments"
   run "${words[@]}"
   if [[ $status -ne $expected_status ]]; then
@@ -103,7 +119,8 @@ done
 
 # The help names every command and the installed way to open the window.
 run --help
-for word in "check [--explain] M R X Y" "draw [-o ФАЙЛ] M R X Y" "--version" "xvfb-run -a tochka"; do
+for word in "check [--explain] [--format csv] M R X Y" "draw [-o ФАЙЛ] [--scale N] [--no-point] M R X Y" \
+  "--version" "xvfb-run -a tochka"; do
   grep -qF -- "$word" "$tmp/out" || fail "help: does not mention '$word'"
 done
 
@@ -183,6 +200,97 @@ run draw -o "$tmp/no-such-folder/x.png" 20 5 -2 3
 [[ $status -eq 2 && $(head -c 8 "$tmp/err") == "tochka: " ]] ||
   fail "draw into a missing folder: status $status, said '$(cat "$tmp/err")'"
 [[ -n $(ls -A "$tmp/work") ]] && fail "draw left files behind: $(ls -A "$tmp/work")"
+
+# The help and the version into a full disk: said, with a non-zero status.
+for option in --help --version; do
+  (cd "$tmp/work" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$program" $option \
+    >/dev/full 2>"$tmp/err")
+  status=$?
+  [[ $status -ne 0 && $(wc -l <"$tmp/err") -eq 1 && $(head -c 8 "$tmp/err") == "tochka: " ]] ||
+    fail "$option into a full disk: status $status, said '$(cat "$tmp/err")'"
+  grep -q "места" "$tmp/err" || fail "$option into a full disk: no cause in '$(cat "$tmp/err")'"
+done
+
+# Spreadsheet exports on standard input: UTF-16 with tabs, a byte-order mark
+# and CR line ends, each answered line by line.
+printf '20\t5\t-2\t3\r\n20\t5\t2,5\t1\r\n' | iconv -f UTF-8 -t UTF-16 >"$tmp/unicode.txt"
+input=$tmp/unicode.txt run check
+input=/dev/null
+[[ $status -eq 0 && $(cat "$tmp/out") == "$inside"$'\n'"$invalid" ]] ||
+  fail "UTF-16 export: status $status, answered '$(cat "$tmp/out")'"
+printf '\xEF\xBB\xBF20;5;-2;3\r20;5;2;-3\r' >"$tmp/mac.csv"
+input=$tmp/mac.csv run check --format csv
+input=/dev/null
+[[ $status -eq 0 && $(cat "$tmp/out") == "$bom"M\;R\;X\;Y\;Ответ"$cr"$'\n'20\;5\;-2\;3\;"$inside$cr"$'\n'20\;5\;2\;-3\;"$outside$cr" ]] ||
+  fail "a table of a Macintosh export: status $status, wrote '$(cat "$tmp/out")'"
+
+# draw's pictures: enlarged, in the format of the suffix, without the point.
+# The picture's pixels as a checksum; a picture that cannot be read never
+# matches another.
+pixels() {
+  local sum
+  sum=$(convert "$1" -depth 8 rgb:- 2>/dev/null | md5sum)
+  [[ $sum == d41d8cd98f00b204e9800998ecf8427e* ]] && sum="no pixels in $1"
+  echo "$sum"
+}
+run draw -o "$tmp/one.png" 20 5 -2 3
+run draw --scale 2 -o "$tmp/two.png" 20 5 -2 3
+[[ $status -eq 0 && $(png_size "$tmp/two.png") == 832x838 ]] ||
+  fail "draw --scale 2: status $status, picture $(png_size "$tmp/two.png")"
+convert "$tmp/one.png" -sample 200% "$tmp/one-doubled.png"
+[[ $(pixels "$tmp/two.png") == $(pixels "$tmp/one-doubled.png") ]] ||
+  fail "draw --scale 2 is not the picture with every pixel doubled"
+run draw --scale 4 -o "$tmp/four.png" 20 5 -2 3
+[[ $status -eq 0 && $(png_size "$tmp/four.png") == 1664x1676 ]] ||
+  fail "draw --scale 4: status $status, picture $(png_size "$tmp/four.png")"
+magic() {
+  head -c "$2" "$1" | od -An -tx1 | tr -d ' \n'
+}
+for case in "x.png|89504e47" "x.PNG|89504e47" "x.bmp|424d" "x.jpg|ffd8ff" "x.jpeg|ffd8ff" \
+  "no-suffix|89504e47"; do
+  IFS='|' read -r file expected <<<"$case"
+  run draw -o "$tmp/$file" 20 5 -2 3
+  [[ $status -eq 0 && $(magic "$tmp/$file" $((${#expected} / 2))) == "$expected" ]] ||
+    fail "draw -o $file: status $status, starts $(magic "$tmp/$file" 4)"
+  [[ $(png_size "$tmp/$file") == 416x419 ]] || fail "draw -o $file: $(png_size "$tmp/$file")"
+done
+# JPEG at its best quality, as its quantization tables tell.
+[[ $(identify -format '%Q' "$tmp/x.jpg" 2>/dev/null) == 100 ]] ||
+  fail "draw -o x.jpg: quality $(identify -format '%Q' "$tmp/x.jpg" 2>&1), expected 100"
+run draw --no-point -o "$tmp/no-point.png" 20 5 -2 3
+[[ $status -eq 0 && ! -s $tmp/out && ! -s $tmp/err ]] ||
+  fail "draw --no-point: status $status, said '$(cat "$tmp/out" "$tmp/err")'"
+# The point far off the picture leaves no trace, so the picture without the
+# point is the same.
+run draw -o "$tmp/far.png" 20 5 1000 1000
+[[ $(pixels "$tmp/no-point.png") == $(pixels "$tmp/far.png") ]] ||
+  fail "draw --no-point: the picture is not the region without the point"
+[[ $(pixels "$tmp/no-point.png") != $(pixels "$tmp/one.png") ]] ||
+  fail "draw --no-point: the point is still drawn"
+
+# Targets no picture can be written to: one line, exit status 2 at once, and no
+# file, partial or temporary, left behind.
+mkdir "$tmp/targets" "$tmp/targets/folder"
+mkfifo "$tmp/targets/fifo"
+for case in "an empty name|" "a name that is no UTF-8|"$'\xff'".png" "a folder|folder" \
+  "a FIFO|fifo" "a full disk|/dev/full" "an unknown suffix|x.tochka" \
+  "a missing folder|missing/x.png"; do
+  IFS='|' read -r name file <<<"$case"
+  [[ -n $file && $file != /* ]] && file=$tmp/targets/$file
+  before=$(ls -A "$tmp/targets")
+  run draw -o "$file" 20 5 -2 3
+  [[ $status -eq 2 ]] || fail "draw to $name: exit status $status, expected 2"
+  [[ $(wc -l <"$tmp/err") -eq 1 && $(head -c 8 "$tmp/err") == "tochka: " ]] ||
+    fail "draw to $name: said '$(cat "$tmp/err")'"
+  [[ $(ls -A "$tmp/targets") == "$before" ]] || fail "draw to $name: left $(ls -A "$tmp/targets")"
+  [[ -s $tmp/out ]] && fail "draw to $name: printed '$(cat "$tmp/out")'"
+done
+[[ -n $(ls -A "$tmp/targets/folder") ]] && fail "draw wrote into the folder named as its target"
+(cd "$tmp/work" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$program" draw -o - 20 5 -2 3 \
+  >/dev/full 2>"$tmp/err")
+status=$?
+[[ $status -eq 2 ]] && grep -q "места" "$tmp/err" ||
+  fail "draw -o - into a full disk: status $status, said '$(cat "$tmp/err")'"
 
 # Qt's own options reach Qt: with -platform the window needs no display variable
 # and opens offscreen (it is still running when the time is up), and a platform

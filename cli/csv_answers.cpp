@@ -1,0 +1,115 @@
+#include "cli/csv_answers.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kCellSeparator = ";";
+constexpr std::string_view kRowEnd = "\r\n";
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+constexpr std::string_view kCutMark = "…";
+
+// The length of the well-formed UTF-8 character at the start of `text`, or 0.
+std::size_t Utf8CharacterLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const auto continuation = [&](std::size_t i) {
+    return i < text.size() && (byte(i) & 0xC0) == 0x80;
+  };
+  const unsigned char first = byte(0);
+  if (first < 0x80)
+    return 1;
+  if (first >= 0xC2 && first <= 0xDF)
+    return continuation(1) ? 2 : 0;
+  if (first >= 0xE0 && first <= 0xEF) {
+    if (!continuation(1) || !continuation(2))
+      return 0;
+    // Neither an overlong form nor a surrogate.
+    if ((first == 0xE0 && byte(1) < 0xA0) || (first == 0xED && byte(1) > 0x9F))
+      return 0;
+    return 3;
+  }
+  if (first >= 0xF0 && first <= 0xF4) {
+    if (!continuation(1) || !continuation(2) || !continuation(3))
+      return 0;
+    if ((first == 0xF0 && byte(1) < 0x90) || (first == 0xF4 && byte(1) > 0x8F))
+      return 0;
+    return 4;
+  }
+  return 0;
+}
+
+// Appends `text` to `out`, each byte that starts no UTF-8 character as U+FFFD.
+void AppendAsUtf8(std::string& out, std::string_view text) {
+  // Numbers, the usual texts, are ASCII, which is UTF-8 as it stands.
+  if (std::all_of(text.begin(), text.end(),
+                  [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+    out += text;
+    return;
+  }
+  while (!text.empty()) {
+    const std::size_t length = Utf8CharacterLength(text);
+    if (length == 0) {
+      out += kReplacementCharacter;
+      text.remove_prefix(1);
+    } else {
+      out.append(text.substr(0, length));
+      text.remove_prefix(length);
+    }
+  }
+}
+
+void AppendCell(std::string& out, std::string_view cell) {
+  if (cell.find_first_of(";,\t\"\r\n") == std::string_view::npos) {
+    out += cell;
+    return;
+  }
+  out += '"';
+  for (const char byte : cell) {
+    if (byte == '"')
+      out += '"';
+    out += byte;
+  }
+  out += '"';
+}
+
+}  // namespace
+
+void CsvAnswerWriter::AppendHeader(std::string& out) const {
+  out += kByteOrderMark;
+  out += "M;R;X;Y;Ответ";
+  if (reason_ != nullptr)
+    out += ";Объяснение";
+  out += kRowEnd;
+}
+
+int CsvAnswerWriter::AppendRow(std::string& out, const QuestionLine& line,
+                               const std::optional<QueryCheck>& check) {
+  for (std::size_t i = 0; i < kTextsPerLine; ++i) {
+    cell_.clear();
+    if (line.cut[i]) {
+      AppendAsUtf8(cell_, line.texts[i].substr(0, kLongestFieldText));
+      cell_ += kCutMark;
+    } else {
+      AppendAsUtf8(cell_, line.texts[i]);
+    }
+    AppendCell(out, cell_);
+    out += kCellSeparator;
+  }
+  // The answer line is the answer, then a tab and the reason when there is one.
+  answer_.clear();
+  const int status = AppendLineAnswer(answer_, check, reason_);
+  std::string_view answer = answer_;
+  if (!answer.empty() && answer.back() == '\n')
+    answer.remove_suffix(1);
+  const std::size_t tab = answer.find('\t');
+  AppendCell(out, answer.substr(0, tab));
+  if (reason_ != nullptr) {
+    out += kCellSeparator;
+    if (tab != std::string_view::npos)
+      AppendCell(out, answer.substr(tab + 1));
+  }
+  out += kRowEnd;
+  return status;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// Answers beside their questions, as a table a spreadsheet opens: check
+// --format csv. UTF-8 with a byte-order mark, which spreadsheets need to read
+// UTF-8 at all; cells separated by ';', as spreadsheets in Russian separate them
+// where ',' is the decimal comma; rows ending in CR LF, and a cell quoted where
+// it holds ';', ',', a tab, a quote or a line end, its quotes doubled (RFC 4180).
+
+#include <optional>
+#include <string>
+
+#include "cli/answer.h"
+#include "cli/question_lines.h"
+
+class CsvAnswerWriter {
+ public:
+  // With a reason function each row has a sixth cell, the reason.
+  explicit CsvAnswerWriter(ReasonFunction reason) : reason_(reason) {}
+
+  // Appends the byte-order mark and the header row.
+  void AppendHeader(std::string& out) const;
+
+  // Appends the row of one line: its four texts, its answer (AppendLineAnswer of
+  // its check) and, with a reason function, the reason. A text longer than a
+  // field holds is cut at that length and ends in "…"; bytes that are not UTF-8
+  // become U+FFFD. Gives the answer's exit status.
+  int AppendRow(std::string& out, const QuestionLine& line, const std::optional<QueryCheck>& check);
+
+ private:
+  ReasonFunction reason_;
+  // The answer as AppendAnswer writes it, split into its cells.
+  std::string answer_;
+  // A cell made UTF-8, before it is quoted.
+  std::string cell_;
+};

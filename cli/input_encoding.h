@@ -1,0 +1,41 @@
+#pragma once
+
+// Questions as spreadsheets and editors save them, turned into UTF-8 as they
+// stream in: a UTF-8 byte-order mark at the very start is not part of the first
+// text, and UTF-16 that starts with a byte-order mark, in either byte order, is
+// read as text. Any other input passes through byte for byte.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class InputDecoder {
+ public:
+  // The UTF-8 bytes that the next block of input makes, valid until the next
+  // call. A block may end anywhere, inside a byte-order mark, a character or a
+  // surrogate pair included: what it leaves unfinished comes with the next one.
+  std::string_view Decode(std::string_view block);
+
+  // What the input's end leaves: a start too short to tell its encoding, as it
+  // stands, or an unfinished UTF-16 character as U+FFFD.
+  std::string_view Finish();
+
+ private:
+  enum class Encoding { kUndecided, kAsGiven, kUtf16LittleEndian, kUtf16BigEndian };
+
+  // Takes bytes of the start until the encoding is known; gives how many.
+  std::size_t DecideEncoding(std::string_view block);
+  void DecodeUtf16(std::string_view block);
+  void AppendUnit(std::uint16_t unit);
+  void AppendCodePoint(std::uint32_t code_point);
+
+  Encoding encoding_ = Encoding::kUndecided;
+  // The first bytes, while they may still be a byte-order mark.
+  std::string start_;
+  // The decoded bytes of the current block, when they are not the block itself.
+  std::string decoded_;
+  // The first byte of a UTF-16 unit whose second byte is still to come.
+  int pending_byte_ = -1;
+  // A high surrogate whose low half is still to come, or 0.
+  std::uint16_t pending_high_ = 0;
+};

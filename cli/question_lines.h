@@ -1,0 +1,138 @@
+#pragma once
+
+// Splitting questions into lines and the lines into their texts as they stream
+// in, holding no more than the texts of the current line.
+//
+// CR, LF and CR LF each end a line. A line that holds ';' or a tab is split on
+// those alone, as spreadsheets write their cells, so a comma stays inside its
+// text and "2,5" is one text; spaces around a cell's text are not part of it,
+// and cells left empty at the line's end, which a spreadsheet writes to fill a
+// row, are not texts. A line with neither is split
+// on any run of spaces and commas, with separators before the first text and
+// after the last ignored. A text is held only up to one byte past the length an
+// input field holds (kLongestFieldText), enough for it to be refused as too long.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "logic/query.h"
+
+// Each line asks with this many texts: scale, size, X and Y.
+inline constexpr std::size_t kTextsPerLine = 4;
+
+// One line as read.
+struct QuestionLine {
+  // Its first four texts, empty where the line has fewer; valid until the next
+  // line is read.
+  std::array<std::string_view, kTextsPerLine> texts;
+  // Which of them were longer than a field holds and are cut one byte past that
+  // length.
+  std::array<bool, kTextsPerLine> cut{};
+  // How many texts the line holds, those past the fourth included.
+  std::size_t text_count = 0;
+};
+
+class QuestionLineSplitter {
+ public:
+  // Reads the bytes of [begin, end) and calls `answer` with every line that ends
+  // among them.
+  template <typename Answer>
+  void Feed(const char* begin, const char* end, Answer&& answer) {
+    const char* next = begin;
+    while (next != end) {
+      const ByteKind kind = KindOf(*next);
+      if (kind == ByteKind::kLineFeed && after_carriage_return_) {
+        after_carriage_return_ = false;  // the second half of CR LF
+        ++next;
+        continue;
+      }
+      after_carriage_return_ = false;
+      if (kind == ByteKind::kLineFeed || kind == ByteKind::kCarriageReturn) {
+        answer(EndLine());
+        after_carriage_return_ = kind == ByteKind::kCarriageReturn;
+        ++next;
+        continue;
+      }
+      if (!line_begun_)
+        BeginLine();
+      if (kind == ByteKind::kCellSeparator) {
+        StartCell();
+        ++next;
+        continue;
+      }
+      const char* run_end = next + 1;
+      while (run_end != end && IsInCell(KindOf(*run_end)))
+        ++run_end;
+      KeepInCell(next, run_end);
+      if (in_first_cell_)
+        SplitOnSpaces(next, run_end);
+      next = run_end;
+    }
+  }
+
+  // Calls `answer` for a last line that has no line end.
+  template <typename Answer>
+  void Finish(Answer&& answer) {
+    if (line_begun_)
+      answer(EndLine());
+    after_carriage_return_ = false;
+  }
+
+ private:
+  enum class ByteKind : unsigned char {
+    kText,
+    kSpace,  // a space or a comma: separates texts on a line without cells
+    kCellSeparator,
+    kCarriageReturn,
+    kLineFeed
+  };
+
+  static ByteKind KindOf(char byte) {
+    switch (byte) {
+      case ' ':
+      case ',':
+        return ByteKind::kSpace;
+      case ';':
+      case '\t':
+        return ByteKind::kCellSeparator;
+      case '\r':
+        return ByteKind::kCarriageReturn;
+      case '\n':
+        return ByteKind::kLineFeed;
+      default:
+        return ByteKind::kText;
+    }
+  }
+
+  static bool IsInCell(ByteKind kind) {
+    return kind == ByteKind::kText || kind == ByteKind::kSpace;
+  }
+
+  void BeginLine();
+  void StartCell();
+  void KeepInCell(const char* begin, const char* end);
+  void SplitOnSpaces(const char* begin, const char* end);
+  void StartText();
+  void KeepInText(const char* begin, const char* end);
+  QuestionLine EndLine();
+
+  // Appends [begin, end) to `text` up to one byte past the length a field holds.
+  static void KeepUpToLimit(std::string& text, const char* begin, const char* end);
+
+  // The line read as cells.
+  std::array<std::string, kTextsPerLine> cells_;
+  std::size_t cell_ = 0;         // the index of the current cell
+  std::size_t cells_used_ = 0;   // one past the last cell that holds a text
+  std::size_t cell_spaces_ = 0;  // spaces after the current cell's text so far
+  bool in_first_cell_ = true;    // no ';' or tab on the line yet
+
+  // The line read as texts between spaces and commas, while it has no cells.
+  std::array<std::string, kTextsPerLine> texts_;
+  std::size_t text_count_ = 0;  // texts begun, those past the fourth included
+  bool in_text_ = false;        // the last byte read belongs to a text
+
+  bool line_begun_ = false;             // a byte of the current line has been read
+  bool after_carriage_return_ = false;  // a line has just ended with CR
+};

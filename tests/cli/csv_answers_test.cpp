@@ -1,0 +1,92 @@
+// Answers as a table beside their questions: the header, a row per line with
+// the line's texts as read, quoting where a spreadsheet needs it, and UTF-8
+// whatever the input's bytes.
+
+#include "cli/csv_answers.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "cli/batch.h"
+#include "logic/query.h"
+#include "logic/region.h"
+
+namespace {
+
+std::string AnswerAsTable(const std::string& input, ReasonFunction reason) {
+  char in_name[] = "/tmp/tochka-csv-in.XXXXXX";
+  char out_name[] = "/tmp/tochka-csv-out.XXXXXX";
+  const int in = mkstemp(in_name);
+  const int out = mkstemp(out_name);
+  EXPECT_EQ(write(in, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  lseek(in, 0, SEEK_SET);
+  const std::optional<std::string> error = AnswerLines(in, out, reason, AnswerFormat::kCsv);
+  EXPECT_FALSE(error) << error.value_or("");
+  std::string table(static_cast<std::size_t>(lseek(out, 0, SEEK_END)), '\0');
+  EXPECT_EQ(pread(out, table.data(), table.size(), 0), static_cast<ssize_t>(table.size()));
+  close(in);
+  close(out);
+  unlink(in_name);
+  unlink(out_name);
+  return table;
+}
+
+const std::string kMark = "\xEF\xBB\xBF";
+const std::string kInside(VerdictText(true));
+const std::string kOutside(VerdictText(false));
+const std::string kInvalid(kInvalidQueryText);
+
+TEST(CsvAnswers, WritesEachLineBesideItsAnswer) {
+  const std::string too_long(kLongestFieldText + 1, '7');
+  const struct {
+    const char* name;
+    std::string input;
+    std::string row;
+  } cases[] = {
+      {"valid, spaces", "20 5 -2 3\n", "20;5;-2;3;" + kInside},
+      {"valid, cells", "20;5;2;-3\n", "20;5;2;-3;" + kOutside},
+      {"32-bit extremes", "20 5 -2147483648 2147483647\n",
+       "20;5;-2147483648;2147483647;" + kOutside},
+      {"past the extremes", "20;5;2147483648;0\n", "20;5;2147483648;0;" + kInvalid},
+      {"an invalid query", "9 5 0 0\n", "9;5;0;0;" + kInvalid},
+      {"the decimal comma quoted", "20;5;2,5;1\n", "20;5;\"2,5\";1;" + kInvalid},
+      {"quotes doubled", "20;\"5\";-2;3\n", "20;\"\"\"5\"\"\";-2;3;" + kInvalid},
+      {"an empty line", "\n", ";;;;" + kInvalid},
+      {"three texts", "20 5 -2\n", "20;5;-2;;" + kInvalid},
+      {"five texts: the first four", "20 5 -2 3 4\n", "20;5;-2;3;" + kInvalid},
+      {"a text too long, cut", "20 5 " + too_long + " 3\n",
+       "20;5;" + too_long.substr(1) + "…;3;" + kInvalid},
+      {"bytes that are no UTF-8", "20 \xff\xd0 -2 3\n",
+       "20;\xEF\xBF\xBD\xEF\xBF\xBD;-2;3;" + kInvalid},
+      {"UTF-16 input, Cyrillic",
+       std::string("\xFF\xFE"
+                   "2\0"
+                   "0\0"
+                   "\t\0"
+                   "\x3F\x04",
+                   10),
+       "20;\xD0\xBF;;;" + kInvalid},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(AnswerAsTable(test.input, nullptr), kMark + "M;R;X;Y;Ответ\r\n" + test.row + "\r\n")
+        << test.name;
+  }
+  EXPECT_EQ(AnswerAsTable("", nullptr), kMark + "M;R;X;Y;Ответ\r\n");
+}
+
+std::string ReasonWithSeparators(const PointQuery& query) {
+  return "точка (" + std::to_string(query.x) + "; " + std::to_string(query.y) + "), \"да\"";
+}
+
+TEST(CsvAnswers, PutsTheReasonInACellOfItsOwn) {
+  EXPECT_EQ(AnswerAsTable("20 5 -2 3\r\n20;5;2;-3", ReasonWithSeparators),
+            kMark + "M;R;X;Y;Ответ;Объяснение\r\n" + "20;5;-2;3;" + kInside +
+                ";\"точка (-2; 3), \"\"да\"\"\"\r\n" + "20;5;2;-3;" + kOutside +
+                ";\"точка (2; -3), \"\"да\"\"\"\r\n");
+}
+
+}  // namespace
