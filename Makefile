@@ -26,7 +26,7 @@ test: build
 	@ctest --preset default --test-dir $(BUILD_DIR)
 	@$(MAKE) --no-print-directory test-sanitize fuzz-smoke
 
-# Reliability builds, each in a build directory of its own (README: "Reliability").
+# Reliability builds, each in a build directory of its own (docs/DEVELOPING.md).
 FUZZ_SECONDS ?= 600
 FUZZ_SMOKE_SECONDS ?= 30
 FUZZ_JOBS ?= 1
@@ -71,13 +71,13 @@ coverage: deps
 run: build
 	@$(BUILD_DIR)/app/tochka
 
-# Every benchmark figure against its baseline, as one table (README: "Benchmarks").
+# Every benchmark figure against its baseline, as one table (bench/README.md).
 # A figure over budget shows FAIL; with BENCH_STRICT=1 it also fails the command.
 bench: build
 	@bench/run $(if $(BENCH_STRICT),--strict) $(BUILD_DIR)
 
 # The search plot of every valid scale and size and of every point whose marker or
-# label reaches the client image, each picture checked (README: "Reliability").
+# label reaches the client image, each picture checked (docs/DEVELOPING.md).
 sweep: configure
 	@cmake --build $(BUILD_DIR) --target plot_sweep
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/sweep/plot_sweep
