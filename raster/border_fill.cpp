@@ -11,17 +11,14 @@ void BorderFill(std::uint32_t* pixels, int width, int height, std::int64_t x, st
   if (x < 0 || y < 0 || x >= width || y >= height) {
     return;
   }
-  const auto row_start = [pixels, width](int row) {
-    return pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
-  };
   // The traversal remembers the painted pixels apart from their colour, so a
   // brush equal to the border or to any other colour can never make the fill
   // come back.
   SpanFill fill;
   fill.Fill(
       width, height, static_cast<int>(x), static_cast<int>(y),
-      [&](int px, int py) { return row_start(py)[px] != border; },
-      [&](int py, int first, int last) {
-        std::fill(row_start(py) + first, row_start(py) + last + 1, brush);
+      [&](std::size_t pixel) { return pixels[pixel] != border; },
+      [&](std::size_t first, std::size_t last) {
+        std::fill(pixels + first, pixels + last + 1, brush);
       });
 }

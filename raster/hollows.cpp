@@ -36,9 +36,10 @@ class ScratchGrid {
   // Marks reached every open cell linked to the margin through open cells.
   void FillFromMargin(SpanFill& fill) {
     fill.Fill(
-        width_, height_, 0, 0, [this](int x, int y) { return At(y, x) == kOpen; },
-        [this](int y, int first, int last) {
-          std::fill(&At(y, first), &At(y, last) + 1, kReached);
+        width_, height_, 0, 0, [this](std::size_t cell) { return cells_[cell] == kOpen; },
+        [this](std::size_t first, std::size_t last) {
+          std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(first),
+                    cells_.begin() + static_cast<std::ptrdiff_t>(last) + 1, kReached);
         });
   }
 

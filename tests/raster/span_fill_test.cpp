@@ -19,15 +19,16 @@ Rows TimesReached(const Rows& picture, int x, int y, SpanFill& fill) {
   Rows times = picture;
   const int width = picture.empty() ? 0 : static_cast<int>(picture.front().size());
   const int height = static_cast<int>(picture.size());
+  const auto at = [&](Rows& rows, std::size_t cell) -> char& {
+    return rows[cell / static_cast<std::size_t>(width)][cell % static_cast<std::size_t>(width)];
+  };
+  Rows unchanged = picture;
   fill.Fill(
-      width, height, x, y,
-      [&](int cx, int cy) {
-        return picture[static_cast<std::size_t>(cy)][static_cast<std::size_t>(cx)] != '#';
-      },
-      [&](int cy, int first, int last) {
-        for (int cx = first; cx <= last; ++cx) {
-          char& cell = times[static_cast<std::size_t>(cy)][static_cast<std::size_t>(cx)];
-          cell = cell == '.' ? '1' : static_cast<char>(cell + (cell < '9' ? 1 : 0));
+      width, height, x, y, [&](std::size_t cell) { return at(unchanged, cell) != '#'; },
+      [&](std::size_t first, std::size_t last) {
+        for (std::size_t cell = first; cell <= last; ++cell) {
+          char& mark = at(times, cell);
+          mark = mark == '.' ? '1' : static_cast<char>(mark + (mark < '9' ? 1 : 0));
         }
       });
   return times;
