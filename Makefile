@@ -38,12 +38,16 @@ test: test-deps build
 FUZZ_SECONDS ?= 600
 FUZZ_SMOKE_SECONDS ?= 30
 FUZZ_JOBS ?= 1
-SANITIZER_ENV = QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt:print_suppressions=0
+# The sanitizers' options, written once for the Makefile, CMake and the fuzzers.
+TOCHKA_SOURCE_DIR := $(CURDIR)
+include tests/sanitizer-options.env
+SANITIZER_OPTION_NAMES := $(shell sed -n 's/^\([A-Z_]*\)=.*/\1/p' tests/sanitizer-options.env)
+SANITIZER_ENV = QT_QPA_PLATFORM=offscreen \
+	$(foreach name,$(SANITIZER_OPTION_NAMES),$(name)=$($(name)))
 
 # The whole test suite again, built by g++ with AddressSanitizer and UBSan. The
 # build runs the GoogleTest executables to list their tests, so it needs the
-# sanitizers' settings too; ctest takes them from its preset.
+# sanitizers' settings too; ctest takes them from the build (cmake/Sanitizers.cmake).
 test-sanitize: test-deps
 	@echo "== Every test under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/)"
 	@cmake --preset sanitize > /dev/null

@@ -1,13 +1,13 @@
 // The least a Qt Widgets program does to show a window of the program's size with
-// one line of text, ending at its first painted frame: the baseline that
-// bench/measure-startup compares the program's start-up with.
+// one line of text: the baseline that bench/measure-startup compares the
+// program's start-up with. It ends at its first painted frame the same way as the
+// program, through ui/first_paint_exit.h.
 
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
-#include <cstdio>
 
-#include "first_paint_probe.h"
+#include "ui/first_paint_exit.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -15,11 +15,7 @@ int main(int argc, char* argv[]) {
   window.setFixedSize(645, 419);
   QLabel label(QStringLiteral("Нахождение точки на графике"), &window);
   label.move(8, 8);
-  FirstPaintProbe probe(window);
+  ExitAfterFirstPaintIfAsked(window);
   window.show();
-  app.exec();
-  if (!probe.painted())
-    return 1;
-  std::puts(FirstPaintProbe::kPaintedLine);
-  return 0;
+  return app.exec();
 }

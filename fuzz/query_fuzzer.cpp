@@ -1,6 +1,6 @@
 // Fuzzes the point query core (ParseIntegerText, ValidateQuery, CheckQuery, RegionContains)
-// against the independent readings of its rules in query_oracle.h and
-// tests/support/region_oracle.h.
+// against the independent readings of its rules in tests/support/query_oracle.h
+// and tests/support/region_oracle.h.
 //
 // Input layout: the bytes before the first '\n' are the scale text M, those up to
 // the second '\n' the size text R, those up to the third the X text; everything
@@ -21,7 +21,7 @@
 #include "logic/query.h"
 #include "logic/query_check.h"
 #include "logic/region.h"
-#include "query_oracle.h"
+#include "tests/support/query_oracle.h"
 #include "tests/support/region_oracle.h"
 
 namespace {

@@ -5,79 +5,55 @@
 #include <iterator>
 #include <utility>
 
+#include "raster/span_fill.h"
+
 namespace {
 
 // Cells of the scratch grid the hollows are found on.
 constexpr std::uint8_t kOpen = 0;
 constexpr std::uint8_t kDrawn = 1;
 constexpr std::uint8_t kReached = 2;
-constexpr std::uint8_t kWall = 3;
 
-// The shape on a scratch grid with an open margin of one cell all round, itself
-// walled in by one more ring, so that a fill in it never needs to ask where the
-// grid ends. Its storage is lent by the caller, who keeps it from shape to shape.
+// The shape on a scratch grid with an open margin of one cell all round, so that
+// one fill from a corner of the margin goes round the whole shape. Its storage
+// is lent by the caller, who keeps it from shape to shape.
 class ScratchGrid {
  public:
-  ScratchGrid(const PixelMask& drawn, std::vector<std::uint8_t>& cells,
-              std::vector<std::ptrdiff_t>& seeds)
-      : width_(static_cast<std::ptrdiff_t>(drawn.width) + 4), cells_(cells), seeds_(seeds) {
-    const std::ptrdiff_t height = static_cast<std::ptrdiff_t>(drawn.height) + 4;
-    cells_.assign(static_cast<std::size_t>(width_ * height), kOpen);
-    std::fill_n(cells_.begin(), width_, kWall);
-    std::fill_n(cells_.end() - width_, width_, kWall);
-    for (std::ptrdiff_t y = 1; y + 1 < height; ++y) {
-      At(y * width_) = kWall;
-      At(y * width_ + width_ - 1) = kWall;
-    }
+  ScratchGrid(const PixelMask& drawn, std::vector<std::uint8_t>& cells)
+      : width_(drawn.width + 2), height_(drawn.height + 2), cells_(cells) {
+    cells_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), kOpen);
     const std::uint8_t* mask_row = drawn.pixels.data();
     for (int y = 0; y < drawn.height; ++y, mask_row += drawn.width) {
-      std::uint8_t* cell = &At(ShapeCell(0, y));
+      std::uint8_t* cell = &At(y + 1, 1);
       for (int x = 0; x < drawn.width; ++x)
         cell[x] = mask_row[x] != 0 ? kDrawn : kOpen;
     }
   }
 
-  // The cell of the shape's pixel (x, y).
-  std::ptrdiff_t ShapeCell(int x, int y) const { return (y + 2) * width_ + x + 2; }
+  // Whether the shape's pixel (x, y) is open and the fill did not reach it.
+  bool IsHollow(int x, int y) const { return At(y + 1, x + 1) == kOpen; }
 
-  bool IsOpen(std::ptrdiff_t cell) const { return At(cell) == kOpen; }
-
-  // Marks reached every open cell linked to the margin through open cells, one
-  // run of a row at a time.
-  void FillFromMargin() {
-    seeds_.assign(1, width_ + 1);
-    while (!seeds_.empty()) {
-      const std::ptrdiff_t seed = seeds_.back();
-      seeds_.pop_back();
-      if (!IsOpen(seed))
-        continue;
-      std::ptrdiff_t first = seed;
-      while (IsOpen(first - 1))
-        --first;
-      std::ptrdiff_t last = seed;
-      while (IsOpen(last + 1))
-        ++last;
-      std::fill(cells_.begin() + first, cells_.begin() + last + 1, kReached);
-      // One seed per run of open cells above and below the run.
-      for (const std::ptrdiff_t step : {-width_, width_}) {
-        bool in_run = false;
-        for (std::ptrdiff_t cell = first + step; cell <= last + step; ++cell) {
-          const bool open = IsOpen(cell);
-          if (open && !in_run)
-            seeds_.push_back(cell);
-          in_run = open;
-        }
-      }
-    }
+  // Marks reached every open cell linked to the margin through open cells.
+  void FillFromMargin(SpanFill& fill) {
+    fill.Fill(
+        width_, height_, 0, 0, [this](std::size_t cell) { return cells_[cell] == kOpen; },
+        [this](std::size_t first, std::size_t last) {
+          std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(first),
+                    cells_.begin() + static_cast<std::ptrdiff_t>(last) + 1, kReached);
+        });
   }
 
  private:
-  std::uint8_t& At(std::ptrdiff_t cell) { return cells_[static_cast<std::size_t>(cell)]; }
-  std::uint8_t At(std::ptrdiff_t cell) const { return cells_[static_cast<std::size_t>(cell)]; }
+  std::size_t Cell(int y, int x) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+           static_cast<std::size_t>(x);
+  }
+  std::uint8_t& At(int y, int x) { return cells_[Cell(y, x)]; }
+  std::uint8_t At(int y, int x) const { return cells_[Cell(y, x)]; }
 
-  std::ptrdiff_t width_;
+  int width_;
+  int height_;
   std::vector<std::uint8_t>& cells_;
-  std::vector<std::ptrdiff_t>& seeds_;
 };
 
 }  // namespace
@@ -91,8 +67,8 @@ bool Hollows::Contains(std::int64_t x, std::int64_t y) const {
 void Hollows::AddEnclosedBy(const PixelMask& drawn) {
   // One fill from the margin reaches every open pixel linked to the shape's
   // border; the open pixels it leaves are the hollows.
-  ScratchGrid grid(drawn, scratch_cells_, scratch_seeds_);
-  grid.FillFromMargin();
+  ScratchGrid grid(drawn, scratch_cells_);
+  grid.FillFromMargin(scratch_fill_);
 
   // Found row by row, the new hollows come sorted; parts outside the image are
   // not looked at.
@@ -105,7 +81,7 @@ void Hollows::AddEnclosedBy(const PixelMask& drawn) {
   found_.clear();
   for (int y = first_y; y < end_y; ++y) {
     for (int x = first_x; x < end_x; ++x) {
-      if (grid.IsOpen(grid.ShapeCell(x, y)))
+      if (grid.IsHollow(x, y))
         found_.push_back({drawn.top + y, drawn.left + x});
     }
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "raster/pixel_mask.h"
+#include "raster/span_fill.h"
 
 // A pixel of the image; pixels sort row by row, left to right.
 struct ImagePixel {
@@ -44,7 +45,7 @@ class Hollows {
   // Scratch space of AddEnclosedBy, kept from one shape to the next so that
   // finding hollows allocates no memory once it has grown.
   std::vector<std::uint8_t> scratch_cells_;
-  std::vector<std::ptrdiff_t> scratch_seeds_;
+  SpanFill scratch_fill_;
   std::vector<ImagePixel> found_;
   std::vector<ImagePixel> merged_;
 };

@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fuzz/query_oracle.h"
 #include "logic/integer_text.h"
 #include "logic/region.h"
+#include "tests/support/query_oracle.h"
 #include "tests/support/region_oracle.h"
 
 namespace {

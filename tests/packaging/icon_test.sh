@@ -2,13 +2,17 @@
 # Renders the launcher icon and samples its colours at points of the plane whose
 # membership in the program's region is known, so that a broken path in the SVG
 # shows up as a wrong colour at a named place.
-# Usage: icon_test.sh <launcher dir of the build>
+# It also checks that the PNG the package installs and the window carries, the
+# SVG rendered once and kept as packaging/tochka.png, is still what the SVG
+# renders to, so that an edited SVG cannot ship beside a stale PNG.
+# Usage: icon_test.sh <launcher dir of the build> <the build's PNG icon>
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 require_tool convert imagemagick
 
 packaging_dir=$1
+shipped_png=$2
 id=$(app_id_of "$packaging_dir")
 icon="$packaging_dir/$id.svg"
 [[ -f "$icon" ]] || fail "the icon $icon named after the desktop entry is missing"
@@ -16,10 +20,16 @@ icon="$packaging_dir/$id.svg"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 png="$work/icon.png"
-convert -background none "$icon" "$png" || fail "ImageMagick cannot render $icon"
+# Eight bits a channel, as the PNG the package installs.
+convert -background none "$icon" "PNG32:$png" || fail "ImageMagick cannot render $icon"
 
 size=$(identify -format '%wx%h' "$png")
 [[ "$size" == 128x128 ]] || fail "$icon renders at $size instead of 128x128"
+
+# Redo packaging/tochka.png after an edit of the SVG with
+#   convert -background none packaging/tochka.svg -strip PNG32:packaging/tochka.png
+differing=$(compare -metric AE "$png" "$shipped_png" null: 2>&1) || true
+expect_equal "pixels of $shipped_png unlike the SVG's rendering" 0 "$differing"
 
 # The icon puts the origin at pixel (64, 64) and draws the region with R = 44 pixels.
 readonly origin=64 radius=44

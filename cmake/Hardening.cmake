@@ -2,11 +2,14 @@
 # feature on: fortified libc calls (_FORTIFY_SOURCE), the stack protector, and
 # relocations resolved and made read-only at start (relro, bind-now). Only the
 # hardening flags are taken; the optimisation and debug flags stay the build
-# type's. They ride on tochka_warnings, so every target gets them.
+# type's. They are the interface library tochka_hardening, which every target
+# takes (through tochka_build_flags).
 #
 # _FORTIFY_SOURCE needs an optimised build and the sanitizers bring checks of
 # their own, so the hardening is left out of both.
 option(TOCHKA_HARDENING "Compile and link with Debian's hardening flags" ON)
+
+add_library(tochka_hardening INTERFACE)
 
 # TOCHKA_HARDENED tells the package test whether this build's binaries are fit to
 # ship: only a hardened build makes the package that lintian judges.
@@ -31,6 +34,6 @@ if(TOCHKA_HARDENING AND NOT TOCHKA_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "D
     endforeach()
   endforeach()
   message(STATUS "Debian hardening: ${hardening_compile_flags} ${hardening_link_flags}")
-  target_compile_options(tochka_warnings INTERFACE ${hardening_compile_flags})
-  target_link_options(tochka_warnings INTERFACE ${hardening_link_flags})
+  target_compile_options(tochka_hardening INTERFACE ${hardening_compile_flags})
+  target_link_options(tochka_hardening INTERFACE ${hardening_link_flags})
 endif()

@@ -1,8 +1,8 @@
 #pragma once
 
 // A second reading of the integer text and validation rules, written from their
-// description alone and kept apart from logic/, so that the fuzzer can tell when
-// the core and the description disagree (the region's own second reading is
+// description alone and kept apart from logic/, so that the tests and the fuzzer
+// can tell when the core and the description disagree (the region's own second reading is
 // tests/support/region_oracle.h). Every number is held in 128 bits: squares, products
 // and sums of 32-bit values are then exact without any care for their order.
 

@@ -1,0 +1,37 @@
+#include "ui/first_paint_exit.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QtGlobal>
+#include <cstdio>
+
+namespace {
+
+class FirstPaintExit : public QObject {
+ public:
+  explicit FirstPaintExit(QObject& window) : QObject(&window) { window.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      std::puts(kFirstPaintLine);
+      std::fflush(stdout);
+      // The window gets its paint event before it and its children draw the
+      // frame; a quit sent through the event queue lets that frame finish first.
+      QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool painted_ = false;
+};
+
+}  // namespace
+
+void ExitAfterFirstPaintIfAsked(QObject& window) {
+  if (qEnvironmentVariable(kExitAfterFirstPaintVariable) == QLatin1String("1"))
+    new FirstPaintExit(window);  // Owned by the window.
+}

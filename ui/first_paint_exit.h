@@ -1,0 +1,17 @@
+#pragma once
+
+// The end point of the start-up benchmark (bench/measure-startup), which times a
+// window program from the start of its process to its window's first painted
+// frame. Started with TOCHKA_EXIT_AFTER_FIRST_PAINT=1 in its environment, the
+// program prints kFirstPaintLine on standard output once its window has painted,
+// and quits with status 0 as soon as that frame is done. Without the variable
+// nothing changes: no user sets it, and the window runs as ever.
+
+#include <QObject>
+
+inline constexpr char kExitAfterFirstPaintVariable[] = "TOCHKA_EXIT_AFTER_FIRST_PAINT";
+inline constexpr char kFirstPaintLine[] = "first paint";
+
+// When the environment asks for it, watches `window`, a top-level widget not yet
+// shown, and ends the application after its first painted frame.
+void ExitAfterFirstPaintIfAsked(QObject& window);
