@@ -15,7 +15,9 @@
 // the failures with their first few queries, the time taken and a digest of every picture drawn,
 // which names the pictures exactly so that two builds can be compared; exits 1 on any failure.
 // --hashes FILE also writes one line per picture, "M R X Y hash", the point far
-// away included, so that two builds' files name the very pictures that differ.
+// away included, so that two builds' files name the very pictures that differ; a
+// picture whose tick labels stand elsewhere than for the point far away, kept
+// clear of the point, has " moved" after its hash.
 
 #include <QFont>
 #include <QGuiApplication>
@@ -149,16 +151,17 @@ void SweepPair(Sweep& sweep, std::size_t index, const Options& options, const Ba
   std::uint64_t digest = reference;
   sweep.moved_labels[index] = oracle.MovedLabels();
   std::string hash_lines;
-  const auto hash_line = [&](const PointQuery& query, std::uint64_t hash) {
+  const auto hash_line = [&](const PointQuery& query, std::uint64_t hash, bool moved) {
     if (options.hashes.empty())
       return;
     char line[96];
-    std::snprintf(line, sizeof line, "%d %d %d %d %016llx\n", static_cast<int>(query.scale),
+    std::snprintf(line, sizeof line, "%d %d %d %d %016llx%s\n", static_cast<int>(query.scale),
                   static_cast<int>(query.size), static_cast<int>(query.x),
-                  static_cast<int>(query.y), static_cast<unsigned long long>(hash));
+                  static_cast<int>(query.y), static_cast<unsigned long long>(hash),
+                  moved ? " moved" : "");
     hash_lines += line;
   };
-  hash_line(far, reference);
+  hash_line(far, reference, false);
 
   std::vector<PointQuery> points = OnImagePoints(pair, font);
   std::vector<PointQuery> chosen;
@@ -182,7 +185,7 @@ void SweepPair(Sweep& sweep, std::size_t index, const Options& options, const Ba
       sweep.Fail(query, wrong);
     }
     digest = (digest ^ picture) * 0x100000001B3;
-    hash_line(query, picture);
+    hash_line(query, picture, oracle.PointMovedTickLabels());
   }
   sweep.digests[index] = digest;
   sweep.hash_lines[index] = std::move(hash_lines);
