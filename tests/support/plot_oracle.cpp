@@ -652,6 +652,7 @@ std::string PlotOracle::CheckMarker(const Raster& picture, std::int32_t x, std::
 std::string PlotOracle::CheckPoint(const Raster& picture, const TCanvas& surface, std::int32_t x,
                                    std::int32_t y, std::uint64_t& digest) {
   point_moved_labels_ = false;
+  picture_hash_ = ReferenceDigest();
   if (std::string wrong = CheckSurfaceLeft(surface); !wrong.empty())
     return wrong;
   const PointBoxes boxes = PointBoxesOf(scale_, x, y, font_);
@@ -712,6 +713,7 @@ std::string PlotOracle::CheckPoint(const Raster& picture, const TCanvas& surface
       if (drawn[column] == expected[column])
         continue;
       digest = Mix(Mix(digest, row * width_ + column), drawn[column]);
+      picture_hash_ = Mix(Mix(picture_hash_, row * width_ + column), drawn[column]);
       const auto ix = static_cast<std::int64_t>(column);
       const auto iy = static_cast<std::int64_t>(row);
       // The label's cells are settled above when they show its box alone.
@@ -760,4 +762,8 @@ std::string PlotOracle::CheckPoint(const Raster& picture, const TCanvas& surface
 
 bool PlotOracle::PointMovedTickLabels() const {
   return point_moved_labels_;
+}
+
+std::uint64_t PlotOracle::PictureHash() const {
+  return picture_hash_;
 }

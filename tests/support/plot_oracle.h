@@ -89,6 +89,10 @@ class PlotOracle {
   // reference, kept clear of the point.
   bool PointMovedTickLabels() const;
 
+  // A hash of the last point's picture alone: the reference's digest and the
+  // pixels that differ from it.
+  std::uint64_t PictureHash() const;
+
   // A digest of every pixel of the reference.
   std::uint64_t ReferenceDigest() const;
 
@@ -149,4 +153,5 @@ class PlotOracle {
   std::vector<TickLabel> reference_labels_;
   std::vector<PixelBox> reference_zones_;
   bool point_moved_labels_ = false;
+  std::uint64_t picture_hash_ = 0;
 };

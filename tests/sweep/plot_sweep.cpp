@@ -147,8 +147,7 @@ void SweepPair(Sweep& sweep, std::size_t index, const Options& options, const Ba
     sweep.pictures += pictures;
     return;
   }
-  const std::uint64_t reference = oracle.ReferenceDigest();
-  std::uint64_t digest = reference;
+  std::uint64_t digest = oracle.ReferenceDigest();
   sweep.moved_labels[index] = oracle.MovedLabels();
   std::string hash_lines;
   const auto hash_line = [&](const PointQuery& query, std::uint64_t hash, bool moved) {
@@ -161,7 +160,7 @@ void SweepPair(Sweep& sweep, std::size_t index, const Options& options, const Ba
                   moved ? " moved" : "");
     hash_lines += line;
   };
-  hash_line(far, reference, false);
+  hash_line(far, digest, false);
 
   std::vector<PointQuery> points = OnImagePoints(pair, font);
   std::vector<PointQuery> chosen;
@@ -177,15 +176,12 @@ void SweepPair(Sweep& sweep, std::size_t index, const Options& options, const Ba
   for (const PointQuery& query : chosen) {
     ++pictures;
     painter.Draw(query);
-    // The picture's own hash: the reference's and the pixels that differ from it.
-    std::uint64_t picture = reference;
     if (std::string wrong =
-            oracle.CheckPoint(painter.picture(), painter.surface(), query.x, query.y, picture);
+            oracle.CheckPoint(painter.picture(), painter.surface(), query.x, query.y, digest);
         !wrong.empty()) {
       sweep.Fail(query, wrong);
     }
-    digest = (digest ^ picture) * 0x100000001B3;
-    hash_line(query, picture, oracle.PointMovedTickLabels());
+    hash_line(query, oracle.PictureHash(), oracle.PointMovedTickLabels());
   }
   sweep.digests[index] = digest;
   sweep.hash_lines[index] = std::move(hash_lines);
