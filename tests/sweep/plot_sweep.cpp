@@ -6,9 +6,9 @@
 //
 //   plot_sweep [--every N] [--threads N] [--scale M] [--hashes FILE]
 //
-// It also lists the pairs whose tick labels moved away from the places the plot
-// gives them, because there they would touch a letter, an arrowhead, a tick or
-// another label.
+// It also lists the pairs whose tick labels, for the point far away, moved away
+// from the places the plot gives them, because there they would touch a letter,
+// an arrowhead, an axis where it stays red, a tick or another label.
 //
 // --every N draws only every N-th on-image position of each pair (the reference
 // and the corners always); --scale M only the pairs of that scale. Prints the number of pictures,
