@@ -116,6 +116,13 @@ std::vector<PixelMask> ArrowheadAndLetterPixels(TCanvas& canvas) {
   return figures;
 }
 
+std::array<PixelMask, 2> AxisLinePixels() {
+  return {LinePixels({kAxisStart, kPlotOrigin, kAxisEnd, kPlotOrigin + 1},
+                     [](auto line) { line(kAxisStart, kPlotOrigin, kAxisEnd, kPlotOrigin); }),
+          LinePixels({kPlotOrigin, kAxisStart, kPlotOrigin + 1, kAxisEnd},
+                     [](auto line) { line(kPlotOrigin, kAxisStart, kPlotOrigin, kAxisEnd); })};
+}
+
 void DrawFieldFrame(Raster& raster) {
   raster.MaskRectangle(kFieldFirst, kFieldFirst, kFieldLast + 1, kFieldLast + 1, clBlack, clWhite,
                        kFrameDashes);

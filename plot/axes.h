@@ -30,6 +30,10 @@ std::array<PixelRect, 2> RedrawArrowheadsAndLetters(TCanvas& canvas);
 // as DrawAxes draws them: what the ticks' labels keep clear of.
 std::vector<PixelMask> ArrowheadAndLetterPixels(TCanvas& canvas);
 
+// The pixels of the two axis lines, the horizontal one first, as DrawAxes draws
+// them: each a mask one pixel thick.
+std::array<PixelMask, 2> AxisLinePixels();
+
 // Draws the field's frame on pixels 8 and 407 of both axes: black dashes, and a
 // white inside, both combined with the pixels beneath by bitwise AND, so the frame
 // never hides what lies under it. Uses its own pen and brush, not the canvas's.

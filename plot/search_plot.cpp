@@ -74,13 +74,14 @@ void SaveColours(const TCanvas& canvas, const PixelMask& pixels,
 }
 
 // Whether a text whose glyph pixels are `text` touches a figure: covers one of its
-// pixels with its cells, which hide what lies beneath, or has a glyph pixel on or
-// beside one of them, across or along.
-bool Touches(const PixelMask& text, const PixelMask& figure) {
-  const std::int64_t left = std::max(text.left - 1, figure.left);
-  const std::int64_t right = std::min(text.left + text.width + 1, figure.left + figure.width);
-  const std::int64_t top = std::max(text.top - 1, figure.top);
-  const std::int64_t bottom = std::min(text.top + text.height + 1, figure.top + figure.height);
+// pixels with its cells, which hide what lies beneath, or has a glyph pixel fewer
+// than `gap` + 1 pixels from one of them, across, along or aslant, so that fewer
+// than `gap` blank pixels stand between the two.
+bool Touches(const PixelMask& text, const PixelMask& figure, int gap) {
+  const std::int64_t left = std::max(text.left - gap, figure.left);
+  const std::int64_t right = std::min(text.left + text.width + gap, figure.left + figure.width);
+  const std::int64_t top = std::max(text.top - gap, figure.top);
+  const std::int64_t bottom = std::min(text.top + text.height + gap, figure.top + figure.height);
   for (std::int64_t y = top; y < bottom; ++y) {
     for (std::int64_t x = left; x < right; ++x) {
       if (!figure.Has(static_cast<int>(x - figure.left), static_cast<int>(y - figure.top)))
@@ -89,10 +90,10 @@ bool Touches(const PixelMask& text, const PixelMask& figure) {
       const std::int64_t ty = y - text.top;
       if (tx >= 0 && tx < text.width && ty >= 0 && ty < text.height)
         return true;
-      for (std::int64_t gy = std::max<std::int64_t>(ty - 1, 0);
-           gy <= std::min<std::int64_t>(ty + 1, text.height - 1); ++gy) {
-        for (std::int64_t gx = std::max<std::int64_t>(tx - 1, 0);
-             gx <= std::min<std::int64_t>(tx + 1, text.width - 1); ++gx) {
+      for (std::int64_t gy = std::max<std::int64_t>(ty - gap, 0);
+           gy <= std::min<std::int64_t>(ty + gap, text.height - 1); ++gy) {
+        for (std::int64_t gx = std::max<std::int64_t>(tx - gap, 0);
+             gx <= std::min<std::int64_t>(tx + gap, text.width - 1); ++gx) {
           if (text.Has(static_cast<int>(gx), static_cast<int>(gy)))
             return true;
         }
@@ -100,6 +101,50 @@ bool Touches(const PixelMask& text, const PixelMask& figure) {
     }
   }
   return false;
+}
+
+// A mark a tick's label keeps clear of, and how many blank pixels it keeps
+// between its glyphs and the mark.
+struct Figure {
+  PixelMask pixels;
+  int gap;
+};
+
+// Beside a letter or an arrowhead a label would read as one word with it, so
+// more blank pixels stand between them than between a label and anything else.
+constexpr int kGap = 1;
+constexpr int kLetterGap = 2;
+
+// Every pixel of a rectangle.
+PixelMask Solid(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height) {
+  PixelMask pixels = PixelMask::Clear(left, top, static_cast<int>(width), static_cast<int>(height));
+  pixels.pixels.assign(pixels.pixels.size(), 1);
+  return pixels;
+}
+
+// The pixels of the axis lines that stay red after the search: all but those the
+// outline covers in black, where it runs along the axes (the horizontal one
+// between the circles, the vertical one from just below the small circle down to
+// the triangle's corner), the large circle's top and the origin. The stretches
+// the shading crosses are drawn red again.
+std::vector<PixelMask> RedAxisStretches(std::int64_t d, std::int64_t h) {
+  std::array<PixelMask, 2> axes = AxisLinePixels();
+  PixelMask& horizontal = axes[0];
+  PixelMask& vertical = axes[1];
+  // Clears the pixel, where the mask has it.
+  const auto black = [](PixelMask& mask, std::int64_t x, std::int64_t y) {
+    const std::int64_t column = x - mask.left;
+    const std::int64_t row = y - mask.top;
+    if (column >= 0 && column < mask.width && row >= 0 && row < mask.height)
+      mask.pixels[static_cast<std::size_t>(row * mask.width + column)] = 0;
+  };
+  for (std::int64_t x = kOrigin + h; x <= kOrigin + d; ++x)
+    black(horizontal, x, kOrigin);
+  black(horizontal, kOrigin, kOrigin);
+  for (std::int64_t y = kOrigin - h + 1; y <= kOrigin + d; ++y)
+    black(vertical, kOrigin, y);
+  black(vertical, kOrigin, kOrigin - d);
+  return {std::move(horizontal), std::move(vertical)};
 }
 
 bool SamePixels(const PixelMask& a, const PixelMask& b) {
@@ -115,14 +160,30 @@ struct TickLabel {
   std::int64_t y;
 };
 
-// What a tick's label keeps clear of: the arrowheads, the letters X and Y, every
-// other tick and the labels written before it. A label written at the very
-// place of one before it, with the same text, is that label again (the unit and
-// the size tick coincide when the size is 1) and touches nothing by it.
+// What a tick's label keeps clear of: the arrowheads and the letters X and Y by
+// two blank pixels, the axes where they stay red, the point's marker and the
+// point's label's cells where the point is shown, every other tick and the
+// labels written before it. A
+// label written at the very place of one before it, with the same text, is that
+// label again (the unit and the size tick coincide when the size is 1) and
+// touches nothing by it.
 class LabelPlaces {
  public:
-  LabelPlaces(TCanvas& canvas, const std::vector<Tick>& ticks)
-      : canvas_(canvas), figures_(ArrowheadAndLetterPixels(canvas)) {
+  LabelPlaces(TCanvas& canvas, const std::vector<Tick>& ticks, const SearchPlotValues& v,
+              PointMark point_mark)
+      : canvas_(canvas) {
+    for (PixelMask& mark : ArrowheadAndLetterPixels(canvas))
+      figures_.push_back({std::move(mark), kLetterGap});
+    for (PixelMask& stretch : RedAxisStretches(v.region_pixels, v.small_radius))
+      figures_.push_back({std::move(stretch), kGap});
+    if (point_mark == PointMark::kShown) {
+      const std::int64_t marker = 2 * kMarkerRadius;
+      figures_.push_back(
+          {Solid(v.point_x - kMarkerRadius, v.point_y - kMarkerRadius, marker, marker), kGap});
+      figures_.push_back({Solid(v.point_x + kMarkerRadius, v.point_y - kMarkerRadius,
+                                canvas.TextWidth(v.point_label), canvas.TextHeight()),
+                          kGap});
+    }
     for (const Tick& tick : ticks)
       tick_pixels_.push_back(TickPixels(tick));
   }
@@ -148,18 +209,18 @@ class LabelPlaces {
   // Whether the label's glyph pixels touch nothing; `own_tick` is the pixels of
   // the label's own tick.
   bool Free(const PixelMask& own_tick, const PixelMask& pixels) const {
-    for (const PixelMask& figure : figures_) {
-      if (Touches(pixels, figure))
+    for (const Figure& figure : figures_) {
+      if (Touches(pixels, figure.pixels, figure.gap))
         return false;
     }
     // The label's own tick, and any other at the very same pixels (the unit and
     // the size tick when the size is 1), lies beside it by design.
     for (const PixelMask& tick : tick_pixels_) {
-      if (!SamePixels(tick, own_tick) && Touches(pixels, tick))
+      if (!SamePixels(tick, own_tick) && Touches(pixels, tick, kGap))
         return false;
     }
     for (const PixelMask& other : written_) {
-      if (!SamePixels(pixels, other) && Touches(pixels, other))
+      if (!SamePixels(pixels, other) && Touches(pixels, other, kGap))
         return false;
     }
     return true;
@@ -206,7 +267,7 @@ class LabelPlaces {
   }
 
   TCanvas& canvas_;
-  std::vector<PixelMask> figures_;
+  std::vector<Figure> figures_;
   std::vector<PixelMask> tick_pixels_;
   std::vector<PixelMask> written_;
 };
@@ -279,9 +340,40 @@ Hollows HollowsWithin(const RegionPixels& region, const std::vector<PixelMask>& 
   return hollows;
 }
 
+// Whether anything drawn after the text crossed it: a glyph pixel that is no
+// longer black, or a black or red pixel in its cells that is none of its glyphs.
+bool Crossed(const TCanvas& canvas, const PixelMask& glyphs) {
+  for (int y = 0; y < glyphs.height; ++y) {
+    for (int x = 0; x < glyphs.width; ++x) {
+      const std::int64_t ix = glyphs.left + x;
+      const std::int64_t iy = glyphs.top + y;
+      if (!canvas.Contains(ix, iy))
+        continue;
+      const Rgb c = canvas.Pixel(ix, iy);
+      if (glyphs.Has(x, y) ? c != clBlack : c == clBlack || c == clRed)
+        return true;
+    }
+  }
+  return false;
+}
+
+// The point's label reads its coordinates only while no outline, axis stretch,
+// letter or arrowhead drawn after it runs through its cells: a line over a minus
+// sign or beside a digit makes another number of it. Where one does, the label is
+// written once more, last, on its cells of the brush colour, which hide what lies
+// beneath as every label's cells do. The current position stays where it was.
+void KeepLabelWhole(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text) {
+  if (!Crossed(canvas, canvas.TextPixels(x, y, text)))
+    return;
+  const std::int64_t pen_x = canvas.PenX();
+  const std::int64_t pen_y = canvas.PenY();
+  canvas.TextOut(x, y, text);
+  canvas.MoveTo(pen_x, pen_y);
+}
+
 // The tick labels' places, from the values the plot works with.
 std::array<TickLabelPlace, 6> PlaceLabels(TCanvas& canvas, std::int64_t scale,
-                                          const SearchPlotValues& v) {
+                                          const SearchPlotValues& v, PointMark point_mark) {
   const std::int64_t m = scale;
   const std::int64_t d = v.region_pixels;
   const std::vector<Tick> ticks = TicksOf(m, d);
@@ -295,7 +387,7 @@ std::array<TickLabelPlace, 6> PlaceLabels(TCanvas& canvas, std::int64_t scale,
       {ticks[3], v.size_text, kOrigin + kTickFar, kOrigin - kLabelBackOff - d},
       {ticks[4], v.negative_size_text, kOrigin - kLabelBackOff - d, kOrigin + kTickFar},
       {ticks[5], v.negative_size_text, kOrigin + kTickFar, kOrigin + d}};
-  LabelPlaces places(canvas, ticks);
+  LabelPlaces places(canvas, ticks, v, point_mark);
   std::array<TickLabelPlace, 6> placed;
   for (std::size_t i = 0; i < placed.size(); ++i) {
     const PixelPosition at = places.Place(labels[i]);
@@ -307,7 +399,7 @@ std::array<TickLabelPlace, 6> PlaceLabels(TCanvas& canvas, std::int64_t scale,
 }  // namespace
 
 std::array<TickLabelPlace, 6> PlaceTickLabels(TCanvas& canvas, const PointQuery& query) {
-  return PlaceLabels(canvas, query.scale, ComputeSearchPlotValues(query));
+  return PlaceLabels(canvas, query.scale, ComputeSearchPlotValues(query), PointMark::kShown);
 }
 
 SearchPlotValues ComputeSearchPlotValues(const PointQuery& query) {
@@ -341,7 +433,7 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query, PointMark point_ma
 
   // Ticks and their labels.
   const std::vector<Tick> ticks = TicksOf(m, d);
-  const std::array<TickLabelPlace, 6> labels = PlaceLabels(canvas, m, v);
+  const std::array<TickLabelPlace, 6> labels = PlaceLabels(canvas, m, v, point_mark);
   for (std::size_t i = 0; i < labels.size(); ++i) {
     DrawTick(canvas, ticks[i]);
     Label(canvas, labels[i].x, labels[i].y, labels[i].text, drawn);
@@ -385,4 +477,7 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query, PointMark point_ma
   }
   canvas.SetPenColor(clRed);
   AxisStretches(canvas, d, h);
+
+  if (point_mark == PointMark::kShown)
+    KeepLabelWhole(canvas, v.point_x + kMarkerRadius, v.point_y - kMarkerRadius, v.point_label);
 }

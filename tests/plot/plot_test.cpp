@@ -177,6 +177,76 @@ QString ReadBack(Plot& p, int x, int y, int count) {
   return text;
 }
 
+// What is wrong with the point's label as the picture shows it, or nothing: in its
+// cells, from the marker's right edge, every glyph pixel must be black and no
+// other pixel black or red, so that no line makes another number of it.
+QByteArray PointLabelNotWhole(Plot& p, const PointQuery& q) {
+  const SearchPlotValues v = ComputeSearchPlotValues(q);
+  const PixelMask glyphs = p.canvas.TextPixels(v.point_x + 2, v.point_y - 2, v.point_label);
+  int shown = 0;
+  for (int y = 0; y < glyphs.height; ++y) {
+    for (int x = 0; x < glyphs.width; ++x) {
+      const std::int64_t ix = glyphs.left + x;
+      const std::int64_t iy = glyphs.top + y;
+      if (!p.raster.Contains(ix, iy))
+        continue;
+      const Rgb c = p.At(int(ix), int(iy));
+      if (glyphs.Has(x, y) && c != clBlack)
+        return Where("a glyph pixel of the point's label is not black", ix, iy);
+      if (!glyphs.Has(x, y) && (c == clBlack || c == clRed))
+        return Where("a line runs through the point's label", ix, iy);
+      shown += glyphs.Has(x, y);
+    }
+  }
+  if (shown < 10)
+    return "the point's label does not show";
+  return {};
+}
+
+// What is wrong with a tick label at its place, or nothing: it must read back as
+// its text; its cells hide no pixel of an axis line but the outline's black ones
+// and cover nothing of the point's marker and label's cells, and its glyphs
+// stand a blank pixel away from those and two from every arrowhead and letter
+// pixel.
+QByteArray TickLabelNotClear(Plot& p, const PointQuery& q, const TickLabelPlace& label,
+                             const std::vector<std::pair<int, int>>& marks) {
+  const SearchPlotValues v = ComputeSearchPlotValues(q);
+  const PixelMask glyphs = p.canvas.TextPixels(label.x, label.y, label.text);
+  if (ReadBack(p, int(label.x), int(label.y), int(label.text.size())) != label.text)
+    return "the tick label " + label.text.toUtf8() + " does not read back";
+  const Box cells{label.x, label.y, label.x + glyphs.width, label.y + glyphs.height};
+  const Box point_label{v.point_x + 2, v.point_y - 2,
+                        v.point_x + 2 + p.canvas.TextWidth(v.point_label),
+                        v.point_y - 2 + p.font.height()};
+  const Box marker{v.point_x - 2, v.point_y - 2, v.point_x + 2, v.point_y + 2};
+  // How far the nearest glyph pixel lies from (x, y), across or along.
+  const auto glyph_distance = [&](std::int64_t x, std::int64_t y) {
+    std::int64_t nearest = std::numeric_limits<std::int64_t>::max();
+    for (int gy = 0; gy < glyphs.height; ++gy) {
+      for (int gx = 0; gx < glyphs.width; ++gx) {
+        if (glyphs.Has(gx, gy))
+          nearest = std::min(
+              nearest, std::max(std::abs(glyphs.left + gx - x), std::abs(glyphs.top + gy - y)));
+      }
+    }
+    return nearest;
+  };
+  for (std::int64_t y = cells.top - 2; y < cells.bottom + 2; ++y) {
+    for (std::int64_t x = cells.left - 2; x < cells.right + 2; ++x) {
+      const bool in_cells = cells.Contains(x, y);
+      if (in_cells && (x == O || y == O) && p.At(int(x), int(y)) != clBlack)
+        return Where("the tick label's cells hide a red axis pixel", x, y);
+      if ((point_label.Contains(x, y) || marker.Contains(x, y)) &&
+          (in_cells || glyph_distance(x, y) <= 1))
+        return Where("the tick label touches the point's marker or label", x, y);
+    }
+  }
+  for (auto [mx, my] : marks) {
+    if (cells.Contains(mx, my) || glyph_distance(mx, my) <= 2)
+      return Where("the tick label stands within two pixels of a letter or arrowhead", mx, my);
+  }
+  return {};
+}
 }  // namespace
 
 class PlotTest : public QObject {
@@ -383,7 +453,8 @@ class PlotTest : public QObject {
   // so every glyph of "R" and "-R" can be read back from the picture; one that
   // fits, and touches nothing, stays where the ticks put it. Near the largest
   // regions a label that would touch the letter X or Y or an arrowhead stands
-  // where it touches none of their pixels, not even beside a glyph's pixel.
+  // where it touches none of their pixels, with two blank pixels at least between
+  // them and its glyphs.
   void sizeLabelsShowWholeAndReadBack_data() {
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("r");
@@ -438,14 +509,53 @@ class PlotTest : public QObject {
                  Where(label.where, mx, my) + " is an arrowhead's or a letter's under the label");
         for (int gy = 0; gy < glyphs.height; ++gy) {
           for (int gx = 0; gx < glyphs.width; ++gx) {
-            if (glyphs.Has(gx, gy) && std::abs(glyphs.left + gx - mx) <= 1 &&
-                std::abs(glyphs.top + gy - my) <= 1)
+            if (glyphs.Has(gx, gy) && std::abs(glyphs.left + gx - mx) <= 2 &&
+                std::abs(glyphs.top + gy - my) <= 2)
               QFAIL(Where(label.where, mx, my) + " is touched by a glyph of the label");
           }
         }
       }
     }
     QCOMPARE(any_moved, moved);
+  }
+
+  // Every label reads true. The point's label shows whole wherever the outline,
+  // an axis stretch drawn red again, a letter or an arrowhead would run through
+  // it; the tick labels keep clear of the point, of the red axes and, by two
+  // blank pixels, of the letters and arrowheads, so that none reads as another
+  // number or as one word with X or Y.
+  void everyLabelReadsTrue_data() {
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::newRow("the arc over the minus of (-14;7)") << 13 << 15 << -14 << 7;
+    QTest::newRow("(0;0) over the unit tick's 1") << 10 << 1 << 0 << 0;
+    QTest::newRow("the vertical 1 over the red x axis, 20 beside X") << 10 << 20 << 5 << 5;
+    QTest::newRow("X beside 3") << 66 << 3 << 1000 << 1000;
+    QTest::newRow("15 beside an arrowhead") << 13 << 15 << 1000 << 1000;
+    QTest::newRow("the red axis stretch through the point's label") << 20 << 10 << -5 << 0;
+    QTest::newRow("the point's label over the letter X") << 10 << 19 << 19 << 0;
+  }
+  void everyLabelReadsTrue() {
+    QFETCH(int, m);
+    QFETCH(int, r);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    Plot p;
+    const PointQuery q{m, r, x, y};
+    DrawSearchPlot(p.canvas, q);
+    if (x < 1000) {
+      const QByteArray wrong = PointLabelNotWhole(p, q);
+      if (!wrong.isEmpty())
+        QFAIL(wrong + Query(q));
+    }
+    const std::vector<std::pair<int, int>> marks = ArrowheadAndLetterPixels();
+    for (const TickLabelPlace& label : PlaceTickLabels(p.canvas, q)) {
+      const QByteArray wrong = TickLabelNotClear(p, q, label, marks);
+      if (!wrong.isEmpty())
+        QFAIL(wrong + Query(q));
+    }
   }
 
   // After every search the arrowheads and the letters X and Y are red, each of

@@ -86,6 +86,16 @@ std::string CheckSurfaceLeft(const TCanvas& surface) {
   return {};
 }
 
+// Who holds a pixel, as the tick labels keep clear of it.
+enum Holder : std::uint8_t {
+  kNobody = 0,
+  kLetterOrArrowhead = 1,  // the base picture's red off the axes' lines
+  kFirstTick = 2,          // 2 + i: tick i
+  kFirstLabel = 8,         // 8 + j: the glyphs of tick label j
+  kRedAxis = 14,           // a pixel of an axis line that stays red
+  kPoint = 15,             // the point's marker or its label's cells
+};
+
 std::uint64_t Mix(std::uint64_t digest, std::uint64_t value) {
   constexpr std::uint64_t kPrime = 0x100000001B3;
   return (digest ^ value) * kPrime;
@@ -119,6 +129,51 @@ PlotOracle::PlotOracle(std::int32_t scale, std::int32_t size, const Raster& base
               region_oracle::Neighbourhood::kSquare),
       reference_(base) {
   PlaceTickLabels();
+  HoldFixedMarks();
+}
+
+// The small radius is half the large one, a half rounded to the even neighbour.
+std::int64_t PlotOracle::SmallRadius() const {
+  const std::int64_t half = radius_ / 2;
+  return half + (radius_ % 2 != 0 && half % 2 != 0 ? 1 : 0);
+}
+
+// The axis lines run from the field's second pixel to its last but one. They stay
+// red but where the outline runs along them in black (on the horizontal axis from
+// the small circle to the large one, on the vertical axis below the small
+// circle's top down to the triangle's corner), at the large circle's top and at
+// the origin; the ticks cross them in black.
+bool PlotOracle::OnRedAxis(std::int64_t x, std::int64_t y) const {
+  const std::int64_t h = SmallRadius();
+  const auto on_axis = [](std::int64_t along) { return along > kFieldFirst && along < kFieldLast; };
+  if (y == O && on_axis(x))
+    return x != O && !(x >= O + h && x <= O + radius_);
+  if (x == O && on_axis(y))
+    return y != O - radius_ && !(y > O - h && y <= O + radius_);
+  return false;
+}
+
+// What the tick labels keep clear of whatever the point: the base picture's red
+// arrowheads and letters, the axes where they stay red, and the ticks.
+void PlotOracle::HoldFixedMarks() {
+  holders_.assign(width_ * height_, kNobody);
+  const auto hold = [&](std::int64_t x, std::int64_t y) -> std::uint8_t& {
+    return holders_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)];
+  };
+  for (std::size_t y = 0; y < height_; ++y) {
+    for (std::size_t x = 0; x < width_; ++x) {
+      const auto ix = static_cast<std::int64_t>(x);
+      const auto iy = static_cast<std::int64_t>(y);
+      if (BaseAt(ix, iy) == clRed && ix != O && iy != O)
+        hold(ix, iy) = kLetterOrArrowhead;
+      else if (OnRedAxis(ix, iy))
+        hold(ix, iy) = kRedAxis;
+    }
+  }
+  for (std::size_t i = 0; i < tick_pixels_.size(); ++i) {
+    for (const auto& [x, y] : tick_pixels_[i])
+      hold(x, y) = static_cast<std::uint8_t>(kFirstTick + i);
+  }
 }
 
 // The ticks: five pixels across their axis, kTickNear to one side and kTickFar
@@ -159,30 +214,37 @@ void PlotOracle::PlaceTickLabels() {
 }
 
 // Every label must stand where it touches nothing: no pixel of the base picture's
-// red arrowheads and letters, of another tick or of a label written before
-// it lies under its cells, on a glyph pixel or beside one. Where its place touches
+// red arrowheads and letters, of the axes where they stay red, of the point's
+// marker or its label's cells, of another tick or of a label written before it
+// lies under its cells, on a glyph pixel or beside one, and no arrowhead or letter
+// pixel lies within two pixels of a glyph pixel. Where its place touches
 // something, it moves along its axis, on its own side or across on the other side
 // as near the axis as the ticks allow, by the least distance that frees it.
 // Finds each label in the picture among the free places at that least distance.
-std::string PlotOracle::FindTickLabels(const Raster& picture) {
+std::string PlotOracle::FindTickLabels(const Raster& picture, const PixelBox* marker,
+                                       const PixelBox* point_label) {
   const auto width = static_cast<std::int64_t>(width_);
   const auto height = static_cast<std::int64_t>(height_);
   const std::int64_t text_height = font_.height();
-  // Who holds each pixel: 0 nothing, 1 the red arrowheads and letters (the base
-  // picture's red off the axes' lines), 2 + i tick i, 8 + j the glyphs of label j.
-  std::vector<std::uint8_t> holder(width_ * height_, 0);
+  std::vector<std::uint8_t> holder = holders_;
   const auto hold = [&](std::int64_t x, std::int64_t y) -> std::uint8_t& {
     return holder[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)];
   };
-  for (std::int64_t y = 0; y < height; ++y) {
-    for (std::int64_t x = 0; x < width; ++x) {
-      if (BaseAt(x, y) == clRed && x != O && y != O)
-        hold(x, y) = 1;
+  for (const PixelBox* box : {marker, point_label}) {
+    if (box == nullptr)
+      continue;
+    for (std::int64_t y = std::max<std::int64_t>(box->top, 0); y < std::min(box->bottom, height);
+         ++y) {
+      for (std::int64_t x = std::max<std::int64_t>(box->left, 0); x < std::min(box->right, width);
+           ++x)
+        if (hold(x, y) != kLetterOrArrowhead)  // which keeps its wider gap
+          hold(x, y) = kPoint;
     }
   }
-  for (std::size_t i = 0; i < tick_pixels_.size(); ++i) {
-    for (const auto& [x, y] : tick_pixels_[i])
-      hold(x, y) = static_cast<std::uint8_t>(2 + i);
+  tick_label_zones_.clear();
+  for (TickLabel& label : tick_labels_) {
+    label.found_x = label.x;
+    label.found_y = label.y;
   }
 
   const auto glyph_pixels = [&](const std::u16string& text, std::int64_t x, std::int64_t y) {
@@ -208,14 +270,14 @@ std::string PlotOracle::FindTickLabels(const Raster& picture) {
     // Its own tick, or another one at the very same pixels (the unit and the size
     // tick when the size is 1).
     const auto own_tick = [&](std::uint8_t h) {
-      return h >= 2 && h < 8 && tick_pixels_[h - 2U] == tick_pixels_[j];
+      return h >= kFirstTick && h < kFirstLabel && tick_pixels_[h - kFirstTick] == tick_pixels_[j];
     };
     // A label written at the very place of one before it, with the same text, is
     // the same label again.
     const auto same_label = [&](std::uint8_t h, std::int64_t x, std::int64_t y) {
-      if (h < 8)
+      if (h < kFirstLabel || h >= kRedAxis)
         return false;
-      const TickLabel& other = tick_labels_[h - 8U];
+      const TickLabel& other = tick_labels_[h - kFirstLabel];
       return other.text == label.text && other.found_x == x && other.found_y == y;
     };
     const auto free = [&](std::int64_t x, std::int64_t y) {
@@ -233,10 +295,15 @@ std::string PlotOracle::FindTickLabels(const Raster& picture) {
             return false;
         }
       }
+      // Beside a glyph pixel nothing may lie, and no letter or arrowhead within
+      // two pixels of it.
       for (const auto& [gx, gy] : glyph_pixels(label.text, x, y)) {
-        for (std::int64_t ny = gy - 1; ny <= gy + 1; ++ny) {
-          for (std::int64_t nx = gx - 1; nx <= gx + 1; ++nx) {
-            if (in_the_way(nx, ny))
+        for (std::int64_t ny = gy - 2; ny <= gy + 2; ++ny) {
+          for (std::int64_t nx = gx - 2; nx <= gx + 2; ++nx) {
+            const bool beside = std::abs(nx - gx) <= 1 && std::abs(ny - gy) <= 1;
+            if (beside ? in_the_way(nx, ny)
+                       : nx >= 0 && ny >= 0 && nx < width && ny < height &&
+                             hold(nx, ny) == kLetterOrArrowhead)
               return false;
           }
         }
@@ -287,8 +354,8 @@ std::string PlotOracle::FindTickLabels(const Raster& picture) {
     if (!found)
       return "the label " + text + " is not at a free place nearest to " + At(label.x, label.y);
     for (const auto& [gx, gy] : glyph_pixels(label.text, label.found_x, label.found_y)) {
-      if (gx >= 0 && gy >= 0 && gx < width && gy < height && hold(gx, gy) == 0)
-        hold(gx, gy) = static_cast<std::uint8_t>(8 + j);
+      if (gx >= 0 && gy >= 0 && gx < width && gy < height && hold(gx, gy) == kNobody)
+        hold(gx, gy) = static_cast<std::uint8_t>(kFirstLabel + j);
     }
     const PixelBox box = TextBox(label.found_x, label.found_y, text_width, text_height);
     tick_label_zones_.push_back({box.left - 1, box.top - 1, box.right + 1, box.bottom + 1});
@@ -404,7 +471,7 @@ std::string PlotOracle::CheckPixel(const Raster& picture, std::int64_t x, std::i
 std::string PlotOracle::CheckReference(const Raster& picture, const TCanvas& surface) {
   if (std::string wrong = CheckSurfaceLeft(surface); !wrong.empty())
     return wrong;
-  if (std::string wrong = FindTickLabels(picture); !wrong.empty())
+  if (std::string wrong = FindTickLabels(picture, nullptr, nullptr); !wrong.empty())
     return wrong;
   if (std::string wrong = CheckTicks(picture); !wrong.empty())
     return wrong;
@@ -425,30 +492,20 @@ std::string PlotOracle::CheckReference(const Raster& picture, const TCanvas& sur
         return wrong;
     }
   }
-  // The shading paints over two stretches of the red axes that run through the
-  // region, the vertical one between the circles and the horizontal one across the
-  // triangle's top; they must be red again.
-  const std::int64_t small_radius = (radius_ + 1) / 2;
-  for (std::int64_t up = small_radius + 1; up < radius_; ++up) {
-    if (std::string wrong = CheckRepairedAxis(picture, O, O - up); !wrong.empty())
-      return wrong;
-  }
-  for (std::int64_t left = 1; left < radius_; ++left) {
-    if (std::string wrong = CheckRepairedAxis(picture, O - left, O); !wrong.empty())
-      return wrong;
+  // The axes stay red wherever the outline and the ticks leave them: no tick
+  // label's cells hide them, and the two stretches the shading paints over are
+  // red again.
+  for (std::size_t i = 0; i < holders_.size(); ++i) {
+    if (holders_[i] == kRedAxis && picture.data()[i] != clRed) {
+      const auto ix = static_cast<std::int64_t>(i % width_);
+      const auto iy = static_cast<std::int64_t>(i / width_);
+      return "the axis pixel " + PixelName(ix, iy) + " is " + ColourName(picture.data()[i]) +
+             ", not red";
+    }
   }
   reference_ = picture;
-  return {};
-}
-
-std::string PlotOracle::CheckRepairedAxis(const Raster& picture, std::int64_t x,
-                                          std::int64_t y) const {
-  if (!picture.Contains(x, y) || InTickLabelZone(x, y))
-    return {};
-  const Rgb c = picture.Pixel(x, y);
-  if (c != clRed)
-    return "the axis pixel " + PixelName(x, y) + " inside the region is " + ColourName(c) +
-           ", not red";
+  reference_labels_ = tick_labels_;
+  reference_zones_ = tick_label_zones_;
   return {};
 }
 
@@ -460,8 +517,83 @@ std::uint64_t PlotOracle::ReferenceDigest() const {
   return digest;
 }
 
-std::string PlotOracle::CheckMarkerAndLabel(const Raster& picture, std::int32_t x,
-                                            std::int32_t y) const {
+// The cells of a point's label: from the marker's right edge, as wide as its text.
+PixelBox PlotOracle::LabelCells(std::int32_t x, std::int32_t y) const {
+  const std::int64_t px = O + std::int64_t{scale_} * x;
+  const std::int64_t py = O - std::int64_t{scale_} * y;
+  const std::int64_t left = px + kMarkerRadius;
+  const std::int64_t top = py - kMarkerRadius;
+  return {left, top, left + TextWidth(font_, PointLabel(x, y)), top + font_.height()};
+}
+
+// Which pixels of the point's label's cells that lie on the image are its glyphs',
+// row by row; empty where no cell lies on the image.
+std::vector<bool> PlotOracle::LabelGlyphs(const PixelBox& cells, std::int32_t x,
+                                          std::int32_t y) const {
+  if (!cells.Meets({0, 0, static_cast<std::int64_t>(width_), static_cast<std::int64_t>(height_)}))
+    return {};
+  const auto cell_width = static_cast<std::size_t>(cells.right - cells.left);
+  std::vector<bool> glyphs(cell_width * static_cast<std::size_t>(font_.height()), false);
+  std::int64_t pen_x = cells.left;
+  for (const char16_t c : PointLabel(x, y)) {
+    const Glyph& glyph = font_.GlyphOf(c);
+    for (int row = 0; row < font_.height(); ++row) {
+      for (int column = 0; column < glyph.width; ++column) {
+        const std::int64_t ix = pen_x + glyph.left + column;
+        if (glyph.mask[static_cast<std::size_t>(row) * static_cast<std::size_t>(glyph.width) +
+                       static_cast<std::size_t>(column)] != 0 &&
+            ix >= cells.left && ix < cells.right)
+          glyphs[static_cast<std::size_t>(row) * cell_width +
+                 static_cast<std::size_t>(ix - cells.left)] = true;
+      }
+    }
+    pen_x += glyph.advance;
+  }
+  return glyphs;
+}
+
+// The point's label reads whole: in its cells every glyph pixel is black and no
+// other pixel is black or red. The cells show either what the shading made of
+// them or, where an outline, an axis stretch drawn red again, a letter or an
+// arrowhead runs through them, nothing but the button face: the label written
+// again over all of that. Sets `boxed` to whether the cells show the button face
+// alone around the glyphs.
+std::string PlotOracle::CheckLabelWhole(const Raster& picture, const PixelBox& cells,
+                                        const std::vector<bool>& glyphs, bool& boxed) const {
+  boxed = true;
+  if (glyphs.empty())
+    return {};
+  const auto cell_width = static_cast<std::size_t>(cells.right - cells.left);
+  bool inside_region = false;
+  bool crossable = false;
+  for (std::int64_t iy = cells.top; iy < cells.bottom; ++iy) {
+    for (std::int64_t ix = cells.left; ix < cells.right; ++ix) {
+      if (!picture.Contains(ix, iy))
+        continue;
+      const Rgb c = picture.Pixel(ix, iy);
+      const bool glyph = glyphs[static_cast<std::size_t>(iy - cells.top) * cell_width +
+                                static_cast<std::size_t>(ix - cells.left)];
+      if (glyph && c != clBlack)
+        return "the glyph pixel " + PixelName(ix, iy) + " of the point's label is " +
+               ColourName(c) + ", not black";
+      if (!glyph && (c == clBlack || c == clRed))
+        return "the pixel " + PixelName(ix, iy) + " in the point's label's cells is " +
+               ColourName(c) + ", none of its glyphs";
+      if (!glyph && c != clBtnFace)
+        boxed = false;
+      const Depth depth = depths_.At(ix, iy);
+      inside_region |= depth == Depth::kDeepInside;
+      crossable |= depth == Depth::kNearEdge || OnRepairedStretch(ix, iy) ||
+                   (BaseAt(ix, iy) == clRed && ix != O && iy != O);
+    }
+  }
+  if (boxed && inside_region && !crossable)
+    return "the point's label stands on an unshaded box inside the region, with nothing "
+           "running through its cells";
+  return {};
+}
+
+std::string PlotOracle::CheckMarker(const Raster& picture, std::int32_t x, std::int32_t y) const {
   const std::int64_t px = O + std::int64_t{scale_} * x;
   const std::int64_t py = O - std::int64_t{scale_} * y;
   const auto black_or_axis = [&](std::int64_t ix, std::int64_t iy) {
@@ -489,9 +621,10 @@ std::string PlotOracle::CheckMarkerAndLabel(const Raster& picture, std::int32_t 
     }
   }
 
-  // The label's glyphs are black where they fall, and stay within a pixel of its
-  // cells.
+  // The label's glyphs stay within a pixel of its cells, and are black where they
+  // fall beside them.
   const PixelBox box = PointBoxesOf(scale_, x, y, font_).label;
+  const PixelBox cells = LabelCells(x, y);
   std::int64_t pen_x = px + kMarkerRadius;
   const std::int64_t text_top = py - kMarkerRadius;
   const int height = font_.height();
@@ -507,7 +640,7 @@ std::string PlotOracle::CheckMarkerAndLabel(const Raster& picture, std::int32_t 
         if (!box.Contains(ix, iy))
           return "a glyph pixel of the point's label at " + PixelName(ix, iy) +
                  " lies off its cells";
-        if (picture.Contains(ix, iy) && !black_or_axis(ix, iy))
+        if (!cells.Contains(ix, iy) && picture.Contains(ix, iy) && !black_or_axis(ix, iy))
           return "the glyph pixel " + PixelName(ix, iy) + " of the point's label is not black";
       }
     }
@@ -518,12 +651,47 @@ std::string PlotOracle::CheckMarkerAndLabel(const Raster& picture, std::int32_t 
 
 std::string PlotOracle::CheckPoint(const Raster& picture, const TCanvas& surface, std::int32_t x,
                                    std::int32_t y, std::uint64_t& digest) {
+  point_moved_labels_ = false;
+  picture_hash_ = ReferenceDigest();
   if (std::string wrong = CheckSurfaceLeft(surface); !wrong.empty())
     return wrong;
   const PointBoxes boxes = PointBoxesOf(scale_, x, y, font_);
+  const PixelBox cells = LabelCells(x, y);
+  const std::vector<bool> glyphs = LabelGlyphs(cells, x, y);
+  bool boxed = false;
+  if (std::string wrong = CheckLabelWhole(picture, cells, glyphs, boxed); !wrong.empty())
+    return wrong;
   const auto in_point = [&](std::int64_t ix, std::int64_t iy) {
     return boxes.marker.Contains(ix, iy) || boxes.label.Contains(ix, iy);
   };
+
+  // The tick labels keep clear of the point's marker and label: where the point
+  // comes near one of them they may all stand elsewhere than in the reference,
+  // and both their places there and here may differ from it.
+  tick_labels_ = reference_labels_;
+  tick_label_zones_ = reference_zones_;
+  std::vector<PixelBox> moved_zones;
+  const bool near_labels = std::any_of(
+      reference_zones_.begin(), reference_zones_.end(),
+      [&](const PixelBox& zone) { return zone.Meets(boxes.marker) || zone.Meets(cells); });
+  if (near_labels) {
+    if (std::string wrong = FindTickLabels(picture, &boxes.marker, &cells); !wrong.empty())
+      return wrong;
+    for (std::size_t i = 0; i < tick_labels_.size(); ++i) {
+      const TickLabel& now = tick_labels_[i];
+      const TickLabel& then = reference_labels_[i];
+      if (now.found_x != then.found_x || now.found_y != then.found_y) {
+        point_moved_labels_ = true;
+        moved_zones.push_back(reference_zones_[i]);
+        moved_zones.push_back(tick_label_zones_[i]);
+      }
+    }
+  }
+  const auto in_moved_zone = [&](std::int64_t ix, std::int64_t iy) {
+    return std::any_of(moved_zones.begin(), moved_zones.end(),
+                       [&](const PixelBox& zone) { return zone.Contains(ix, iy); });
+  };
+  const bool label_boxed = boxed && !glyphs.empty();
 
   // Tick labels whose hollows the point may have opened or closed, to look at
   // again below.
@@ -545,9 +713,13 @@ std::string PlotOracle::CheckPoint(const Raster& picture, const TCanvas& surface
       if (drawn[column] == expected[column])
         continue;
       digest = Mix(Mix(digest, row * width_ + column), drawn[column]);
+      picture_hash_ = Mix(Mix(picture_hash_, row * width_ + column), drawn[column]);
       const auto ix = static_cast<std::int64_t>(column);
       const auto iy = static_cast<std::int64_t>(row);
-      if (in_point(ix, iy)) {
+      // The label's cells are settled above when they show its box alone.
+      if (label_boxed && cells.Contains(ix, iy))
+        continue;
+      if (in_point(ix, iy) || in_moved_zone(ix, iy)) {
         if (std::string wrong = CheckPixel(picture, ix, iy, true); !wrong.empty())
           return wrong;
         continue;
@@ -578,10 +750,20 @@ std::string PlotOracle::CheckPoint(const Raster& picture, const TCanvas& surface
          iy < std::min(zone.bottom, static_cast<std::int64_t>(height_)); ++iy) {
       for (std::int64_t ix = std::max<std::int64_t>(zone.left, 0);
            ix < std::min(zone.right, static_cast<std::int64_t>(width_)); ++ix) {
+        if (label_boxed && cells.Contains(ix, iy))
+          continue;
         if (std::string wrong = CheckPixel(picture, ix, iy, true); !wrong.empty())
           return wrong;
       }
     }
   }
-  return CheckMarkerAndLabel(picture, x, y);
+  return CheckMarker(picture, x, y);
+}
+
+bool PlotOracle::PointMovedTickLabels() const {
+  return point_moved_labels_;
+}
+
+std::uint64_t PlotOracle::PictureHash() const {
+  return picture_hash_;
 }

@@ -15,15 +15,20 @@
 //   the shading, and those axis stretches are red;
 // - the surface is left with pen red, font black and brush the button face;
 // - every tick pixel is black, but where an axis stretch is drawn red again;
+// - the axes are red wherever the outline and the ticks leave them;
 // - each tick label stands at the place the plot gives it or, where that place
-//   would touch a letter, an arrowhead, another tick or an earlier label, at a
-//   place along its axis, on its side or across, nearest to it among those that
-//   touch nothing.
+//   would touch a letter, an arrowhead, an axis where it stays red, another tick
+//   or an earlier label, at a place along its axis, on its side or across,
+//   nearest to it among those that touch nothing; two blank pixels at least
+//   stand between its glyphs and a letter or an arrowhead.
 // A picture of a point on the image is then compared with the reference: outside
 // the point's marker and label it must be the same picture, apart from the hollow
 // of a tick's label that the point's label broke open, which the shading then
-// reaches; inside them the same rules hold, the marker's ring is black and the
-// label's glyph pixels are black.
+// reaches, and apart from the tick labels, which keep clear of the point's marker
+// and label's cells as they do of the rest and may stand elsewhere for it; inside
+// them the same rules hold, and the marker's ring is black. The point's label
+// reads whole: in its cells its glyph pixels are black and no other pixel is black
+// or red.
 
 #include <cstdint>
 #include <string>
@@ -80,6 +85,14 @@ class PlotOracle {
   std::string CheckPoint(const Raster& picture, const TCanvas& surface, std::int32_t x,
                          std::int32_t y, std::uint64_t& digest);
 
+  // Whether the tick labels of the last point checked stand elsewhere than in the
+  // reference, kept clear of the point.
+  bool PointMovedTickLabels() const;
+
+  // A hash of the last point's picture alone: the reference's digest and the
+  // pixels that differ from it.
+  std::uint64_t PictureHash() const;
+
   // A digest of every pixel of the reference.
   std::uint64_t ReferenceDigest() const;
 
@@ -92,8 +105,14 @@ class PlotOracle {
   bool MayBeRed(std::int64_t x, std::int64_t y) const;
   bool OnRepairedStretch(std::int64_t x, std::int64_t y) const;
   bool InTickLabelZone(std::int64_t x, std::int64_t y) const;
+  std::int64_t SmallRadius() const;
+  bool OnRedAxis(std::int64_t x, std::int64_t y) const;
   void PlaceTickLabels();
-  std::string FindTickLabels(const Raster& picture);
+  void HoldFixedMarks();
+  // Finds the tick labels in the picture, kept clear of the point's marker and
+  // label's cells where they are given.
+  std::string FindTickLabels(const Raster& picture, const PixelBox* marker,
+                             const PixelBox* point_label);
   std::string CheckTicks(const Raster& picture) const;
 
   // Whether the pixel of the picture may have its colour there; `texts` are the
@@ -103,8 +122,11 @@ class PlotOracle {
   // Whether a pixel of the button face inside the region lies in a small part
   // walled off by black that the shading never reached.
   bool IsHollow(const Raster& picture, std::int64_t x, std::int64_t y) const;
-  std::string CheckRepairedAxis(const Raster& picture, std::int64_t x, std::int64_t y) const;
-  std::string CheckMarkerAndLabel(const Raster& picture, std::int32_t x, std::int32_t y) const;
+  PixelBox LabelCells(std::int32_t x, std::int32_t y) const;
+  std::vector<bool> LabelGlyphs(const PixelBox& cells, std::int32_t x, std::int32_t y) const;
+  std::string CheckLabelWhole(const Raster& picture, const PixelBox& cells,
+                              const std::vector<bool>& glyphs, bool& boxed) const;
+  std::string CheckMarker(const Raster& picture, std::int32_t x, std::int32_t y) const;
 
   std::int32_t scale_;
   std::int32_t size_;
@@ -125,5 +147,11 @@ class PlotOracle {
   std::vector<std::vector<std::pair<std::int64_t, std::int64_t>>> tick_pixels_;
   std::vector<TickLabel> tick_labels_;
   std::vector<PixelBox> tick_label_zones_;
+  // Who holds each pixel that the tick labels keep clear of, whatever the point.
+  std::vector<std::uint8_t> holders_;
   Raster reference_;
+  std::vector<TickLabel> reference_labels_;
+  std::vector<PixelBox> reference_zones_;
+  bool point_moved_labels_ = false;
+  std::uint64_t picture_hash_ = 0;
 };

@@ -4,16 +4,20 @@
 // which is checked for every pair too, together with the four corners of the
 // 32-bit range.
 //
-//   plot_sweep [--every N] [--threads N] [--scale M]
+//   plot_sweep [--every N] [--threads N] [--scale M] [--hashes FILE]
 //
-// It also lists the pairs whose tick labels moved away from the places the plot
-// gives them, because there they would touch a letter, an arrowhead, a tick or
-// another label.
+// It also lists the pairs whose tick labels, for the point far away, moved away
+// from the places the plot gives them, because there they would touch a letter,
+// an arrowhead, an axis where it stays red, a tick or another label.
 //
 // --every N draws only every N-th on-image position of each pair (the reference
 // and the corners always); --scale M only the pairs of that scale. Prints the number of pictures,
 // the failures with their first few queries, the time taken and a digest of every picture drawn,
 // which names the pictures exactly so that two builds can be compared; exits 1 on any failure.
+// --hashes FILE also writes one line per picture, "M R X Y hash", the point far
+// away included, so that two builds' files name the very pictures that differ; a
+// picture whose tick labels stand elsewhere than for the point far away, kept
+// clear of the point, has " moved" after its hash.
 
 #include <QFont>
 #include <QGuiApplication>
@@ -23,6 +27,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -56,6 +61,7 @@ struct Options {
   std::int64_t every = 1;
   unsigned threads = 2;
   std::int32_t scale = 0;  // every scale
+  std::string hashes;      // no file
 };
 
 struct Failure {
@@ -70,6 +76,7 @@ struct Sweep {
   std::atomic<std::uint64_t> pictures{0};
   std::vector<std::uint64_t> digests;     // one per pair
   std::vector<std::string> moved_labels;  // one per pair: its labels off their places
+  std::vector<std::string> hash_lines;    // one per pair, when asked for
   std::mutex failures_lock;
   std::vector<Failure> failures;
   std::size_t failure_count = 0;
@@ -142,6 +149,18 @@ void SweepPair(Sweep& sweep, std::size_t index, const Options& options, const Ba
   }
   std::uint64_t digest = oracle.ReferenceDigest();
   sweep.moved_labels[index] = oracle.MovedLabels();
+  std::string hash_lines;
+  const auto hash_line = [&](const PointQuery& query, std::uint64_t hash, bool moved) {
+    if (options.hashes.empty())
+      return;
+    char line[96];
+    std::snprintf(line, sizeof line, "%d %d %d %d %016llx%s\n", static_cast<int>(query.scale),
+                  static_cast<int>(query.size), static_cast<int>(query.x),
+                  static_cast<int>(query.y), static_cast<unsigned long long>(hash),
+                  moved ? " moved" : "");
+    hash_lines += line;
+  };
+  hash_line(far, digest, false);
 
   std::vector<PointQuery> points = OnImagePoints(pair, font);
   std::vector<PointQuery> chosen;
@@ -162,8 +181,10 @@ void SweepPair(Sweep& sweep, std::size_t index, const Options& options, const Ba
         !wrong.empty()) {
       sweep.Fail(query, wrong);
     }
+    hash_line(query, oracle.PictureHash(), oracle.PointMovedTickLabels());
   }
   sweep.digests[index] = digest;
+  sweep.hash_lines[index] = std::move(hash_lines);
   sweep.pictures += pictures;
 }
 
@@ -178,6 +199,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     const std::string_view arg = argv[i];
     if (i + 1 >= argc)
       return false;
+    if (arg == "--hashes") {
+      options.hashes = argv[++i];
+      continue;
+    }
     const long value = std::strtol(argv[++i], nullptr, 10);
     if (value < 1 || value > 1'000'000)
       return false;
@@ -198,7 +223,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: %s [--every N] [--threads N] [--scale M]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--every N] [--threads N] [--scale M] [--hashes FILE]\n",
+                 argv[0]);
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -226,6 +252,7 @@ int main(int argc, char** argv) {
   }
   sweep.digests.assign(sweep.pairs.size(), 0);
   sweep.moved_labels.assign(sweep.pairs.size(), {});
+  sweep.hash_lines.assign(sweep.pairs.size(), {});
 
   const auto start = std::chrono::steady_clock::now();
   std::vector<std::thread> threads;
@@ -255,6 +282,15 @@ int main(int argc, char** argv) {
     if (!sweep.moved_labels[i].empty()) {
       std::printf("  M=%d R=%d: %s\n", sweep.pairs[i].scale, sweep.pairs[i].size,
                   sweep.moved_labels[i].c_str());
+    }
+  }
+  if (!options.hashes.empty()) {
+    std::ofstream file(options.hashes);
+    for (const std::string& lines : sweep.hash_lines)
+      file << lines;
+    if (!file.flush()) {
+      std::fprintf(stderr, "cannot write %s\n", options.hashes.c_str());
+      return 2;
     }
   }
   std::printf("Failures: %zu\n", sweep.failure_count);
