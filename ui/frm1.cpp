@@ -26,6 +26,7 @@
 #include "ui/export/drawing_export.h"
 #include "ui/fields/exact_paste.h"
 #include "ui/fields/field_length_guard.h"
+#include "ui/fields/field_rules.h"
 #include "ui/pick/point_picker.h"
 #include "ui/window_icon.h"
 #include "ui/x11/fixed_dialog_hints.h"
@@ -193,11 +194,15 @@ void TFrm1::CreateControls() {
   QWidget::setTabOrder(edt_M, edt_R);
 
   // The input fields hold texts of a bounded length and paste exactly what was
-  // copied.
+  // copied, and each says the rule its text must meet.
   for (QLineEdit* field : {edt_M, edt_R, edt_X, edt_Y}) {
     GuardFieldLength(*field);
     PasteExactly(*field);
   }
+  StateFieldRule(*edt_M, ScaleFieldRule());
+  StateFieldRule(*edt_R, SizeFieldRule());
+  StateFieldRule(*edt_X, CoordinateFieldRule(lbl_X->text()));
+  StateFieldRule(*edt_Y, CoordinateFieldRule(lbl_Y->text()));
 
   // Screen readers name each field after the caption beside it, and the
   // caption labels the field, so that each can be reached from the other.

@@ -555,6 +555,41 @@ class WindowTest : public QObject {
     expect_reason(QString());
   }
 
+  // Each input field says the rule its text must meet, to the mouse and to
+  // screen readers alike; the limits are the search's own.
+  void fieldsStateTheirRules_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("rule");
+    // Numbers as Russian texts write them: the minus sign, digits grouped by
+    // no-break spaces.
+    QTest::newRow("scale") << "edt_M"
+                           << "Масштаб M — целое число от 10 (пикселей на единицу); произведение "
+                              "M·R не больше 200.";
+    QTest::newRow("size") << "edt_R"
+                          << "Размер R — целое число от 1; произведение M·R не больше 200.";
+    QTest::newRow("x") << "edt_X"
+                       << "Х точки — целое число от \u22122\u00A0147\u00A0483\u00A0648 до "
+                          "2\u00A0147\u00A0483\u00A0647.";
+    QTest::newRow("y") << "edt_Y"
+                       << "Y точки — целое число от \u22122\u00A0147\u00A0483\u00A0648 до "
+                          "2\u00A0147\u00A0483\u00A0647.";
+  }
+  void fieldsStateTheirRules() {
+    QFETCH(QString, field);
+    QFETCH(QString, rule);
+    const QLineEdit* edit = FindControl<QLineEdit>(*window_, field.toLatin1().constData());
+    QCOMPARE(edit->toolTip(), rule);
+    QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QLineEdit*>(edit))
+                 ->text(QAccessible::Description),
+             rule);
+    // A search and a clear leave the rules as they are.
+    Type("20", "5", "-2", "3");
+    Click(controls_->bt_poisk);
+    Click(controls_->bt_clr);
+    QCOMPARE(edit->toolTip(), rule);
+    QCOMPARE(edit->accessibleDescription(), rule);
+  }
+
   // What each control is to a screen reader: the window a window named by its
   // title, the panels groups, the plot field a picture, the result field
   // read-only text, and each field labelled by its caption.
