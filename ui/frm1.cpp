@@ -28,6 +28,7 @@
 #include "ui/fields/field_length_guard.h"
 #include "ui/fields/field_rules.h"
 #include "ui/pick/point_picker.h"
+#include "ui/verdict/verdict_reason.h"
 #include "ui/window_icon.h"
 #include "ui/x11/fixed_dialog_hints.h"
 
@@ -173,6 +174,7 @@ void TFrm1::CreateControls() {
   edt_Rez = MakeEdit(Pnl1, "edt_Rez", {48, 44, 97, 21}, window_font);
   PresentAsReadOnlyText(*edt_Rez);
   edt_Rez->setReadOnly(true);
+  reason_ = new VerdictReason(*edt_Rez);
 
   Pnl2 = MakePanel(this, "Pnl2", {kPanelsLeft, 8, 217, 41});
   lbl1 = MakeLabel(Pnl2, "lbl1", {19, 4}, QStringLiteral("Нахождение принадлежности точки"),
@@ -255,13 +257,8 @@ void TFrm1::bt_poiskClick() {
     update();
     const MembershipReason reason = DecideMembership(query->size, query->x, query->y);
     edt_Rez->setText(QString::fromUtf8(VerdictText(reason.inside)));
-    // The reason stands beside the verdict for whoever expected the other answer:
-    // as the field's tooltip, and as its description for screen readers.
-    // The tooltip is rich text only so that Qt wraps the sentence, which on one
-    // line would run wider than many screens.
-    const QString why = QString::fromStdString(ExplainReason(reason));
-    edt_Rez->setToolTip(QStringLiteral("<p>%1</p>").arg(why.toHtmlEscaped()));
-    edt_Rez->setAccessibleDescription(why);
+    // The reason stands beside the verdict for whoever expected the other answer.
+    reason_->Set(QString::fromStdString(ExplainReason(reason)));
     Pole->setAccessibleDescription(kRegionDescription + PointDescription(*query, edt_Rez->text()));
   } else {
     osh->show();
@@ -287,8 +284,7 @@ void TFrm1::bt_clrClick() {
   // Ctrl+Z cannot bring back the last question, and its record of edits is freed.
   for (QLineEdit* field : {edt_M, edt_R, edt_X, edt_Y, edt_Rez})
     field->setText(QString());
-  edt_Rez->setToolTip(QString());
-  edt_Rez->setAccessibleDescription(QString());
+  reason_->Clear();
   osh->hide();
   bt_poisk->setEnabled(true);
   Pole->setAccessibleDescription(kRegionDescription);

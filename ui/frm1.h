@@ -21,6 +21,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class VerdictReason;
 
 class TFrm1 : public QWidget {
   Q_OBJECT
@@ -91,6 +92,8 @@ class TFrm1 : public QWidget {
   QLabel* lbl_t = nullptr;
   QFrame* pnl_shet = nullptr;
 
+  // The verdict's reason beside edt_Rez, and the ways to read it.
+  VerdictReason* reason_ = nullptr;
   SearchState state_;
   Raster client_;
   ScreenPicture picture_{client_};

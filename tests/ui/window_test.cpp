@@ -3,11 +3,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -51,6 +54,33 @@ class WindowTest : public QObject {
   }
 
   void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  // What a state is made of: the picture, the five texts, the search button,
+  // the error caption and the focus.
+  struct WindowDriverSnapshot {
+    std::vector<Rgb> pixels;
+    QStringList texts;
+    bool search_enabled;
+    bool caption_visible;
+    QWidget* focus;
+    friend bool operator==(const WindowDriverSnapshot&, const WindowDriverSnapshot&) = default;
+  };
+  WindowDriverSnapshot Take() const {
+    const WindowControls& c = *controls_;
+    WindowDriverSnapshot snapshot{PixelsOf(window_->ClientImage()),
+                                  {},
+                                  c.bt_poisk->isEnabled(),
+                                  c.osh->isVisible(),
+                                  window_->focusWidget()};
+    for (const QLineEdit* field : {c.edt_M, c.edt_R, c.edt_X, c.edt_Y, c.edt_Rez})
+      snapshot.texts << field->text();
+    return snapshot;
+  }
+
+  // The message box that shows the verdict's reason, while it is open.
+  static QMessageBox* ReasonBox() {
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  }
 
   void ExpectState(State state, const QString& verdict = {}) {
     QCOMPARE(controls_->bt_poisk->isEnabled(), state == State::kReady);
@@ -553,6 +583,86 @@ class WindowTest : public QObject {
     Click(c.bt_poisk);
     ExpectState(State::kRejected);
     expect_reason(QString());
+  }
+
+  // The reason is found from the result field itself: the first entry of its
+  // context menu, «Почему?», shows it in a message box, greyed while there is
+  // no verdict; the field's own entries follow. Nothing of the window's state
+  // changes on the way there and back.
+  void reasonIsInTheResultFieldsMenu() {
+    const WindowControls& c = *controls_;
+    const auto open_menu = [&]() -> QMenu* {
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              c.edt_Rez->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(c.edt_Rez, &event);
+      QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      return menu;
+    };
+    QMenu* menu = open_menu();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().value(0)->text(), QStringLiteral("Почему?"));
+    QVERIFY(!menu->actions().value(0)->isEnabled());
+    menu->close();
+
+    Type("20", "5", "-2", "3");
+    Click(c.bt_poisk);
+    const QString reason = c.edt_Rez->accessibleDescription();
+    QVERIFY(!reason.isEmpty());
+    const WindowDriverSnapshot before = Take();
+    menu = open_menu();
+    QVERIFY(menu);
+    QAction* why = menu->actions().value(0);
+    QVERIFY(why->isEnabled());
+    QVERIFY(menu->actions().value(1)->isSeparator());
+    // The field's own entries: copy and select all, and nothing that edits.
+    QStringList rest;
+    for (QAction* action : menu->actions().mid(2))
+      if (!action->isSeparator())
+        rest << action->text().section(u'\t', 0, 0);
+    QCOMPARE(rest.size(), 2);
+    menu->setActiveAction(why);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QMessageBox* box = ReasonBox();
+    QVERIFY(box);
+    QCOMPARE(box->text(), reason);
+    QCOMPARE(box->windowTitle(), QStringLiteral("Почему?"));
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_VERIFY(ReasonBox() == nullptr);
+    QVERIFY(Take() == before);
+
+    Click(c.bt_clr);
+    menu = open_menu();
+    QVERIFY(menu);
+    QVERIFY(!menu->actions().value(0)->isEnabled());
+    menu->close();
+  }
+
+  // From the keyboard: Tab to the result field and F1 there shows the reason;
+  // Esc closes it, and the focus is back in the field, the state as it was.
+  void reasonIsOneKeyAwayInTheResultField() {
+    const WindowControls& c = *controls_;
+    Type("20", "5", "1", "1");
+    Click(c.bt_poisk);
+    // From the window, which holds the focus after a search, Tab runs to the
+    // result field as the tab order has it.
+    while (QApplication::focusWidget() != c.edt_Rez)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const WindowDriverSnapshot before = Take();
+    QTest::keyClick(c.edt_Rez, Qt::Key_F1);
+    QMessageBox* box = ReasonBox();
+    QVERIFY(box);
+    QCOMPARE(box->text(), c.edt_Rez->accessibleDescription());
+    QVERIFY(box->text().contains(QStringLiteral("не принадлежит")));
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_VERIFY(ReasonBox() == nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), c.edt_Rez);
+    QVERIFY(Take() == before);
+
+    // Without a verdict there is nothing to show.
+    Click(c.bt_clr);
+    c.edt_Rez->setFocus();
+    QTest::keyClick(c.edt_Rez, Qt::Key_F1);
+    QVERIFY(ReasonBox() == nullptr);
   }
 
   // Each input field says the rule its text must meet, to the mouse and to
