@@ -127,7 +127,7 @@ TFrm1::TFrm1()
   connect(bt_clr, &QPushButton::clicked, this, &TFrm1::bt_clrClick);
   // Beyond the layout: picking the point with the mouse, copying and saving
   // the drawing. The plot field and the window own them.
-  new PointPicker(Pole, {edt_M, edt_X, edt_Y, &state_});
+  new PointPicker(Pole, {edt_M, edt_X, edt_Y, &state_, [this] { ReturnToReady(); }});
   new DrawingExport(this, Pole, [this] { return DrawingPicture(client_); });
   edt_X->setFocus();
 }
@@ -282,8 +282,13 @@ void TFrm1::CheckPlotFont() {
 void TFrm1::bt_clrClick() {
   // Setting the text, unlike clear(), also drops the field's undo history, so
   // Ctrl+Z cannot bring back the last question, and its record of edits is freed.
-  for (QLineEdit* field : {edt_M, edt_R, edt_X, edt_Y, edt_Rez})
+  for (QLineEdit* field : {edt_M, edt_R, edt_X, edt_Y})
     field->setText(QString());
+  ReturnToReady();
+}
+
+void TFrm1::ReturnToReady() {
+  edt_Rez->setText(QString());
   reason_->Clear();
   osh->hide();
   bt_poisk->setEnabled(true);

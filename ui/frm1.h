@@ -63,6 +63,11 @@ class TFrm1 : public QWidget {
   // Empties the fields, hides the error caption, enables the search button and
   // restores the plot field to its frame and axes: ready again.
   void bt_clrClick();
+  // The clear's return to ready, which the next question after an answer
+  // shares: empties the result field and drops the verdict's reason, hides the
+  // error caption, enables the search button and restores the plot field to its
+  // frame and axes. The input fields keep their texts.
+  void ReturnToReady();
 
   // Controls, named as the layout names them. The plot field itself is drawn onto
   // the client image; Pole is a stand-in over it that draws nothing, describes it
