@@ -14,6 +14,7 @@
 
 #include "logic/membership.h"
 #include "logic/query.h"
+#include "logic/query_check.h"
 #include "logic/region.h"
 #include "plot/base_picture.h"
 #include "plot/drawing_picture.h"
@@ -28,6 +29,7 @@
 #include "ui/fields/field_length_guard.h"
 #include "ui/fields/field_rules.h"
 #include "ui/pick/point_picker.h"
+#include "ui/verdict/refusal_notice.h"
 #include "ui/verdict/verdict_reason.h"
 #include "ui/window_icon.h"
 #include "ui/x11/fixed_dialog_hints.h"
@@ -132,6 +134,8 @@ TFrm1::TFrm1()
   edt_X->setFocus();
 }
 
+TFrm1::~TFrm1() = default;
+
 void TFrm1::CreateControls() {
   const QFont window_font = WindowFont();
   const QFont large = LayoutFont(kSansSerifFamily, -24);
@@ -201,6 +205,7 @@ void TFrm1::CreateControls() {
     GuardFieldLength(*field);
     PasteExactly(*field);
   }
+  refusal_ = std::make_unique<RefusalNotice>(*osh, std::array{edt_M, edt_R, edt_X, edt_Y});
   StateFieldRule(*edt_M, ScaleFieldRule());
   StateFieldRule(*edt_R, SizeFieldRule());
   StateFieldRule(*edt_X, CoordinateFieldRule(lbl_X->text()));
@@ -248,9 +253,10 @@ void TFrm1::FormPaint() {
 }
 
 void TFrm1::bt_poiskClick() {
-  const std::optional<PointQuery> query =
-      ValidateQuery(edt_M->text().toStdString(), edt_R->text().toStdString(),
-                    edt_X->text().toStdString(), edt_Y->text().toStdString());
+  // One check gives the query, or every reason it was refused.
+  const QueryCheck check = CheckQuery(edt_M->text().toStdString(), edt_R->text().toStdString(),
+                                      edt_X->text().toStdString(), edt_Y->text().toStdString());
+  const std::optional<PointQuery>& query = check.query;
   if (query) {
     CheckPlotFont();
     DrawSearchPlot(Canvas, *query);
@@ -261,9 +267,7 @@ void TFrm1::bt_poiskClick() {
     reason_->Set(QString::fromStdString(ExplainReason(reason)));
     Pole->setAccessibleDescription(kRegionDescription + PointDescription(*query, edt_Rez->text()));
   } else {
-    osh->show();
-    QAccessibleEvent alert(osh, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    refusal_->Show(check);
   }
   // Keep the focus on the window itself, so that greying the button does not
   // hand it on to the next control; the next Tab goes to the first field.
@@ -290,7 +294,7 @@ void TFrm1::bt_clrClick() {
 void TFrm1::ReturnToReady() {
   edt_Rez->setText(QString());
   reason_->Clear();
-  osh->hide();
+  refusal_->Clear();
   bt_poisk->setEnabled(true);
   Pole->setAccessibleDescription(kRegionDescription);
   // The base picture asks for a paint of the whole window, which shows it as soon

@@ -10,6 +10,7 @@
 // assistive technology find it; the window itself exposes none of them.
 
 #include <QWidget>
+#include <memory>
 
 #include "plot/bitmap_font.h"
 #include "plot/canvas.h"
@@ -21,6 +22,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RefusalNotice;
 class VerdictReason;
 
 class TFrm1 : public QWidget {
@@ -28,6 +30,7 @@ class TFrm1 : public QWidget {
 
  public:
   TFrm1();
+  ~TFrm1() override;
 
   // The client image as it is now shown.
   const Raster& ClientImage() const { return client_; }
@@ -99,6 +102,8 @@ class TFrm1 : public QWidget {
 
   // The verdict's reason beside edt_Rez, and the ways to read it.
   VerdictReason* reason_ = nullptr;
+  // The refusal's explanation on osh and the wrong fields.
+  std::unique_ptr<RefusalNotice> refusal_;
   SearchState state_;
   Raster client_;
   ScreenPicture picture_{client_};

@@ -752,6 +752,86 @@ class WindowTest : public QObject {
     }
   }
 
+  // A refused search explains itself: the caption, an alert to screen readers,
+  // carries the sentence naming each wrong text and why, as its tooltip and its
+  // description; each wrong field's description
+  // begins with its own part before its rule. The clear takes all of it away.
+  void refusedSearchExplainsItself_data() {
+    QTest::addColumn<QStringList>("texts");      // M, R, X, Y
+    QTest::addColumn<QString>("sentence");       // the whole refusal
+    QTest::addColumn<QStringList>("own_parts");  // per field, empty where it is right
+    const QString product = QStringLiteral("M·R\u00A0=\u00A0");
+    QTest::newRow("all empty") << QStringList{"", "", "", ""}
+                               << QStringLiteral(
+                                      "Поле масштаба M пустое; поле размера R пустое; "
+                                      "поле X пустое; поле Y пустое.")
+                               << QStringList{"Поле масштаба M пустое.", "Поле размера R пустое.",
+                                              "Поле X пустое.", "Поле Y пустое."};
+    // The product is the pair's fault: both fields are wrong.
+    QTest::newRow("region too large")
+        << QStringList{"10", "21", "0", "0"}
+        << QStringLiteral("Произведение ") + product + QStringLiteral("210 больше 200.")
+        << QStringList{
+               QStringLiteral("Произведение ") + product + QStringLiteral("210 больше 200."),
+               QStringLiteral("Произведение ") + product + QStringLiteral("210 больше 200."), "",
+               ""};
+    QTest::newRow("x not an integer")
+        << QStringList{"20", "5", "1.5", "0"} << QStringLiteral("В поле X не целое число.")
+        << QStringList{"", "", "В поле X не целое число.", ""};
+    QTest::newRow("scale small and region large")
+        << QStringList{"5", "50", "1", "1"}
+        << QStringLiteral("Масштаб M меньше 10; произведение ") + product +
+               QStringLiteral("250 больше 200.")
+        << QStringList{
+               QStringLiteral("Масштаб M меньше 10; произведение ") + product +
+                   QStringLiteral("250 больше 200."),
+               QStringLiteral("Произведение ") + product + QStringLiteral("250 больше 200."), "",
+               ""};
+  }
+  void refusedSearchExplainsItself() {
+    QFETCH(QStringList, texts);
+    QFETCH(QString, sentence);
+    QFETCH(QStringList, own_parts);
+    const WindowControls& c = *controls_;
+    QLineEdit* const fields[] = {c.edt_M, c.edt_R, c.edt_X, c.edt_Y};
+    QStringList rules;
+    for (QLineEdit* field : fields)
+      rules << field->accessibleDescription();
+    QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(c.osh);
+    QCOMPARE(caption->role(), QAccessible::AlertMessage);
+    QCOMPARE(caption->text(QAccessible::Name), QStringLiteral("Введены неверные данные!"));
+
+    // Qt sends accessibility events only through a platform's bridge, which the
+    // offscreen platform lacks; the alert as the bus carries it is checked by the
+    // end-to-end accessibility test.
+    Type(qPrintable(texts[0]), qPrintable(texts[1]), qPrintable(texts[2]), qPrintable(texts[3]));
+    Click(c.bt_poisk);
+
+    ExpectState(State::kRejected);
+    QCOMPARE(c.osh->text(), QStringLiteral("Введены неверные данные!"));
+    QCOMPARE(c.osh->toolTip(), sentence);
+    QCOMPARE(caption->text(QAccessible::Description), sentence);
+    for (int i = 0; i < 4; ++i) {
+      const QString expected = own_parts[i].isEmpty() ? rules[i] : own_parts[i] + u' ' + rules[i];
+      QCOMPARE(QAccessible::queryAccessibleInterface(fields[i])->text(QAccessible::Description),
+               expected);
+    }
+
+    Click(c.bt_clr);
+    ExpectState(State::kReady);
+    QVERIFY(c.osh->toolTip().isEmpty());
+    QVERIFY(caption->text(QAccessible::Description).isEmpty());
+    for (int i = 0; i < 4; ++i)
+      QCOMPARE(fields[i]->accessibleDescription(), rules[i]);
+
+    // An answered search leaves the caption without an explanation.
+    Type("20", "5", "-2", "3");
+    Click(c.bt_poisk);
+    QVERIFY(c.osh->toolTip().isEmpty());
+    for (int i = 0; i < 4; ++i)
+      QCOMPARE(fields[i]->accessibleDescription(), rules[i]);
+  }
+
   // The caption reaches screen readers when, and only when, it is shown.
   void errorCaptionIsExposedWhenShown() {
     QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(controls_->osh);
