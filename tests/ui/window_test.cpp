@@ -832,6 +832,26 @@ class WindowTest : public QObject {
       QCOMPARE(fields[i]->accessibleDescription(), rules[i]);
   }
 
+  // A refusal marks a field whose description the length guard holds for a
+  // refused paste; the clear leaves the field its rule, not the paste's message.
+  void clearAfterARefusedPasteGivesTheFieldItsRule() {
+    const WindowControls& c = *controls_;
+    const QString rule = c.edt_X->accessibleDescription();
+    Type("20", "5", "abc", "3");
+    QApplication::clipboard()->setText(QString(kFieldLengthLimit, u'7'));
+    c.edt_X->setFocus();
+    c.edt_X->end(false);
+    QTest::keyClick(c.edt_X, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(c.edt_X->text(), QStringLiteral("abc"));
+    const QString refused_paste = c.edt_X->accessibleDescription();
+    QVERIFY(refused_paste != rule);
+    Click(c.bt_poisk);
+    QCOMPARE(c.edt_X->accessibleDescription(),
+             QStringLiteral("В поле X не целое число. ") + refused_paste);
+    Click(c.bt_clr);
+    QCOMPARE(c.edt_X->accessibleDescription(), rule);
+  }
+
   // The caption reaches screen readers when, and only when, it is shown.
   void errorCaptionIsExposedWhenShown() {
     QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(controls_->osh);

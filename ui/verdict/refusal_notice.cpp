@@ -41,8 +41,8 @@ void RefusalNotice::Show(const QueryCheck& check) {
     const QString own = FieldExplanation(check, static_cast<QueryField>(i));
     if (own.isEmpty())
       continue;
-    rules_[i] = fields_[i]->accessibleDescription();
-    fields_[i]->setAccessibleDescription(own + u' ' + rules_[i]);
+    prefixes_[i] = own + u' ';
+    fields_[i]->setAccessibleDescription(prefixes_[i] + fields_[i]->accessibleDescription());
   }
   // The explanation is in place before the caption shows, so that whoever
   // hears the alert can read it at once.
@@ -56,9 +56,11 @@ void RefusalNotice::Clear() {
   caption_.setToolTip(QString());
   caption_.setAccessibleDescription(QString());
   for (std::size_t i = 0; i < fields_.size(); ++i) {
-    if (rules_[i].isNull())
-      continue;
-    fields_[i]->setAccessibleDescription(rules_[i]);
-    rules_[i] = QString();
+    // Only the fault goes: whatever stands after it, the field's rule or what
+    // the length guard put in its place, stays.
+    const QString description = fields_[i]->accessibleDescription();
+    if (!prefixes_[i].isEmpty() && description.startsWith(prefixes_[i]))
+      fields_[i]->setAccessibleDescription(description.mid(prefixes_[i].size()));
+    prefixes_[i].clear();
   }
 }

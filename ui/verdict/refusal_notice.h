@@ -29,6 +29,6 @@ class RefusalNotice {
  private:
   QLabel& caption_;
   std::array<QLineEdit*, 4> fields_;
-  // Each field's own description, the rule it states, while it is marked.
-  std::array<QString, 4> rules_;
+  // What each wrong field's description begins with while it is marked.
+  std::array<QString, 4> prefixes_;
 };
