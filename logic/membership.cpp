@@ -1,5 +1,6 @@
 #include "logic/membership.h"
 
+#include <initializer_list>
 #include <string_view>
 
 #include "logic/sentence_text.h"

@@ -53,12 +53,12 @@ QueryCheck CheckQuery(std::string_view scale_text, std::string_view size_text,
                       std::string_view x_text, std::string_view y_text);
 
 // One Russian sentence in UTF-8 naming each wrong text and why, in a pupil's words,
-// with the problems in their order ("Поле масштаба M пустое; в поле Y не целое
-// число."): M and R are named by their words and letters, as the window's labels
-// and the command line's help name them, and the exact product when M·R is too large;
-// empty for a valid query. Numbers carry the minus sign U+2212, and no-break spaces
-// hold each formula on one line.
+// the problems in their order: "Поле масштаба M пустое; в поле Y не целое число."
+// M and R are named by word and letter, as the window's labels and the command
+// line's help name them; a too large M·R is given with its exact product. Empty
+// for a valid query. Numbers carry the minus sign U+2212, and no-break spaces hold
+// each formula on one line.
 std::string ExplainRefusal(const QueryCheck& check);
 
-// The field's name as the sentence uses it: "M", "R", "X", "Y".
+// The field's letter: "M", "R", "X", "Y"; the sentence names X and Y by it alone.
 std::string_view QueryFieldName(QueryField field);

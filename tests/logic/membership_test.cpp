@@ -380,7 +380,8 @@ TEST(DecideMembership, ReasonHoldsForRandom32BitPoints) {
       ExpectReasonHolds(size, any(), any());
     else
       ExpectReasonHolds(size, near(25), near(25));
-    if (HasFatalFailure())
+    // One failing point tells the fault; thousands more would bury it.
+    if (HasFailure())
       return;
   }
 }
@@ -409,7 +410,7 @@ TEST(DecideMembership, ReasonHoldsForTheFuzzCorpus) {
       continue;
     ++points;
     ExpectReasonHolds(*size, *x, *y);
-    ASSERT_FALSE(HasFatalFailure()) << entry.path();
+    ASSERT_FALSE(HasFailure()) << entry.path();
   }
   // The corpus keeps inputs that reach the region test; without any, this test
   // would check nothing.
