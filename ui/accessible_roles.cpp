@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
 #include <QWidget>
@@ -12,7 +13,7 @@ namespace {
 // The dynamic property that marks a widget for the factory below.
 constexpr char kPresentedAs[] = "tochkaPresentedAs";
 
-enum class Presentation { kWindow = 1, kGroup, kPicture, kReadOnlyText };
+enum class Presentation { kWindow = 1, kGroup, kPicture, kReadOnlyText, kAlert };
 
 // The interfaces this factory makes, told apart from those of Qt's own.
 class PresentedWidget : public QAccessibleWidget {
@@ -118,6 +119,8 @@ QAccessibleInterface* PresentationFactory(const QString& /*class_name*/, QObject
       if (auto* field = qobject_cast<QLineEdit*>(widget))
         return new ReadOnlyTextAccessible(field);
       return nullptr;
+    case Presentation::kAlert:
+      return new PresentedWidget(widget, QAccessible::AlertMessage);
   }
   return nullptr;
 }
@@ -152,4 +155,9 @@ void PresentAsPicture(QWidget& stand_in) {
 
 void PresentAsReadOnlyText(QLineEdit& field) {
   Mark(field, Presentation::kReadOnlyText);
+}
+
+void PresentAsAlert(QLabel& caption) {
+  Mark(caption, Presentation::kAlert);
+  caption.setAccessibleName(caption.text());
 }

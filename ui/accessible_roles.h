@@ -3,8 +3,9 @@
 // What a screen reader is told each widget is, where Qt's defaults mislead it:
 // Qt presents a plain top-level widget as a filler and every QFrame as a frame,
 // so the window and its panels read the wrong way round; a stand-in that draws
-// nothing reads as a filler rather than the picture it stands for; and a
-// read-only line edit reports itself editable as well.
+// nothing reads as a filler rather than the picture it stands for; a read-only
+// line edit reports itself editable as well; and a caption that appears to
+// report a problem reads as a mere label rather than as an alert.
 //
 // Each function marks the widget for the interface made when the widget's
 // accessibility is first asked for, which any change of its name, description
@@ -12,6 +13,7 @@
 
 #include <QString>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -27,3 +29,7 @@ void PresentAsPicture(QWidget& stand_in);
 
 // A text field that can be read, selected and copied, but not edited.
 void PresentAsReadOnlyText(QLineEdit& field);
+
+// A caption that appears to report a problem: an alert, named by its text,
+// which screen readers announce as it shows.
+void PresentAsAlert(QLabel& caption);

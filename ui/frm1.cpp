@@ -14,6 +14,7 @@
 
 #include "logic/membership.h"
 #include "logic/query.h"
+#include "logic/query_check.h"
 #include "logic/region.h"
 #include "plot/base_picture.h"
 #include "plot/drawing_picture.h"
@@ -26,7 +27,10 @@
 #include "ui/export/drawing_export.h"
 #include "ui/fields/exact_paste.h"
 #include "ui/fields/field_length_guard.h"
+#include "ui/fields/field_rules.h"
 #include "ui/pick/point_picker.h"
+#include "ui/verdict/refusal_notice.h"
+#include "ui/verdict/verdict_reason.h"
 #include "ui/window_icon.h"
 #include "ui/x11/fixed_dialog_hints.h"
 
@@ -125,10 +129,12 @@ TFrm1::TFrm1()
   connect(bt_clr, &QPushButton::clicked, this, &TFrm1::bt_clrClick);
   // Beyond the layout: picking the point with the mouse, copying and saving
   // the drawing. The plot field and the window own them.
-  new PointPicker(Pole, {edt_M, edt_X, edt_Y, &state_});
+  new PointPicker(Pole, {edt_M, edt_X, edt_Y, &state_, [this] { ReturnToReady(); }});
   new DrawingExport(this, Pole, [this] { return DrawingPicture(client_); });
   edt_X->setFocus();
 }
+
+TFrm1::~TFrm1() = default;
 
 void TFrm1::CreateControls() {
   const QFont window_font = WindowFont();
@@ -172,6 +178,7 @@ void TFrm1::CreateControls() {
   edt_Rez = MakeEdit(Pnl1, "edt_Rez", {48, 44, 97, 21}, window_font);
   PresentAsReadOnlyText(*edt_Rez);
   edt_Rez->setReadOnly(true);
+  reason_ = new VerdictReason(*edt_Rez);
 
   Pnl2 = MakePanel(this, "Pnl2", {kPanelsLeft, 8, 217, 41});
   lbl1 = MakeLabel(Pnl2, "lbl1", {19, 4}, QStringLiteral("Нахождение принадлежности точки"),
@@ -193,11 +200,16 @@ void TFrm1::CreateControls() {
   QWidget::setTabOrder(edt_M, edt_R);
 
   // The input fields hold texts of a bounded length and paste exactly what was
-  // copied.
+  // copied, and each says the rule its text must meet.
   for (QLineEdit* field : {edt_M, edt_R, edt_X, edt_Y}) {
     GuardFieldLength(*field);
     PasteExactly(*field);
   }
+  refusal_ = std::make_unique<RefusalNotice>(*osh, std::array{edt_M, edt_R, edt_X, edt_Y});
+  StateFieldRule(*edt_M, ScaleFieldRule());
+  StateFieldRule(*edt_R, SizeFieldRule());
+  StateFieldRule(*edt_X, CoordinateFieldRule(lbl_X->text()));
+  StateFieldRule(*edt_Y, CoordinateFieldRule(lbl_Y->text()));
 
   // Screen readers name each field after the caption beside it, and the
   // caption labels the field, so that each can be reached from the other.
@@ -241,27 +253,21 @@ void TFrm1::FormPaint() {
 }
 
 void TFrm1::bt_poiskClick() {
-  const std::optional<PointQuery> query =
-      ValidateQuery(edt_M->text().toStdString(), edt_R->text().toStdString(),
-                    edt_X->text().toStdString(), edt_Y->text().toStdString());
+  // One check gives the query, or every reason it was refused.
+  const QueryCheck check = CheckQuery(edt_M->text().toStdString(), edt_R->text().toStdString(),
+                                      edt_X->text().toStdString(), edt_Y->text().toStdString());
+  const std::optional<PointQuery>& query = check.query;
   if (query) {
     CheckPlotFont();
     DrawSearchPlot(Canvas, *query);
     update();
     const MembershipReason reason = DecideMembership(query->size, query->x, query->y);
     edt_Rez->setText(QString::fromUtf8(VerdictText(reason.inside)));
-    // The reason stands beside the verdict for whoever expected the other answer:
-    // as the field's tooltip, and as its description for screen readers.
-    // The tooltip is rich text only so that Qt wraps the sentence, which on one
-    // line would run wider than many screens.
-    const QString why = QString::fromStdString(ExplainReason(reason));
-    edt_Rez->setToolTip(QStringLiteral("<p>%1</p>").arg(why.toHtmlEscaped()));
-    edt_Rez->setAccessibleDescription(why);
+    // The reason stands beside the verdict for whoever expected the other answer.
+    reason_->Set(QString::fromStdString(ExplainReason(reason)));
     Pole->setAccessibleDescription(kRegionDescription + PointDescription(*query, edt_Rez->text()));
   } else {
-    osh->show();
-    QAccessibleEvent alert(osh, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    refusal_->Show(check);
   }
   // Keep the focus on the window itself, so that greying the button does not
   // hand it on to the next control; the next Tab goes to the first field.
@@ -280,11 +286,15 @@ void TFrm1::CheckPlotFont() {
 void TFrm1::bt_clrClick() {
   // Setting the text, unlike clear(), also drops the field's undo history, so
   // Ctrl+Z cannot bring back the last question, and its record of edits is freed.
-  for (QLineEdit* field : {edt_M, edt_R, edt_X, edt_Y, edt_Rez})
+  for (QLineEdit* field : {edt_M, edt_R, edt_X, edt_Y})
     field->setText(QString());
-  edt_Rez->setToolTip(QString());
-  edt_Rez->setAccessibleDescription(QString());
-  osh->hide();
+  ReturnToReady();
+}
+
+void TFrm1::ReturnToReady() {
+  edt_Rez->setText(QString());
+  reason_->Clear();
+  refusal_->Clear();
   bt_poisk->setEnabled(true);
   Pole->setAccessibleDescription(kRegionDescription);
   // The base picture asks for a paint of the whole window, which shows it as soon

@@ -10,6 +10,7 @@
 // assistive technology find it; the window itself exposes none of them.
 
 #include <QWidget>
+#include <memory>
 
 #include "plot/bitmap_font.h"
 #include "plot/canvas.h"
@@ -21,12 +22,15 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RefusalNotice;
+class VerdictReason;
 
 class TFrm1 : public QWidget {
   Q_OBJECT
 
  public:
   TFrm1();
+  ~TFrm1() override;
 
   // The client image as it is now shown.
   const Raster& ClientImage() const { return client_; }
@@ -62,6 +66,11 @@ class TFrm1 : public QWidget {
   // Empties the fields, hides the error caption, enables the search button and
   // restores the plot field to its frame and axes: ready again.
   void bt_clrClick();
+  // The clear's return to ready, which the next question after an answer
+  // shares: empties the result field and drops the verdict's reason, hides the
+  // error caption, enables the search button and restores the plot field to its
+  // frame and axes. The input fields keep their texts.
+  void ReturnToReady();
 
   // Controls, named as the layout names them. The plot field itself is drawn onto
   // the client image; Pole is a stand-in over it that draws nothing, describes it
@@ -91,6 +100,10 @@ class TFrm1 : public QWidget {
   QLabel* lbl_t = nullptr;
   QFrame* pnl_shet = nullptr;
 
+  // The verdict's reason beside edt_Rez, and the ways to read it.
+  VerdictReason* reason_ = nullptr;
+  // The refusal's explanation on osh and the wrong fields.
+  std::unique_ptr<RefusalNotice> refusal_;
   SearchState state_;
   Raster client_;
   ScreenPicture picture_{client_};

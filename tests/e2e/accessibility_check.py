@@ -167,7 +167,8 @@ def main():
     clear = find_one(window, "push button", "Очистка")
     # The plot field is a picture, described below.
     plot = find_one(window, "image", PLOT_NAME)
-    caption = find_one(window, "label", CAPTION)
+    # The error caption is an alert, which screen readers announce as it shows.
+    caption = find_one(window, "alert", CAPTION)
 
     # The plot field describes the region; after a search also the point.
     base = plot.description
@@ -214,23 +215,7 @@ def main():
     check(pump(5, lambda: plot.description == base),
           f"after the clear the plot field's description is {plot.description!r}")
 
-    # An invalid search: the caption becomes showing, and an event says so.
-    check(not showing(caption), "the error caption is showing before any invalid search")
-    announced = []
-
-    def on_showing(event):
-        if event.source is not None and event.source.name == CAPTION and event.detail1 == 1:
-            announced.append(event)
-    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
-    pump(0.5)
-    press(search)
-    check(pump(5, lambda: bool(announced)),
-          "no event announced the error caption after an invalid search")
-    check(showing(caption), "the error caption is not showing after an invalid search")
-    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
-
-    press(clear)
-    check(pump(5, lambda: not showing(caption)), "the error caption is still showing after the clear")
+    check_refused_search(search, clear, caption, fields)
 
     check_refused_paste(fields["Масштаб"])
 
@@ -238,6 +223,52 @@ def main():
         print(f"{len(failures)} check(s) failed", file=sys.stderr)
         sys.exit(1)
     print("The accessibility tree passed every check")
+
+
+def check_refused_search(search, clear, caption, fields):
+    """A search refused for X, pressed with the keyboard: the alert shows, and
+    as it does its description holds the refusal naming X; the X field's
+    description begins with the same fault before its rule. After the clear
+    neither remains."""
+    check(not showing(caption), "the error caption is showing before any invalid search")
+    x_field = fields["Х точки"]
+    x_rule = x_field.description
+    check(x_rule.startswith("Х точки — целое число"),
+          f"the X field's description before a search is {x_rule!r}")
+    for name, text in zip(FIELD_NAMES, ["20", "5", "1.5", "3"]):
+        set_text(fields[name], text)
+    announced = []
+
+    def on_showing(event):
+        source = event.source
+        if source is not None and event.detail1 == 1 and source.getRoleName() == "alert":
+            announced.append((source.name, source.description))
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pump(0.5)
+    search.queryComponent().grabFocus()
+    pump(2, lambda: search.getState().contains(pyatspi.STATE_FOCUSED))
+    subprocess.run(["xdotool", "key", "space"], check=True)
+    check(pump(5, lambda: bool(announced)),
+          "no alert showed after an invalid search pressed with the keyboard")
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    refusal = "В поле X не целое число."
+    if announced:
+        name, description = announced[0]
+        check(name == CAPTION, f"the alert is named {name!r}")
+        check(description == refusal, f"the alert's description is {description!r}, "
+                                      f"expected {refusal!r}")
+    check(showing(caption), "the error caption is not showing after an invalid search")
+    check(pump(5, lambda: x_field.description == refusal + " " + x_rule),
+          f"after the refusal the X field's description is {x_field.description!r}")
+    check(fields["Y точки"].description.startswith("Y точки — целое число"),
+          f"after the refusal the Y field's description is {fields['Y точки'].description!r}")
+
+    press(clear)
+    check(pump(5, lambda: not showing(caption)), "the error caption is still showing after the clear")
+    check(pump(5, lambda: caption.description == ""),
+          f"after the clear the caption's description is {caption.description!r}")
+    check(pump(5, lambda: x_field.description == x_rule),
+          f"after the clear the X field's description is {x_field.description!r}")
 
 
 def paste(field, text):
@@ -258,7 +289,7 @@ def paste(field, text):
         field.queryComponent().grabFocus()
         pump(1, lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
         subprocess.run(["xdotool", "key", "ctrl+v"], check=True)
-        pump(2, lambda: bool(inserted) or bool(field.description))
+        pump(2, lambda: bool(inserted) or field.description.startswith(REFUSAL_START))
         pump(0.5)
     finally:
         server.terminate()
@@ -270,7 +301,9 @@ def paste(field, text):
 def check_refused_paste(field):
     """A paste one past the limit is refused: the field stays as it was, no
     insertion is announced, and the field's description gives the reason. A
-    paste that fits is announced, which shows the events would be heard."""
+    paste that fits is announced, which shows the events would be heard, and
+    gives the field its rule back as its description."""
+    rule = field.description
     inserted = paste(field, "7" * (FIELD_LENGTH_LIMIT + 1))
     check(not inserted, f"a refused paste announced {len(inserted)} insertion(s) of "
                         f"{[len(text) for text in inserted]} characters")
@@ -281,8 +314,9 @@ def check_refused_paste(field):
     inserted = paste(field, "20")
     check(inserted == ["20"], f"a paste of '20' announced the insertions {inserted}")
     check(text_of(field) == "20", f"after a paste of '20' the field holds {text_of(field)!r}")
-    check(pump(5, lambda: field.description == ""),
-          f"after an accepted paste the field's description is still {field.description!r}")
+    check(pump(5, lambda: field.description == rule),
+          f"after an accepted paste the field's description is {field.description!r}, "
+          f"expected its rule {rule!r}")
 
 
 if __name__ == "__main__":

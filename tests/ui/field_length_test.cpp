@@ -111,6 +111,9 @@ class FieldLengthTest : public QObject {
     if (select_all)
       edit->selectAll();
     QVERIFY(!QToolTip::isVisible());
+    // The field's own description: the rule its text must meet.
+    const QString rule = edit->accessibleDescription();
+    QVERIFY(!rule.isEmpty());
 
     if (pasted.isNull())
       QTest::keyClick(edit, Qt::Key_5);
@@ -125,12 +128,13 @@ class FieldLengthTest : public QObject {
              QStringLiteral("В поле помещается не больше 10\u00A0000 знаков. Ввод отклонён, "
                             "текст поля не изменился."));
     // A screen reader reads the reason as the field's description, for as long
-    // as the field's text stays as the refusal left it.
+    // as the field's text stays as the refusal left it; the next edit gives the
+    // field its rule back.
     QCOMPARE(edit->accessibleDescription(), QToolTip::text());
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_7);
     QCOMPARE(edit->text(), QStringLiteral("7"));
-    QVERIFY(edit->accessibleDescription().isEmpty());
+    QCOMPARE(edit->accessibleDescription(), rule);
     // The error caption stays for invalid searches only.
     QVERIFY(!ErrorCaption(*window_)->isVisible());
   }

@@ -151,7 +151,8 @@ class PointPickTest : public QObject {
   }
 
   // A click that picks nothing leaves every field as it is. Cases: the scale
-  // text, the state to reach first, and where to click.
+  // text, the state to reach first, and where to click. After a refused search
+  // nothing is picked, whatever the scale.
   void clickPicksNothing_data() {
     QTest::addColumn<QString>("scale");
     QTest::addColumn<QString>("state");  // ready, answered or rejected
@@ -168,7 +169,6 @@ class PointPickTest : public QObject {
         {"scale above 200", "201", "ready", inside},
         {"scale not an integer", "2.5", "ready", inside},
         {"scale with a trailing space", "20 ", "ready", inside},
-        {"answered", "20", "answered", inside},
         {"rejected", "20", "rejected", inside},
         {"left of the field", "20", "ready", QPoint(7, 150)},
         {"right of the field", "20", "ready", QPoint(408, 150)},
@@ -199,6 +199,65 @@ class PointPickTest : public QObject {
     QVERIFY(driver_->Take() == before);
 
     HoverAt(pixel.x(), pixel.y());
+    QVERIFY(!QToolTip::isVisible());
+  }
+
+  // After an answer a click on the plot field starts the next question: the
+  // verdict and its reason go, the plot field is the base picture again, the
+  // search button is enabled, M and R stay and X and Y are the picked point.
+  // The tooltip says so beforehand. The next search answers for that point.
+  void clickAfterAnAnswerStartsTheNextQuestion() {
+    QLineEdit* verdict = driver_->Field("edt_Rez");
+    const WindowDriver::Snapshot base = driver_->Take();
+    driver_->Type(QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("-2"),
+                  QStringLiteral("3"));
+    driver_->Click("bt_poisk");
+    QCOMPARE(verdict->text(), QStringLiteral("Принадлежит"));
+    QVERIFY(!verdict->toolTip().isEmpty());
+    const WindowDriver::Snapshot answered = driver_->Take();
+    QVERIFY(answered.pixels != base.pixels);
+
+    HoverAt(228, 188);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(),
+             QStringLiteral("(1;1) — щелчок начнёт следующий вопрос с этой точкой; масштаб и "
+                            "размер останутся."));
+
+    ClickAt(228, 188);
+    const WindowDriver::Snapshot next = driver_->Take();
+    QVERIFY(next.pixels == base.pixels);
+    QCOMPARE(next.texts, (QStringList{"20", "5", "1", "1", ""}));
+    QVERIFY(next.search_enabled);
+    QVERIFY(!next.caption_visible);
+    QCOMPARE(next.focus, answered.focus);
+    QVERIFY(verdict->toolTip().isEmpty());
+    QVERIFY(verdict->accessibleDescription().isEmpty());
+    QVERIFY(driver_->Window().State().CanSearch());
+
+    // Ready again, the tooltip names the point alone.
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    HoverAt(228, 188);
+    QCOMPARE(QToolTip::text(), QStringLiteral("(1;1)"));
+
+    // (1;1) lies in the ring's hole.
+    driver_->Click("bt_poisk");
+    QCOMPARE(verdict->text(), QStringLiteral("Не принадлежит"));
+    QVERIFY(!driver_->Button("bt_poisk")->isEnabled());
+  }
+
+  // After an answer the picking scale is what the scale field holds now: a
+  // scale made unusable since the answer picks nothing and keeps the answer.
+  void clickAfterAnAnswerNeedsAUsableScale() {
+    driver_->Type(QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("-2"),
+                  QStringLiteral("3"));
+    driver_->Click("bt_poisk");
+    driver_->Field("edt_M")->setText(QStringLiteral("9"));
+    const WindowDriver::Snapshot before = driver_->Take();
+    ClickAt(228, 188);
+    QVERIFY(driver_->Take() == before);
+    QVERIFY(!driver_->Window().State().CanSearch());
+    HoverAt(228, 188);
     QVERIFY(!QToolTip::isVisible());
   }
 

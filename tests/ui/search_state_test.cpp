@@ -99,23 +99,38 @@ class SearchStateTest : public QObject {
     QCOMPARE(state.state(), State::kReady);
   }
 
-  // The picker goes by the state: a click on the plot field picks nothing after a
-  // search, and picks again once the clear has made the window ready.
-  void pickerPicksOnlyWhenReady() {
+  // The picker goes by the state: after a refused search a click on the plot
+  // field picks nothing; after an answer it starts the next question, which
+  // returns to ready, announced once; while ready it only picks.
+  void pickerGoesByTheState() {
     QWidget* field = driver_->Find<QWidget>("Pole");
     const QPoint unit_right_and_up = QPoint(228, 188) - field->pos();
-    driver_->Type(QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("3"),
+    QSignalSpy spy(&Current(), &SearchState::changed);
+    driver_->Type(QStringLiteral("20"), QStringLiteral("x"), QStringLiteral("3"),
                   QStringLiteral("4"));
     driver_->Click("bt_poisk");
     QTest::mouseClick(field, Qt::LeftButton, {}, unit_right_and_up);
     QCOMPARE(driver_->Field("edt_X")->text(), QStringLiteral("3"));
     QCOMPARE(driver_->Field("edt_Y")->text(), QStringLiteral("4"));
+    ExpectState(State::kRejected);
 
     driver_->Click("bt_clr");
-    driver_->Field("edt_M")->setText(QStringLiteral("20"));
+    driver_->Type(QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("3"),
+                  QStringLiteral("4"));
+    driver_->Click("bt_poisk");
+    ExpectState(State::kAnswered);
     QTest::mouseClick(field, Qt::LeftButton, {}, unit_right_and_up);
+    ExpectState(State::kReady);
     QCOMPARE(driver_->Field("edt_X")->text(), QStringLiteral("1"));
     QCOMPARE(driver_->Field("edt_Y")->text(), QStringLiteral("1"));
+    QCOMPARE(Announced(spy),
+             (QList<State>{State::kRejected, State::kReady, State::kAnswered, State::kReady}));
+
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(168, 268) - field->pos());
+    ExpectState(State::kReady);
+    QCOMPARE(driver_->Field("edt_X")->text(), QStringLiteral("-2"));
+    QCOMPARE(driver_->Field("edt_Y")->text(), QStringLiteral("-3"));
+    QCOMPARE(spy.size(), 4);
   }
 };
 

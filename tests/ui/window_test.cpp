@@ -3,11 +3,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -51,6 +54,33 @@ class WindowTest : public QObject {
   }
 
   void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  // What a state is made of: the picture, the five texts, the search button,
+  // the error caption and the focus.
+  struct WindowDriverSnapshot {
+    std::vector<Rgb> pixels;
+    QStringList texts;
+    bool search_enabled;
+    bool caption_visible;
+    QWidget* focus;
+    friend bool operator==(const WindowDriverSnapshot&, const WindowDriverSnapshot&) = default;
+  };
+  WindowDriverSnapshot Take() const {
+    const WindowControls& c = *controls_;
+    WindowDriverSnapshot snapshot{PixelsOf(window_->ClientImage()),
+                                  {},
+                                  c.bt_poisk->isEnabled(),
+                                  c.osh->isVisible(),
+                                  window_->focusWidget()};
+    for (const QLineEdit* field : {c.edt_M, c.edt_R, c.edt_X, c.edt_Y, c.edt_Rez})
+      snapshot.texts << field->text();
+    return snapshot;
+  }
+
+  // The message box that shows the verdict's reason, while it is open.
+  static QMessageBox* ReasonBox() {
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  }
 
   void ExpectState(State state, const QString& verdict = {}) {
     QCOMPARE(controls_->bt_poisk->isEnabled(), state == State::kReady);
@@ -562,6 +592,121 @@ class WindowTest : public QObject {
     expect_reason(QString());
   }
 
+  // The reason is found from the result field itself: the first entry of its
+  // context menu, «Почему?», shows it in a message box, greyed while there is
+  // no verdict; the field's own entries follow. Nothing of the window's state
+  // changes on the way there and back.
+  void reasonIsInTheResultFieldsMenu() {
+    const WindowControls& c = *controls_;
+    const auto open_menu = [&]() -> QMenu* {
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              c.edt_Rez->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(c.edt_Rez, &event);
+      QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      return menu;
+    };
+    QMenu* menu = open_menu();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().value(0)->text(), QStringLiteral("Почему?"));
+    QVERIFY(!menu->actions().value(0)->isEnabled());
+    menu->close();
+
+    Type("20", "5", "-2", "3");
+    Click(c.bt_poisk);
+    const QString reason = c.edt_Rez->accessibleDescription();
+    QVERIFY(!reason.isEmpty());
+    const WindowDriverSnapshot before = Take();
+    menu = open_menu();
+    QVERIFY(menu);
+    QAction* why = menu->actions().value(0);
+    QVERIFY(why->isEnabled());
+    QVERIFY(menu->actions().value(1)->isSeparator());
+    // The field's own entries: copy and select all, and nothing that edits.
+    QStringList rest;
+    for (QAction* action : menu->actions().mid(2))
+      if (!action->isSeparator())
+        rest << action->text().section(u'\t', 0, 0);
+    QCOMPARE(rest.size(), 2);
+    menu->setActiveAction(why);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QMessageBox* box = ReasonBox();
+    QVERIFY(box);
+    QCOMPARE(box->text(), reason);
+    QCOMPARE(box->windowTitle(), QStringLiteral("Почему?"));
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_VERIFY(ReasonBox() == nullptr);
+    QVERIFY(Take() == before);
+
+    Click(c.bt_clr);
+    menu = open_menu();
+    QVERIFY(menu);
+    QVERIFY(!menu->actions().value(0)->isEnabled());
+    menu->close();
+  }
+
+  // From the keyboard: Tab to the result field and F1 there shows the reason;
+  // Esc closes it, and the focus is back in the field, the state as it was.
+  void reasonIsOneKeyAwayInTheResultField() {
+    const WindowControls& c = *controls_;
+    Type("20", "5", "1", "1");
+    Click(c.bt_poisk);
+    // From the window, which holds the focus after a search, Tab runs to the
+    // result field as the tab order has it.
+    while (QApplication::focusWidget() != c.edt_Rez)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const WindowDriverSnapshot before = Take();
+    QTest::keyClick(c.edt_Rez, Qt::Key_F1);
+    QMessageBox* box = ReasonBox();
+    QVERIFY(box);
+    QCOMPARE(box->text(), c.edt_Rez->accessibleDescription());
+    QVERIFY(box->text().contains(QStringLiteral("не принадлежит")));
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_VERIFY(ReasonBox() == nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), c.edt_Rez);
+    QVERIFY(Take() == before);
+
+    // Without a verdict there is nothing to show.
+    Click(c.bt_clr);
+    c.edt_Rez->setFocus();
+    QTest::keyClick(c.edt_Rez, Qt::Key_F1);
+    QVERIFY(ReasonBox() == nullptr);
+  }
+
+  // Each input field says the rule its text must meet, to the mouse and to
+  // screen readers alike; the limits are the search's own.
+  void fieldsStateTheirRules_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("rule");
+    // Numbers as Russian texts write them: the minus sign, digits grouped by
+    // no-break spaces.
+    QTest::newRow("scale") << "edt_M"
+                           << "Масштаб M — целое число от 10 (пикселей на единицу); произведение "
+                              "M·R не больше 200.";
+    QTest::newRow("size") << "edt_R"
+                          << "Размер R — целое число от 1; произведение M·R не больше 200.";
+    QTest::newRow("x") << "edt_X"
+                       << "Х точки — целое число от \u22122\u00A0147\u00A0483\u00A0648 до "
+                          "2\u00A0147\u00A0483\u00A0647.";
+    QTest::newRow("y") << "edt_Y"
+                       << "Y точки — целое число от \u22122\u00A0147\u00A0483\u00A0648 до "
+                          "2\u00A0147\u00A0483\u00A0647.";
+  }
+  void fieldsStateTheirRules() {
+    QFETCH(QString, field);
+    QFETCH(QString, rule);
+    const QLineEdit* edit = FindControl<QLineEdit>(*window_, field.toLatin1().constData());
+    QCOMPARE(edit->toolTip(), rule);
+    QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QLineEdit*>(edit))
+                 ->text(QAccessible::Description),
+             rule);
+    // A search and a clear leave the rules as they are.
+    Type("20", "5", "-2", "3");
+    Click(controls_->bt_poisk);
+    Click(controls_->bt_clr);
+    QCOMPARE(edit->toolTip(), rule);
+    QCOMPARE(edit->accessibleDescription(), rule);
+  }
+
   // What each control is to a screen reader: the window a window named by its
   // title, the panels groups, the plot field a picture, the result field
   // read-only text, and each field labelled by its caption.
@@ -605,6 +750,106 @@ class WindowTest : public QObject {
       QCOMPARE(labels.size(), 1);
       QCOMPARE(labels.first().first->text(QAccessible::Name), caption);
     }
+  }
+
+  // A refused search explains itself: the caption, an alert to screen readers,
+  // carries the sentence naming each wrong text and why, as its tooltip and its
+  // description; each wrong field's description
+  // begins with its own part before its rule. The clear takes all of it away.
+  void refusedSearchExplainsItself_data() {
+    QTest::addColumn<QStringList>("texts");      // M, R, X, Y
+    QTest::addColumn<QString>("sentence");       // the whole refusal
+    QTest::addColumn<QStringList>("own_parts");  // per field, empty where it is right
+    const QString product = QStringLiteral("M·R\u00A0=\u00A0");
+    QTest::newRow("all empty") << QStringList{"", "", "", ""}
+                               << QStringLiteral(
+                                      "Поле масштаба M пустое; поле размера R пустое; "
+                                      "поле X пустое; поле Y пустое.")
+                               << QStringList{"Поле масштаба M пустое.", "Поле размера R пустое.",
+                                              "Поле X пустое.", "Поле Y пустое."};
+    // The product is the pair's fault: both fields are wrong.
+    QTest::newRow("region too large")
+        << QStringList{"10", "21", "0", "0"}
+        << QStringLiteral("Произведение ") + product + QStringLiteral("210 больше 200.")
+        << QStringList{
+               QStringLiteral("Произведение ") + product + QStringLiteral("210 больше 200."),
+               QStringLiteral("Произведение ") + product + QStringLiteral("210 больше 200."), "",
+               ""};
+    QTest::newRow("x not an integer")
+        << QStringList{"20", "5", "1.5", "0"} << QStringLiteral("В поле X не целое число.")
+        << QStringList{"", "", "В поле X не целое число.", ""};
+    QTest::newRow("scale small and region large")
+        << QStringList{"5", "50", "1", "1"}
+        << QStringLiteral("Масштаб M меньше 10; произведение ") + product +
+               QStringLiteral("250 больше 200.")
+        << QStringList{
+               QStringLiteral("Масштаб M меньше 10; произведение ") + product +
+                   QStringLiteral("250 больше 200."),
+               QStringLiteral("Произведение ") + product + QStringLiteral("250 больше 200."), "",
+               ""};
+  }
+  void refusedSearchExplainsItself() {
+    QFETCH(QStringList, texts);
+    QFETCH(QString, sentence);
+    QFETCH(QStringList, own_parts);
+    const WindowControls& c = *controls_;
+    QLineEdit* const fields[] = {c.edt_M, c.edt_R, c.edt_X, c.edt_Y};
+    QStringList rules;
+    for (QLineEdit* field : fields)
+      rules << field->accessibleDescription();
+    QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(c.osh);
+    QCOMPARE(caption->role(), QAccessible::AlertMessage);
+    QCOMPARE(caption->text(QAccessible::Name), QStringLiteral("Введены неверные данные!"));
+
+    // Qt sends accessibility events only through a platform's bridge, which the
+    // offscreen platform lacks; the alert as the bus carries it is checked by the
+    // end-to-end accessibility test.
+    Type(qPrintable(texts[0]), qPrintable(texts[1]), qPrintable(texts[2]), qPrintable(texts[3]));
+    Click(c.bt_poisk);
+
+    ExpectState(State::kRejected);
+    QCOMPARE(c.osh->text(), QStringLiteral("Введены неверные данные!"));
+    QCOMPARE(c.osh->toolTip(), sentence);
+    QCOMPARE(caption->text(QAccessible::Description), sentence);
+    for (int i = 0; i < 4; ++i) {
+      const QString expected = own_parts[i].isEmpty() ? rules[i] : own_parts[i] + u' ' + rules[i];
+      QCOMPARE(QAccessible::queryAccessibleInterface(fields[i])->text(QAccessible::Description),
+               expected);
+    }
+
+    Click(c.bt_clr);
+    ExpectState(State::kReady);
+    QVERIFY(c.osh->toolTip().isEmpty());
+    QVERIFY(caption->text(QAccessible::Description).isEmpty());
+    for (int i = 0; i < 4; ++i)
+      QCOMPARE(fields[i]->accessibleDescription(), rules[i]);
+
+    // An answered search leaves the caption without an explanation.
+    Type("20", "5", "-2", "3");
+    Click(c.bt_poisk);
+    QVERIFY(c.osh->toolTip().isEmpty());
+    for (int i = 0; i < 4; ++i)
+      QCOMPARE(fields[i]->accessibleDescription(), rules[i]);
+  }
+
+  // A refusal marks a field whose description the length guard holds for a
+  // refused paste; the clear leaves the field its rule, not the paste's message.
+  void clearAfterARefusedPasteGivesTheFieldItsRule() {
+    const WindowControls& c = *controls_;
+    const QString rule = c.edt_X->accessibleDescription();
+    Type("20", "5", "abc", "3");
+    QApplication::clipboard()->setText(QString(kFieldLengthLimit, u'7'));
+    c.edt_X->setFocus();
+    c.edt_X->end(false);
+    QTest::keyClick(c.edt_X, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(c.edt_X->text(), QStringLiteral("abc"));
+    const QString refused_paste = c.edt_X->accessibleDescription();
+    QVERIFY(refused_paste != rule);
+    Click(c.bt_poisk);
+    QCOMPARE(c.edt_X->accessibleDescription(),
+             QStringLiteral("В поле X не целое число. ") + refused_paste);
+    Click(c.bt_clr);
+    QCOMPARE(c.edt_X->accessibleDescription(), rule);
   }
 
   // The caption reaches screen readers when, and only when, it is shown.

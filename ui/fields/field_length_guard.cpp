@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QToolTip>
 #include <QValidator>
+#include <QVariant>
 
 namespace {
 
@@ -24,6 +25,10 @@ class LengthValidator : public QValidator {
   int limit_;
 };
 
+// Where a field keeps its own description while a refusal's explanation stands
+// in for it.
+constexpr char kRestingDescription[] = "tochkaRestingDescription";
+
 }  // namespace
 
 QString FieldTooLongMessage(int limit) {
@@ -40,6 +45,8 @@ void ShowUnderField(QLineEdit& field, const QString& message) {
 void ExplainRefusal(QLineEdit& field, int limit) {
   const QString message = FieldTooLongMessage(limit);
   ShowUnderField(field, message);
+  if (!field.property(kRestingDescription).isValid())
+    field.setProperty(kRestingDescription, field.accessibleDescription());
   field.setAccessibleDescription(message);
 }
 
@@ -47,10 +54,14 @@ void GuardFieldLength(QLineEdit& field, int limit) {
   field.setValidator(new LengthValidator(limit, &field));
   QObject::connect(&field, &QLineEdit::inputRejected, &field,
                    [&field, limit] { ExplainRefusal(field, limit); });
-  // The explanation is about the last edit only.
+  // The explanation is about the last edit only: the next one gives the field
+  // its own description back.
   QObject::connect(&field, &QLineEdit::textChanged, &field, [&field] {
-    if (!field.accessibleDescription().isEmpty())
-      field.setAccessibleDescription(QString());
+    const QVariant resting = field.property(kRestingDescription);
+    if (!resting.isValid())
+      return;
+    field.setProperty(kRestingDescription, QVariant());
+    field.setAccessibleDescription(resting.toString());
   });
 }
 

@@ -29,7 +29,8 @@ QString FieldTooLongMessage(int limit);
 void ShowUnderField(QLineEdit& field, const QString& message);
 
 // Explains that an edit of the field was refused as too long: in a tooltip under
-// the field and in its accessible description, until its text next changes.
+// the field and in its accessible description, until its text next changes;
+// then the field's own description comes back.
 void ExplainRefusal(QLineEdit& field, int limit = kFieldLengthLimit);
 
 // Makes the field refuse any edit that would leave it holding more than `limit`

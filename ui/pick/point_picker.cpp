@@ -17,8 +17,18 @@ PointPicker::PointPicker(QWidget* field, Controls controls)
   field_->installEventFilter(this);
 }
 
+QString PointPicker::TipText(const UnitPoint& point, bool next_question) {
+  const QString label = PointLabel(point.x, point.y);
+  if (!next_question)
+    return label;
+  return QStringLiteral(
+             "%1 \u2014 щелчок начнёт следующий вопрос с этой точкой; масштаб и размер "
+             "останутся.")
+      .arg(label);
+}
+
 std::optional<UnitPoint> PointPicker::PointAt(QPoint client_pixel) const {
-  if (!controls_.state->CanSearch())
+  if (controls_.state->state() == SearchState::State::kRejected)
     return std::nullopt;
   const std::optional<std::int32_t> scale = PickingScale(controls_.scale->text().toStdString());
   if (!scale)
@@ -37,6 +47,8 @@ void PointPicker::Pick(const QMouseEvent& event) {
   const std::optional<UnitPoint> point = PointAt(ClientPixel(event.position()));
   if (!point)
     return;
+  if (!controls_.state->CanSearch())
+    controls_.start_next_question();
   controls_.x->setText(QString::number(point->x));
   controls_.y->setText(QString::number(point->y));
 }
@@ -44,7 +56,7 @@ void PointPicker::Pick(const QMouseEvent& event) {
 void PointPicker::ShowTip(QPointF field_position, QPoint global_position) const {
   const std::optional<UnitPoint> point = PointAt(ClientPixel(field_position));
   if (point)
-    QToolTip::showText(global_position, PointLabel(point->x, point->y), field_);
+    QToolTip::showText(global_position, TipText(*point, !controls_.state->CanSearch()), field_);
   else
     QToolTip::hideText();
 }

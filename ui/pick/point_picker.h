@@ -1,14 +1,21 @@
 #pragma once
 
-// Picking the point with the mouse. While a search can start (the window is
-// ready) and the scale field holds a usable scale, a left click on the plot field
-// writes the unit point nearest to the clicked pixel into the X and Y fields, and
-// the tooltip over the field shows, as the plot labels a point (PointLabel), the
-// point a click there would pick. A click starts no search and changes no state:
-// the user still presses the search button.
+// Picking the point with the mouse. While the scale field holds a usable scale
+// and the window is ready or answered, a left click on the plot field writes the
+// unit point nearest to the clicked pixel into the X and Y fields, and the
+// tooltip over the field shows, as the plot labels a point (PointLabel), the
+// point a click there would pick. A click starts no search: the user still
+// presses the search button.
+//
+// While ready, a click changes nothing else. After an answer, a click starts
+// the next question with the same scale and size: the window first returns to
+// ready keeping the four input fields (start_next_question), and the tooltip
+// says so. After a refused search a click picks nothing: only the clear leaves
+// that state.
 
 #include <QObject>
 #include <QPoint>
+#include <functional>
 #include <optional>
 
 #include "plot/unit_point.h"
@@ -30,10 +37,16 @@ class PointPicker : public QObject {
     QLineEdit* x;
     QLineEdit* y;
     const SearchState* state;
+    // Returns the answered window to ready, keeping what the input fields hold.
+    std::function<void()> start_next_question;
   };
 
   // Watches the plot field, a child of the window lying over the field's pixels.
   PointPicker(QWidget* field, Controls controls);
+
+  // The tooltip over the plot field for the point a click would pick, given
+  // whether that click starts the next question.
+  static QString TipText(const UnitPoint& point, bool next_question);
 
   // The point a click on the client pixel would pick now, if any.
   std::optional<UnitPoint> PointAt(QPoint client_pixel) const;
