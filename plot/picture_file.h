@@ -16,8 +16,9 @@
 QString SaveTarget(const QString& path);
 
 // Why nothing can be saved at the path, before anything is asked or written: the
-// target is a folder, a FIFO, a device or a socket, a folder on the way is
-// missing or is a file. Nothing when a file may be written there.
+// target is a folder, a FIFO, a device or a socket, a symbolic link that leads
+// round in a circle, a folder on the way is missing or is a file. Nothing when a
+// file may be written there.
 std::optional<QString> UnusableSaveTarget(const QString& path);
 
 // Writes the picture to the path's target as PNG. Gives nothing when the file is

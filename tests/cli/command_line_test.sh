@@ -177,6 +177,14 @@ run draw -o "$tmp/refused.png" 9 5 0 0
 run draw -o "$tmp/no-such-folder/x.png" 20 5 -2 3
 [[ $status -eq 2 && $(head -c 8 "$tmp/err") == "tochka: " ]] ||
   fail "draw into a missing folder: status $status, said '$(cat "$tmp/err")'"
+# A symbolic link that leads round in a circle is refused with its cause, and
+# stays a link: written as it stands, it would be replaced by a file.
+ln -s "$tmp/loop.png" "$tmp/loop.png"
+run draw -o "$tmp/loop.png" 20 5 -2 3
+[[ $status -eq 2 && $(cat "$tmp/err") == *"ведёт по кругу"* ]] ||
+  fail "draw into a link to itself: status $status, said '$(cat "$tmp/err")'"
+[[ -L $tmp/loop.png ]] || fail "draw replaced a link to itself by a file"
+rm -f "$tmp/loop.png"
 [[ -n $(ls -A "$tmp/work") ]] && fail "draw left files behind: $(ls -A "$tmp/work")"
 
 # Qt's own options reach Qt: with -platform the window needs no display variable
