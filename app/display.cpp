@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace {
 
@@ -17,7 +18,10 @@ struct HeldMessage {
 };
 
 // The messages held back while the platform starts; null when none are held.
+// Qt may log from threads of its own while the platform starts, so every use
+// holds held_messages_mutex.
 QList<HeldMessage>* held_messages = nullptr;
+std::mutex held_messages_mutex;
 
 // The options that named a platform or a display, each followed by ", ", as the
 // lines name them; set before the platform starts and only read after.
@@ -53,6 +57,7 @@ QByteArray PackageOfPlatform(const QString& platform) {
 // messages held while it started; empty when it found every one it looked for.
 QString PlatformNotFound() {
   static const QString kNotFound = QStringLiteral("Could not find the Qt platform plugin \"");
+  const std::lock_guard lock(held_messages_mutex);
   if (held_messages == nullptr)
     return {};
   for (const HeldMessage& message : *held_messages) {
@@ -88,8 +93,11 @@ QString MissingPlatform() {
 }
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (held_messages != nullptr)
-    held_messages->append({type, QByteArray(context.category), text});
+  {
+    const std::lock_guard lock(held_messages_mutex);
+    if (held_messages != nullptr)
+      held_messages->append({type, QByteArray(context.category), text});
+  }
   if (type == QtFatalMsg) {
     ReportDisplayFailure();
     // No abort: the platform failed, not the program, so there is nothing to dump.
@@ -144,7 +152,10 @@ void ReportDisplayNotAnswering() {
 }
 
 PlatformStartGuard::PlatformStartGuard() {
-  held_messages = new QList<HeldMessage>;
+  {
+    const std::lock_guard lock(held_messages_mutex);
+    held_messages = new QList<HeldMessage>;
+  }
   previous_ = qInstallMessageHandler(HoldMessage);
 }
 
@@ -153,8 +164,12 @@ void PlatformStartGuard::Release() {
     return;
   released_ = true;
   qInstallMessageHandler(previous_);
-  QList<HeldMessage>* messages = held_messages;
-  held_messages = nullptr;
+  QList<HeldMessage>* messages = nullptr;
+  {
+    const std::lock_guard lock(held_messages_mutex);
+    messages = held_messages;
+    held_messages = nullptr;
+  }
   for (const HeldMessage& message : *messages) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
     qt_message_output(message.type, context, message.text);
