@@ -1,10 +1,13 @@
 #include "app/display.h"
 
+#include "app/display_probe.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QList>
 #include <QString>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -92,6 +95,36 @@ QString MissingPlatform() {
   return missing;
 }
 
+// The platforms Qt tries, in its order: the option, else the variable, else a
+// Wayland display where one is named or the session is one, then X.
+QList<QByteArray> PlatformsToTry(const QString& platform_option) {
+  if (!platform_option.isEmpty())
+    return platform_option.toUtf8().split(';');
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    return qgetenv("QT_QPA_PLATFORM").split(';');
+  QList<QByteArray> platforms;
+  if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
+    platforms << "wayland";
+  platforms << "xcb";
+  return platforms;
+}
+
+// The Wayland socket libwayland connects to, or empty when there is none to
+// ask (WAYLAND_SOCKET hands over a connection already made).
+std::string WaylandSocketPath() {
+  if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+    return {};
+  QByteArray name = qgetenv("WAYLAND_DISPLAY");
+  if (name.isEmpty())
+    name = "wayland-0";
+  if (name.startsWith('/'))
+    return name.toStdString();
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  if (runtime.isEmpty())
+    return {};
+  return (runtime + '/' + name).toStdString();
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   {
     const std::lock_guard lock(held_messages_mutex);
@@ -149,6 +182,40 @@ void ReportDisplayNotAnswering() {
   const QByteArray line = "tochka: the display does not answer (" + DisplayVariables() +
                           "); check that its server runs and that this user may connect to it\n";
   std::fputs(line.constData(), stderr);
+}
+
+bool DisplayAnswersInTime(const QString& platform_option, const QString& display_option) {
+  const auto deadline = std::chrono::steady_clock::now() + kDisplayCheckBound;
+  for (const QByteArray& platform : PlatformsToTry(platform_option)) {
+    const QByteArray base = platform.split(':').constFirst();
+    DisplayAnswer answer = DisplayAnswer::kUnreachable;
+    if (base == "xcb") {
+      const QByteArray display =
+          display_option.isEmpty() ? qgetenv("DISPLAY") : display_option.toUtf8();
+      if (!display.isEmpty())
+        answer = ProbeXDisplay(display.toStdString(), deadline);
+    } else if (base.startsWith("wayland")) {
+      const std::string path = WaylandSocketPath();
+      if (!path.empty() && WaylandPluginInstalled())
+        answer = ProbeWaylandDisplay(path, deadline);
+    } else {
+      // A platform without a display of its own (offscreen, for one).
+      return true;
+    }
+    switch (answer) {
+      case DisplayAnswer::kAnswered:
+        return true;
+      case DisplayAnswer::kUnreachable:
+        // Qt fails at once here and tries the next platform, or says why.
+        continue;
+      case DisplayAnswer::kSilent:
+      case DisplayAnswer::kClosed:
+      case DisplayAnswer::kGarbage:
+        ReportDisplayNotAnswering();
+        return false;
+    }
+  }
+  return true;
 }
 
 PlatformStartGuard::PlatformStartGuard() {
