@@ -32,7 +32,7 @@ QByteArray display_options;
 
 QByteArray Describe(const char* name) {
   if (!qEnvironmentVariableIsSet(name))
-    return QByteArray(name) + " unset";
+    return QByteArray(name) + " не задана";
   return QByteArray(name) + "=\"" + qgetenv(name) + "\"";
 }
 
@@ -154,10 +154,10 @@ bool DisplayNamed() {
 }
 
 void ReportNoDisplay() {
-  const QByteArray line = "tochka: no display is named to open the window on (" +
-                          DisplayVariables() +
-                          "); start it from a desktop session, or headless as: xvfb-run -a tochka"
-                          " (tochka check and tochka draw need no display)\n";
+  const QByteArray line =
+      "tochka: не задан дисплей, на котором открыть окно (" + DisplayVariables() +
+      "); запустите программу из сеанса рабочего стола или без экрана: xvfb-run -a tochka"
+      " (командам tochka check и tochka draw дисплей не нужен)\n";
   std::fputs(line.constData(), stderr);
 }
 
@@ -165,11 +165,11 @@ void ReportDisplayFailure() {
   QByteArray line;
   const QString missing = MissingPlatform();
   if (!missing.isEmpty()) {
-    line = "tochka: the Qt platform plugin \"" + missing.toUtf8() + "\" is not installed (" +
+    line = "tochka: не установлен модуль платформы Qt \"" + missing.toUtf8() + "\" (" +
            DisplayVariables() + ")";
     const QByteArray package = PackageOfPlatform(missing);
     if (!package.isEmpty())
-      line += "; install the Debian package " + package;
+      line += "; установите пакет Debian " + package;
   } else {
     ReportDisplayNotAnswering();
     return;
@@ -179,8 +179,9 @@ void ReportDisplayFailure() {
 }
 
 void ReportDisplayNotAnswering() {
-  const QByteArray line = "tochka: the display does not answer (" + DisplayVariables() +
-                          "); check that its server runs and that this user may connect to it\n";
+  const QByteArray line =
+      "tochka: дисплей не отвечает (" + DisplayVariables() +
+      "); проверьте, что его сервер запущен и что этому пользователю можно к нему подключиться\n";
   std::fputs(line.constData(), stderr);
 }
 

@@ -27,7 +27,7 @@ cleanup() {
 trap cleanup EXIT
 
 # What the line says for a display that does not answer.
-readonly no_answer="the display does not answer"
+readonly no_answer="дисплей не отвечает"
 # Far above the check's 4 s; a start that takes longer hangs.
 readonly hang_seconds=15
 

@@ -197,9 +197,9 @@ rm -f "$tmp/loop.png"
 ) </dev/null >"$tmp/out" 2>"$tmp/err"
 status=$?
 [[ $status -eq 124 ]] || fail "-platform offscreen: exit status $status, expected a running window"
-grep -q "no display" "$tmp/err" && fail "-platform offscreen: $(cat "$tmp/err")"
+grep -q "не задан дисплей" "$tmp/err" && fail "-platform offscreen: $(cat "$tmp/err")"
 run -platform tochka-no-such-platform
-[[ $status -eq 2 ]] && grep -qF 'plugin "tochka-no-such-platform" is not installed' "$tmp/err" ||
+[[ $status -eq 2 ]] && grep -qF 'не установлен модуль платформы Qt "tochka-no-such-platform"' "$tmp/err" ||
   fail "-platform of no such platform: status $status, said '$(cat "$tmp/err")'"
 
 if ((failures > 0)); then
