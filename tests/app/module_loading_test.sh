@@ -66,7 +66,10 @@ mkdir -p "$tmp/current/bin"
 cp "$fake_same" "$tmp/current/bin/$(basename "$module_path")"
 mkdir -p "$(dirname "$tmp/current/bin/$module_path")"
 cp "$fake_same" "$tmp/current/bin/$module_path"
-if ! unshare --mount --propagation private true 2>/dev/null; then
+if ldd "$program" 2>/dev/null | grep -q libasan; then
+  # The sanitizers' runtime reads /proc before the program does anything.
+  echo "SKIP: /proc hidden: the program is built with AddressSanitizer, which needs /proc"
+elif ! unshare --mount --propagation private true 2>/dev/null; then
   fail "cannot make a private mount namespace (unshare --mount) to hide /proc"
 else
   for command in "draw -o - 20 5 -2 3" "-platform offscreen"; do
