@@ -1,12 +1,16 @@
 #include "app/display.h"
 
+#include "app/display_probe.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QList>
 #include <QString>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace {
 
@@ -17,7 +21,10 @@ struct HeldMessage {
 };
 
 // The messages held back while the platform starts; null when none are held.
+// Qt may log from threads of its own while the platform starts, so every use
+// holds held_messages_mutex.
 QList<HeldMessage>* held_messages = nullptr;
+std::mutex held_messages_mutex;
 
 // The options that named a platform or a display, each followed by ", ", as the
 // lines name them; set before the platform starts and only read after.
@@ -25,7 +32,7 @@ QByteArray display_options;
 
 QByteArray Describe(const char* name) {
   if (!qEnvironmentVariableIsSet(name))
-    return QByteArray(name) + " unset";
+    return QByteArray(name) + " не задана";
   return QByteArray(name) + "=\"" + qgetenv(name) + "\"";
 }
 
@@ -53,6 +60,7 @@ QByteArray PackageOfPlatform(const QString& platform) {
 // messages held while it started; empty when it found every one it looked for.
 QString PlatformNotFound() {
   static const QString kNotFound = QStringLiteral("Could not find the Qt platform plugin \"");
+  const std::lock_guard lock(held_messages_mutex);
   if (held_messages == nullptr)
     return {};
   for (const HeldMessage& message : *held_messages) {
@@ -87,9 +95,42 @@ QString MissingPlatform() {
   return missing;
 }
 
+// The platforms Qt tries, in its order: the option, else the variable, else a
+// Wayland display where one is named or the session is one, then X.
+QList<QByteArray> PlatformsToTry(const QString& platform_option) {
+  if (!platform_option.isEmpty())
+    return platform_option.toUtf8().split(';');
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    return qgetenv("QT_QPA_PLATFORM").split(';');
+  QList<QByteArray> platforms;
+  if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
+    platforms << "wayland";
+  platforms << "xcb";
+  return platforms;
+}
+
+// The Wayland socket libwayland connects to, or empty when there is none to
+// ask (WAYLAND_SOCKET hands over a connection already made).
+std::string WaylandSocketPath() {
+  if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+    return {};
+  QByteArray name = qgetenv("WAYLAND_DISPLAY");
+  if (name.isEmpty())
+    name = "wayland-0";
+  if (name.startsWith('/'))
+    return name.toStdString();
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  if (runtime.isEmpty())
+    return {};
+  return (runtime + '/' + name).toStdString();
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (held_messages != nullptr)
-    held_messages->append({type, QByteArray(context.category), text});
+  {
+    const std::lock_guard lock(held_messages_mutex);
+    if (held_messages != nullptr)
+      held_messages->append({type, QByteArray(context.category), text});
+  }
   if (type == QtFatalMsg) {
     ReportDisplayFailure();
     // No abort: the platform failed, not the program, so there is nothing to dump.
@@ -113,10 +154,10 @@ bool DisplayNamed() {
 }
 
 void ReportNoDisplay() {
-  const QByteArray line = "tochka: no display is named to open the window on (" +
-                          DisplayVariables() +
-                          "); start it from a desktop session, or headless as: xvfb-run -a tochka"
-                          " (tochka check and tochka draw need no display)\n";
+  const QByteArray line =
+      "tochka: не задан дисплей, на котором открыть окно (" + DisplayVariables() +
+      "); запустите программу из сеанса рабочего стола или без экрана: xvfb-run -a tochka"
+      " (командам tochka check и tochka draw дисплей не нужен)\n";
   std::fputs(line.constData(), stderr);
 }
 
@@ -124,11 +165,11 @@ void ReportDisplayFailure() {
   QByteArray line;
   const QString missing = MissingPlatform();
   if (!missing.isEmpty()) {
-    line = "tochka: the Qt platform plugin \"" + missing.toUtf8() + "\" is not installed (" +
+    line = "tochka: не установлен модуль платформы Qt \"" + missing.toUtf8() + "\" (" +
            DisplayVariables() + ")";
     const QByteArray package = PackageOfPlatform(missing);
     if (!package.isEmpty())
-      line += "; install the Debian package " + package;
+      line += "; установите пакет Debian " + package;
   } else {
     ReportDisplayNotAnswering();
     return;
@@ -138,13 +179,51 @@ void ReportDisplayFailure() {
 }
 
 void ReportDisplayNotAnswering() {
-  const QByteArray line = "tochka: the display does not answer (" + DisplayVariables() +
-                          "); check that its server runs and that this user may connect to it\n";
+  const QByteArray line =
+      "tochka: дисплей не отвечает (" + DisplayVariables() +
+      "); проверьте, что его сервер запущен и что этому пользователю можно к нему подключиться\n";
   std::fputs(line.constData(), stderr);
 }
 
+bool DisplayAnswersInTime(const QString& platform_option, const QString& display_option) {
+  const auto deadline = std::chrono::steady_clock::now() + kDisplayCheckBound;
+  for (const QByteArray& platform : PlatformsToTry(platform_option)) {
+    const QByteArray base = platform.split(':').constFirst();
+    DisplayAnswer answer = DisplayAnswer::kUnreachable;
+    if (base == "xcb") {
+      const QByteArray display =
+          display_option.isEmpty() ? qgetenv("DISPLAY") : display_option.toUtf8();
+      if (!display.isEmpty())
+        answer = ProbeXDisplay(display.toStdString(), deadline);
+    } else if (base.startsWith("wayland")) {
+      const std::string path = WaylandSocketPath();
+      if (!path.empty() && WaylandPluginInstalled())
+        answer = ProbeWaylandDisplay(path, deadline);
+    } else {
+      // A platform without a display of its own (offscreen, for one).
+      return true;
+    }
+    switch (answer) {
+      case DisplayAnswer::kAnswered:
+        return true;
+      case DisplayAnswer::kUnreachable:
+        // Qt fails at once here and tries the next platform, or says why.
+        continue;
+      case DisplayAnswer::kSilent:
+      case DisplayAnswer::kClosed:
+      case DisplayAnswer::kGarbage:
+        ReportDisplayNotAnswering();
+        return false;
+    }
+  }
+  return true;
+}
+
 PlatformStartGuard::PlatformStartGuard() {
-  held_messages = new QList<HeldMessage>;
+  {
+    const std::lock_guard lock(held_messages_mutex);
+    held_messages = new QList<HeldMessage>;
+  }
   previous_ = qInstallMessageHandler(HoldMessage);
 }
 
@@ -153,8 +232,12 @@ void PlatformStartGuard::Release() {
     return;
   released_ = true;
   qInstallMessageHandler(previous_);
-  QList<HeldMessage>* messages = held_messages;
-  held_messages = nullptr;
+  QList<HeldMessage>* messages = nullptr;
+  {
+    const std::lock_guard lock(held_messages_mutex);
+    messages = held_messages;
+    held_messages = nullptr;
+  }
   for (const HeldMessage& message : *messages) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
     qt_message_output(message.type, context, message.text);

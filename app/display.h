@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <chrono>
 
 // The exit status when no window can be opened.
 inline constexpr int kNoDisplayExitStatus = 2;
@@ -24,6 +25,22 @@ bool DisplayNamed();
 // variables, as they decide over those. Call it before the platform starts.
 void NameDisplayOptions(const QString& platform, const QString& display);
 
+// How long the display has to answer the check below: well under the five
+// seconds a user waits before taking a start for a hang, and far above what a
+// live display takes (a few milliseconds).
+inline constexpr std::chrono::milliseconds kDisplayCheckBound{4000};
+
+// Asks the display that the platform is about to open, as the options
+// (-platform, -display) and the display variables name it, for one round trip
+// (app/display_probe.h), within kDisplayCheckBound. When a display accepts the
+// connection but does not answer in time, closes it, or answers what is no
+// answer, prints the not-answering line and gives false. True when it answered,
+// and when there is nothing to ask here: a platform without a display, or a
+// display that cannot be reached at all, which the platform reports at once.
+// Once the display has answered, the platform starts with no bound in time, so
+// a slow machine, or a start stopped and continued, still opens its window.
+bool DisplayAnswersInTime(const QString& platform_option, const QString& display_option);
+
 // Prints the one line that says no display is named, naming the display
 // variables as they are set.
 void ReportNoDisplay();
@@ -32,9 +49,7 @@ void ReportNoDisplay();
 // the platform plugin it needs is not installed, or the display does not answer.
 void ReportDisplayFailure();
 
-// The line for a display that is named and may exist but does not answer. It
-// reads only the environment and the options named before the platform started,
-// so the start-up watchdog may say it from its own thread while the platform hangs.
+// The line for a display that is named and may exist but does not answer.
 void ReportDisplayNotAnswering();
 
 // While it lives, Qt's messages are held back, and a fatal one (the platform could

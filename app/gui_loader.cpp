@@ -1,32 +1,83 @@
 #include "app/gui_loader.h"
 
 #include <dlfcn.h>
-#include <limits.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
 
+#include "app/module_version.h"
 #include "cli/descriptor_io.h"
 #include "cli/system_error_text.h"
 
 namespace {
 
-// The folder the program was started from, as the kernel knows it, whatever the
-// path it was started by.
-std::string ProgramFolder() {
-  char path[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0)
-    return ".";
-  const std::string program(path, static_cast<std::size_t>(length));
-  return program.substr(0, program.rfind('/'));
+// The program's own path as the kernel knows it, whatever the path it was
+// started by; nothing when it cannot be known (no /proc, as in some containers
+// and chroots).
+std::optional<std::string> ProgramPath() {
+  // Longer install paths than PATH_MAX are read whole, the buffer growing as
+  // far as readlink needs.
+  for (std::size_t size = 256; size <= (std::size_t{1} << 20); size *= 2) {
+    std::string path(size, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), size);
+    if (length <= 0)
+      return std::nullopt;
+    if (static_cast<std::size_t>(length) < size) {
+      path.resize(static_cast<std::size_t>(length));
+      return path;
+    }
+  }
+  return std::nullopt;
 }
+
+// Closes the descriptor when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  ~Descriptor() {
+    if (descriptor_ >= 0)
+      close(descriptor_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
 
 }  // namespace
 
 std::optional<GuiModule> LoadGuiModule() {
-  const std::string path = ProgramFolder() + "/" TOCHKA_GUI_MODULE;
+  // The module is taken from beside the program only: a path relative to the
+  // current folder would load whatever lies there.
+  const std::optional<std::string> program = ProgramPath();
+  if (!program || program->front() != '/') {
+    ReportError(
+        "Не удаётся узнать, где лежит сама программа (не читается /proc/self/exe), а модуль "
+        "окна берётся только из её папки: окно и команда draw не запускаются.");
+    return std::nullopt;
+  }
+  const std::string path = program->substr(0, program->rfind('/')) + "/" TOCHKA_GUI_MODULE;
+
+  // The version is read from the file before it is loaded: loading runs the
+  // module's initialisers, which must not run for a module of another build.
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) {
+    ReportError("Не удалось загрузить окно программы: модуль «" + path +
+                "» недоступен: " + SystemErrorText(errno) + ".");
+    return std::nullopt;
+  }
+  const std::optional<std::string> version = ReadModuleVersion(file.get());
+  if (version != TOCHKA_VERSION) {
+    ReportError("Модуль окна " + path + " собран не для этой версии программы (" +
+                (version ? "его версия " + *version : std::string("версии в нём нет")) +
+                ", версия программы " TOCHKA_VERSION "): установите программу заново.");
+    return std::nullopt;
+  }
+
   // The module stays loaded until the program ends.
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) {

@@ -11,6 +11,8 @@ struct GuiModule {
   RunDrawFunction run_draw;
 };
 
-// Loads the module from beside the program; when it cannot be loaded, says why
-// on standard error and gives nothing.
+// Loads the module from beside the program's own path, once its version is the
+// program's; when the program's path cannot be known, or the module cannot be
+// loaded or is of another version, says why on standard error in one line and
+// gives nothing.
 std::optional<GuiModule> LoadGuiModule();

@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "app/display.h"
-#include "app/start_watchdog.h"
 #include "ui/startup.h"
 
 int RunWindow(int& argc, char** argv, const CommandLine& line) {
@@ -12,10 +11,10 @@ int RunWindow(int& argc, char** argv, const CommandLine& line) {
     ReportNoDisplay();
     return kNoDisplayExitStatus;
   }
+  if (!DisplayAnswersInTime(line.platform, line.display))
+    return kNoDisplayExitStatus;
   PlatformStartGuard platform_start;
-  StartWatchdog watchdog;
   QApplication app(argc, argv);
-  watchdog.Release();
   platform_start.Release();
   const std::unique_ptr<TFrm1> Frm1 = StartProgram(app);
   Frm1->show();

@@ -1,11 +1,13 @@
 #include "plot/picture_file.h"
 
+#include <sys/stat.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QStorageInfo>
+#include <cerrno>
 
 namespace {
 
@@ -21,6 +23,20 @@ QString WriteFailure(const QString& folder, qint64 needed) {
   if (storage.isValid() && storage.bytesAvailable() < needed)
     return QStringLiteral("На диске с папкой %1 не хватает места.").arg(Quoted(folder));
   return QStringLiteral("Данные не удалось записать на диск.");
+}
+
+// Why nothing can be saved at a symbolic link whose chain of links never ends
+// in a file: a link to itself, or links that lead round in a circle. Written
+// as any other path, the link would be replaced by a file. Nothing for any
+// other path.
+std::optional<QString> LinkLoop(const QString& path) {
+  struct stat status;
+  if (stat(QFile::encodeName(path).constData(), &status) == 0 || errno != ELOOP)
+    return std::nullopt;
+  return QStringLiteral(
+             "%1 — это символическая ссылка, которая ведёт по кругу, а не к файлу: рисунок в "
+             "неё не сохраняется.")
+      .arg(Quoted(path));
 }
 
 // JPEG is lossy: at its best quality the thin lines and the one-pixel font keep
@@ -47,6 +63,8 @@ QString SaveTarget(const QString& path) {
 std::optional<QString> UnusableSaveTarget(const QString& path) {
   if (path.isEmpty())
     return QStringLiteral("Имя файла пустое.");
+  if (std::optional<QString> loop = LinkLoop(path))
+    return loop;
   const QFileInfo target(path);
   if (target.isDir())
     return QStringLiteral("%1 — это папка, а не файл.").arg(Quoted(path));

@@ -17,8 +17,9 @@
 QString SaveTarget(const QString& path);
 
 // Why nothing can be saved at the path, before anything is asked or written: the
-// name is empty, the target is a folder, a FIFO, a device or a socket, a folder
-// on the way is missing or is a file. Nothing when a file may be written there.
+// name is empty, the target is a folder, a FIFO, a device or a socket, a symbolic
+// link that leads round in a circle, a folder on the way is missing or is a file.
+// Nothing when a file may be written there.
 std::optional<QString> UnusableSaveTarget(const QString& path);
 
 // The format a picture saved under the name is written in, by its suffix, in

@@ -64,9 +64,9 @@ done
 grep -q listening "$tmp/listening" || { echo "FAIL: the silent sockets did not come up" >&2; exit 1; }
 
 # What the line says in each case.
-readonly none_named="no display is named"
-readonly no_answer="the display does not answer"
-readonly wayland_missing='the Qt platform plugin "wayland" is not installed (.*); install the Debian package qt6-wayland'
+readonly none_named="не задан дисплей"
+readonly no_answer="дисплей не отвечает"
+readonly wayland_missing='не установлен модуль платформы Qt "wayland" (.*); установите пакет Debian qt6-wayland'
 # Whether the Wayland platform plugin (qt6-wayland) is installed decides what a
 # session with only a Wayland display hears: without it the plugin is missing.
 plugins=$(/usr/lib/qt6/bin/qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null ||
@@ -88,11 +88,11 @@ cases=(
   "empty platform, unreachable X display|QT_QPA_PLATFORM= DISPLAY=$display|$no_answer"
   "X platform, unreachable display|QT_QPA_PLATFORM=xcb DISPLAY=$display|$no_answer"
   "Wayland platform, no compositor|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tochka-no-compositor|$wayland_only"
-  "unknown platform|QT_QPA_PLATFORM=tochka-no-such-platform|the Qt platform plugin \"tochka-no-such-platform\" is not installed \\(.*\\)\$"
+  "unknown platform|QT_QPA_PLATFORM=tochka-no-such-platform|не установлен модуль платформы Qt \"tochka-no-such-platform\" \\(.*\\)\$"
   "silent X display|DISPLAY=:$silent_number|$no_answer"
   "silent Wayland display|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=silent-wayland|$no_answer"
   "silent X display by -display|DISPLAY=$display|$no_answer .-display \":$silent_number\", DISPLAY=\"$display\"|-display :$silent_number"
-  "unknown platform by -platform||the Qt platform plugin \"tochka-no-such-platform\" is not installed \\(-platform \"tochka-no-such-platform\", DISPLAY unset|-platform tochka-no-such-platform"
+  "unknown platform by -platform||не установлен модуль платформы Qt \"tochka-no-such-platform\" \\(-platform \"tochka-no-such-platform\", DISPLAY не задана|-platform tochka-no-such-platform"
 )
 # However the display fails, the program says so within this many seconds.
 readonly bound_seconds=5

@@ -199,6 +199,14 @@ run draw -o "$tmp/refused.png" 9 5 0 0
 run draw -o "$tmp/no-such-folder/x.png" 20 5 -2 3
 [[ $status -eq 2 && $(head -c 8 "$tmp/err") == "tochka: " ]] ||
   fail "draw into a missing folder: status $status, said '$(cat "$tmp/err")'"
+# A symbolic link that leads round in a circle is refused with its cause, and
+# stays a link: written as it stands, it would be replaced by a file.
+ln -s "$tmp/loop.png" "$tmp/loop.png"
+run draw -o "$tmp/loop.png" 20 5 -2 3
+[[ $status -eq 2 && $(cat "$tmp/err") == *"ведёт по кругу"* ]] ||
+  fail "draw into a link to itself: status $status, said '$(cat "$tmp/err")'"
+[[ -L $tmp/loop.png ]] || fail "draw replaced a link to itself by a file"
+rm -f "$tmp/loop.png"
 [[ -n $(ls -A "$tmp/work") ]] && fail "draw left files behind: $(ls -A "$tmp/work")"
 
 # The help and the version into a full disk: said, with a non-zero status.
@@ -302,9 +310,9 @@ status=$?
 ) </dev/null >"$tmp/out" 2>"$tmp/err"
 status=$?
 [[ $status -eq 124 ]] || fail "-platform offscreen: exit status $status, expected a running window"
-grep -q "no display" "$tmp/err" && fail "-platform offscreen: $(cat "$tmp/err")"
+grep -q "не задан дисплей" "$tmp/err" && fail "-platform offscreen: $(cat "$tmp/err")"
 run -platform tochka-no-such-platform
-[[ $status -eq 2 ]] && grep -qF 'plugin "tochka-no-such-platform" is not installed' "$tmp/err" ||
+[[ $status -eq 2 ]] && grep -qF 'не установлен модуль платформы Qt "tochka-no-such-platform"' "$tmp/err" ||
   fail "-platform of no such platform: status $status, said '$(cat "$tmp/err")'"
 
 if ((failures > 0)); then

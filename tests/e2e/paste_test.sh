@@ -3,10 +3,11 @@
 # clipboard owners that misbehave on purpose (x_peer.py: one that never answers,
 # one that stalls an incremental transfer, ones that offer 100 MiB) and from
 # xclip, by every way text comes in: Ctrl+V, Shift+Insert, the middle click, the
-# context menu, and a drop. Each case checks that the window kept answering (a
-# _NET_WM_PING round trip within 500 ms all along), that the paste was refused
-# with the right tooltip or taken exactly, that the field holds what it should,
-# and what the paste cost in memory.
+# context menu, and a drop. Each case checks that the window kept answering (no
+# _NET_WM_PING round trip as long as the owner is given to answer, which a window
+# waiting for the owner would take), that the paste was refused with the right
+# tooltip or taken exactly, that the field holds what it should, and what the
+# paste cost in memory. The longest ping of each case is printed, as a figure.
 #
 # Usage: paste_test.sh PATH/TO/tochka
 # With PASTE_MEASURES set to a file, each case's longest ping and memory growth
@@ -30,8 +31,12 @@ source "$(dirname "$0")/x_session.sh"
 # Controls as "left top width height" in the client area.
 readonly edt_M="536 68 89 21" edt_X="520 192 89 21" bt_clr="560 288 73 33"
 readonly mib=$((1024 * 1024))
-# What the window may take to answer a ping, and what a paste may cost.
-readonly ping_bound_ms=500 peak_bound_kib=$((64 * 1024)) held_bound_kib=$((16 * 1024))
+# What the window may take to answer a ping, and what a paste may cost. The
+# ping's bound catches a window that waits for the clipboard's owner, which
+# would leave it silent for the owner's whole 2 s; a busy machine may delay a
+# window that does not wait by far more than a single frame, so the bound lies
+# well above that.
+readonly ping_bound_ms=1500 peak_bound_kib=$((64 * 1024)) held_bound_kib=$((16 * 1024))
 
 centre_of() {
   local -a r
@@ -172,9 +177,9 @@ report() {  # report NAME: the case's figures, for the table in bench/README.md
 }
 
 # refused_case NAME TOOLTIP ACTION CONTROL OWNER...: with the owner serving, a
-# paste into the field holding "7" is refused with the tooltip (silent or
-# limit), the window answering all along; the field still holds "7", and the
-# memory is checked.
+# paste into the field holding "7" is refused with the tooltip (silent, limit,
+# or units for text not in bytes), the window answering all along; the field
+# still holds "7", and the memory is checked.
 refused_case() {
   local name=$1 tooltip=$2 action=$3 control=$4
   shift 4
@@ -302,13 +307,36 @@ X_PEER_PART=4096 taken_case "9000 digits in parts of 4 KiB" ctrl+v "$edt_M" "$tm
 # An owner with Latin-1 text only: é and 5, exact, in UTF-8 in the field.
 taken_case "Latin-1 text by Ctrl+V" ctrl+v "$edt_X" "$tmp/latin1" x_peer CLIPBOARD latin1 2
 
+# An incomplete UTF-8 sequence at the end is malformed like any other bytes: the
+# field holds "5" and U+FFFD (EF BF BD), never "5" alone, which would pass for a
+# number. Each way in, each incomplete ending.
+printf '5\xef\xbf\xbd\xef\xbf\xbd' >"$tmp/5-half-euro"
+printf '5\xef\xbf\xbd' >"$tmp/5-one-bad"
+printf '5\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd' >"$tmp/5-three-bad"
+taken_case "5 and half a euro sign by Ctrl+V" ctrl+v "$edt_X" "$tmp/5-half-euro" \
+  x_peer CLIPBOARD bytes 35e282
+taken_case "5 and the start of é by Shift+Insert" shift+Insert "$edt_X" "$tmp/5-one-bad" \
+  x_peer CLIPBOARD bytes 35c3
+taken_case "5 and three bytes of four by the middle click" middle "$edt_X" "$tmp/5-three-bad" \
+  x_peer PRIMARY bytes 35f09f98
+taken_case "5 and the first byte of four by the context menu" menu "$edt_X" "$tmp/5-one-bad" \
+  x_peer CLIPBOARD bytes 35f0
+X_PEER_PART=1 X_PEER_TAIL=e282 taken_case "5 and half a euro sign in parts" ctrl+v "$edt_X" \
+  "$tmp/5-half-euro" x_peer CLIPBOARD incr 1
+
+# Text in units of 16 or 32 bits is no text of X: refused, not taken as bytes
+# ("5\0\0\0").
+refused_case "\"5\" in units of 16 bits" units ctrl+v "$edt_X" x_peer CLIPBOARD wide16 1
+refused_case "\"5\" in units of 32 bits by the middle click" units middle "$edt_X" \
+  x_peer PRIMARY wide32 1
+
 # Drops are not taken, and the dropped text is never read.
 drop_case "a byte-order mark and 20 dropped" "$tmp/bom20"
 drop_case "100 MiB dropped" "$tmp/100mib"
 
 # The tooltips: each kind always the same, and the two kinds different.
 step="the tooltips"
-for kind in silent limit; do
+for kind in silent limit units; do
   read -r -a widths <<<"${tooltip_widths[$kind]:-}"
   ((${#widths[@]} > 0)) || fail "no $kind tooltip was seen"
   for width in "${widths[@]}"; do
@@ -317,7 +345,10 @@ for kind in silent limit; do
 done
 read -r silent_width _ <<<"${tooltip_widths[silent]:-0}"
 read -r limit_width _ <<<"${tooltip_widths[limit]:-0}"
+read -r units_width _ <<<"${tooltip_widths[units]:-0}"
 ((silent_width != limit_width)) || fail "the silent owner's tooltip is the limit's"
+((units_width != limit_width && units_width != silent_width)) ||
+  fail "the tooltip for units other than bytes is another refusal's"
 
 # Started with -display naming the display while DISPLAY names another, the
 # program pastes from the display its window is on.

@@ -12,6 +12,13 @@ whether the program's window answers.
                 (default SIZE) up front
         latin1  offers no UTF-8, only Latin-1 (STRING), as older X programs do:
                 the letter é (byte E9) and SIZE - 1 digits 5, in one piece
+        bytes   offers the bytes written in hexadecimal in place of SIZE, in one
+                piece
+        wide16, wide32
+                offers SIZE digits 5 as UTF-8 in units of 16 or 32 bits, one
+                digit to a unit, as no text format of X has them
+      In the modes that send SIZE digits, X_PEER_TAIL (hexadecimal) adds bytes
+      after them.
       Prints "owned" once it owns the selection.
   x_peer.py drag WINDOW X Y FILE
       Drags FILE's bytes as text onto the root position X, Y over WINDOW and
@@ -100,6 +107,16 @@ def serve_latin1(peer, request, data):
         peer.notify(request, X.NONE)
 
 
+def serve_whole(peer, request, data, mode):
+    """Answers one request for UTF-8 in one piece, in the mode's units."""
+    if mode == "bytes":
+        request.requestor.change_property(request.property, peer.utf8, 8, data)
+    else:
+        request.requestor.change_property(request.property, peer.utf8,
+                                          16 if mode == "wide16" else 32, list(data))
+    peer.notify(request, request.property)
+
+
 def serve(peer, selection_atom, data, mode, announced, stall_after):
     """Answers requests for the selection until killed."""
     servers = {}
@@ -115,6 +132,8 @@ def serve(peer, selection_atom, data, mode, announced, stall_after):
             elif e.target == peer.targets:
                 e.requestor.change_property(e.property, Xatom.ATOM, 32, [peer.targets, peer.utf8])
                 peer.notify(e, e.property)
+            elif e.target == peer.utf8 and mode in ("bytes", "wide16", "wide32"):
+                serve_whole(peer, e, data, mode)
             elif e.target == peer.utf8:
                 try:
                     servers[(e.requestor.id, e.property)] = Server(
@@ -137,7 +156,7 @@ def serve(peer, selection_atom, data, mode, announced, stall_after):
 def own(selection, mode, size, announced):
     peer = Peer()
     selection_atom = peer.atom(selection)
-    data = b"5" * size
+    data = b"5" * size + bytes.fromhex(os.environ.get("X_PEER_TAIL", ""))
     peer.window.set_selection_owner(selection_atom, X.CurrentTime)
     peer.d.sync()
     if peer.d.get_selection_owner(selection_atom) != peer.window:
@@ -238,7 +257,10 @@ def ping(window_id, seconds):
 
 def main(argv):
     command = argv[1] if len(argv) > 1 else ""
-    if command == "own" and len(argv) >= 4:
+    if command == "own" and len(argv) >= 4 and argv[3] == "bytes":
+        os.environ["X_PEER_TAIL"] = argv[4] if len(argv) > 4 else ""
+        own(argv[2], argv[3], 0, 0)
+    elif command == "own" and len(argv) >= 4:
         size = int(argv[4]) if len(argv) > 4 else 0
         announced = int(argv[5]) if len(argv) > 5 else size
         own(argv[2], argv[3], size, announced)

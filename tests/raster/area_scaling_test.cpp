@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,74 @@ TEST(ScaleByArea, ALineCoversTheFactorWhereverItLies) {
       EXPECT_NEAR(LineWidth(scaled, 1), factor, 0.02)
           << "factor " << factor << " column " << column;
     }
+  }
+}
+
+// The factors a platform may report for a screen's scale, with the size of the
+// window's 645 x 419 client image at each: the exact fraction's, rounded up.
+struct ScreenScale {
+  const char* name;
+  double factor;
+  int width;
+  int height;
+};
+
+constexpr ScreenScale kScreenScales[] = {
+    {"1.25", 1.25, 807, 524},
+    {"1.5", 1.5, 968, 629},
+    {"1.75", 1.75, 1129, 734},
+    // 645 x 2.2 is 1420 in floating point; the fraction 11/5 makes it 1419.
+    {"2.2", 2.2, 1419, 922},
+    // 112 against 96 pixels per inch.
+    {"7/6", 7.0 / 6, 753, 489},
+    // A Wayland compositor's step of 1/120.
+    {"129/120", 129.0 / 120, 694, 451},
+    // 23/15: in floating point 645 x 23/15 is a little over 989.
+    {"23/15", 23.0 / 15, 989, 643},
+    // 23/15 rounded to Qt's step of 1/65536, a little above it: the last column
+    // covers a sliver of the picture's last pixel.
+    {"100489/65536", 100489.0 / 65536, 990, 643},
+    {"2.5", 2.5, 1613, 1048},
+    {"3", 3, 1935, 1257},
+    {"4", 4, 2580, 1676},
+};
+
+// At every screen scale: the client image's size is the exact one, every pixel
+// of a plain picture keeps its colour (a result pixel that covered nothing would
+// show black), and a line one pixel wide covers the factor wherever it lies
+// short of the last column.
+TEST(ScaleByArea, EveryScreenScaleSizesExactlyAndKeepsAreasAndLines) {
+  const std::vector<std::uint32_t> plain(645 * 419, 0xFFFF0000);
+  for (const ScreenScale& scale : kScreenScales) {
+    SCOPED_TRACE(scale.name);
+    const ScaledPicture scaled = ScaleByArea(plain.data(), 645, 419, scale.factor);
+    EXPECT_EQ(scaled.width, scale.width);
+    EXPECT_EQ(scaled.height, scale.height);
+    ASSERT_EQ(scaled.pixels.size(),
+              static_cast<std::size_t>(scaled.width) * static_cast<std::size_t>(scaled.height));
+    for (std::size_t at = 0; at < scaled.pixels.size(); ++at) {
+      ASSERT_EQ(scaled.pixels[at], 0xFFFF0000U)
+          << "pixel (" << at % static_cast<std::size_t>(scaled.width) << ", "
+          << at / static_cast<std::size_t>(scaled.width) << ")";
+    }
+    // The last column is left out: the result's last pixel covers only part of
+    // it and shows its colour whole.
+    for (const int column : {0, 1, 2, 3, 4, 5, 6, 322, 642, 643}) {
+      const std::vector<std::uint32_t> picture = ColumnPicture(645, 2, column);
+      const ScaledPicture line = ScaleByArea(picture.data(), 645, 2, scale.factor);
+      EXPECT_NEAR(LineWidth(line, 0), scale.factor, 0.02) << "column " << column;
+    }
+  }
+}
+
+// Factors no screen has give nothing rather than a picture too large to hold.
+TEST(ScaleByArea, FactorsOutsideTheRangeGiveNothing) {
+  const std::vector<std::uint32_t> plain(4, 0xFFFF0000);
+  for (const double factor : {0.0, -1.0, 1.0 / 128, 65.0, std::nan(""), HUGE_VAL}) {
+    const ScaledPicture scaled = ScaleByArea(plain.data(), 2, 2, factor);
+    EXPECT_EQ(scaled.width, 0) << factor;
+    EXPECT_EQ(scaled.height, 0) << factor;
+    EXPECT_TRUE(scaled.pixels.empty()) << factor;
   }
 }
 

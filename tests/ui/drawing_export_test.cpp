@@ -318,6 +318,14 @@ class DrawingExportTest : public QObject {
         "сохраняется.");
     QTest::newRow("a FIFO") << "fifo" << not_regular;
     QTest::newRow("a link to a FIFO") << "link-to-fifo" << not_regular;
+    const QString loop = QStringLiteral(
+        "«%1/%2» — это символическая ссылка, которая ведёт по кругу, а не к файлу: рисунок "
+        "в неё не сохраняется.");
+    QTest::newRow("a link to itself") << "loop" << loop.arg(QStringLiteral("%1"), "loop");
+    QTest::newRow("two links in a circle")
+        << "circle-a" << loop.arg(QStringLiteral("%1"), "circle-a");
+    QTest::newRow("a link to a link to itself")
+        << "to-loop" << loop.arg(QStringLiteral("%1"), "loop");
     QTest::newRow("a device") << "/dev/null"
                               << "«/dev/null» — это не обычный файл (канал, устройство или "
                                  "сокет): рисунок в него не сохраняется.";
@@ -341,6 +349,12 @@ class DrawingExportTest : public QObject {
     const QString fifo = root.filePath(QStringLiteral("fifo"));
     QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QVERIFY(QFile::link(fifo, root.filePath(QStringLiteral("link-to-fifo"))));
+    const QStringList links = {QStringLiteral("loop"), QStringLiteral("circle-a"),
+                               QStringLiteral("circle-b"), QStringLiteral("to-loop")};
+    QVERIFY(QFile::link(root.filePath(links[0]), root.filePath(links[0])));
+    QVERIFY(QFile::link(root.filePath(links[2]), root.filePath(links[1])));
+    QVERIFY(QFile::link(root.filePath(links[1]), root.filePath(links[2])));
+    QVERIFY(QFile::link(root.filePath(links[0]), root.filePath(links[3])));
     if ((target.startsWith(QStringLiteral("locked")) ||
          target.startsWith(QStringLiteral("readonly"))) &&
         geteuid() == 0)
@@ -367,6 +381,8 @@ class DrawingExportTest : public QObject {
                        .arg(path, reason.arg(root.path())));
     QCOMPARE(Listing(root.path()), listing);
     QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    for (const QString& link : links)
+      QVERIFY2(QFileInfo(root.filePath(link)).isSymLink(), qPrintable(link));
     QCOMPARE(QFileInfo(readonly.fileName()).size(), 5);
     QVERIFY(driver_->Take() == before);
   }

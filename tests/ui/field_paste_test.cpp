@@ -134,6 +134,49 @@ class FieldPasteTest : public QObject {
     QVERIFY(driver_->Find<QLabel>("osh")->isVisible());
   }
 
+  // The bytes an owner hands over are the whole text: an incomplete sequence at
+  // their end is malformed, and decodes to U+FFFD like any malformed byte, never
+  // to nothing. A byte-order mark and NULs stay characters.
+  void decodingKeepsEveryByte_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const QString bad(QChar::ReplacementCharacter);
+    const QString five = QStringLiteral("5");
+    QTest::newRow("5 and half a euro sign") << QByteArray("5\xe2\x82") << five + bad + bad;
+    QTest::newRow("5 and the start of é") << QByteArray("5\xc3") << five + bad;
+    QTest::newRow("5 and three bytes of four")
+        << QByteArray("5\xf0\x9f\x98") << five + bad + bad + bad;
+    QTest::newRow("5 and the first of four") << QByteArray("5\xf0") << five + bad;
+    QTest::newRow("half a byte-order mark") << QByteArray("\xef\xbb") << bad + bad;
+    QTest::newRow("a stray continuation byte") << QByteArray(
+                                                      "5\x80"
+                                                      "5")
+                                               << five + bad + five;
+    QTest::newRow("a byte-order mark and 20") << QByteArray(
+                                                     "\xef\xbb\xbf"
+                                                     "20")
+                                              << QStringLiteral("\uFEFF20");
+    QTest::newRow("5 and NULs") << QByteArray("5\0\0\0", 4) << QString::fromUtf16(u"5\0\0\0", 4);
+    QTest::newRow("a whole euro sign and 5") << QByteArray(
+                                                    "\xe2\x82\xac"
+                                                    "5")
+                                             << QStringLiteral("\u20AC5");
+  }
+  void decodingKeepsEveryByte() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(DecodeUtf8Exactly(bytes), text);
+  }
+
+  // A scale pasted as "5" and half a euro sign is wrong input: the search
+  // rejects it rather than taking it for 5.
+  void truncatedPasteIsRejected() {
+    driver_->Type(DecodeUtf8Exactly(QByteArray("20\xe2\x82")), QStringLiteral("5"),
+                  QStringLiteral("0"), QStringLiteral("3"));
+    driver_->Click("bt_poisk");
+    QVERIFY(driver_->Find<QLabel>("osh")->isVisible());
+  }
+
   // Through the menu, as through the key, a paste too long for the field is
   // refused whole, with the limit's tooltip.
   void menuPasteKeepsTheLimit() {

@@ -62,6 +62,9 @@ void TakeReadText(QLineEdit& field, SelectionReadEnd end, const QByteArray& byte
     case SelectionReadEnd::kNoAnswer:
       ShowUnderField(field, ClipboardSilentMessage());
       break;
+    case SelectionReadEnd::kNotBytes:
+      ShowUnderField(field, ClipboardNotBytesMessage());
+      break;
   }
 }
 
@@ -112,8 +115,18 @@ QString ClipboardSilentMessage() {
       "текст. Текст поля не изменился.");
 }
 
+QString ClipboardNotBytesMessage() {
+  return QStringLiteral(
+      "Программа, из которой копировали, отдала текст в непонятном виде. Текст поля не "
+      "изменился.");
+}
+
 QString DecodeUtf8Exactly(const QByteArray& bytes) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  // Stateless: the bytes are the whole text, so an incomplete sequence at their
+  // end is malformed like any other, where a decoder that waits for more bytes
+  // would drop it.
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                   QStringConverter::Flag::Stateless);
   return decoder.decode(bytes);
 }
 

@@ -12,8 +12,9 @@
 //
 // Never waiting: the bytes are read while the event loop runs on, for at most
 // kPasteTimeout, and no more than a field can hold is ever read. A paste that
-// does not come in time, or that is too long, is refused with a tooltip under
-// the field; a new paste replaces one still under way.
+// does not come in time, that is too long, or that comes in units other than
+// bytes, is refused with a tooltip under the field; a new paste replaces one
+// still under way.
 
 #include <QClipboard>
 #include <QString>
@@ -27,8 +28,13 @@ inline constexpr std::chrono::milliseconds kPasteTimeout{2000};
 // The tooltip when the clipboard's owner did not hand its text over in time.
 QString ClipboardSilentMessage();
 
+// The tooltip when the clipboard's owner offered its text in units other than
+// bytes.
+QString ClipboardNotBytesMessage();
+
 // Decodes UTF-8 exactly: a byte-order mark and NULs are characters like any other,
-// and a malformed byte becomes U+FFFD, which no rule takes for a digit.
+// and a malformed byte, or an incomplete sequence at the end, becomes U+FFFD,
+// which no rule takes for a digit.
 QString DecodeUtf8Exactly(const QByteArray& bytes);
 
 // Pastes the clipboard (or, for QClipboard::Selection, the primary selection)

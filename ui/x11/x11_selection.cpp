@@ -28,6 +28,9 @@ xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+// The unit of every text X carries, in bits.
+constexpr std::uint8_t kTextFormat = 8;
+
 std::uint8_t EventType(const xcb_generic_event_t& event) {
   return static_cast<std::uint8_t>(event.response_type & 0x7f);
 }
@@ -35,6 +38,8 @@ std::uint8_t EventType(const xcb_generic_event_t& event) {
 // A property's value as far as it was read, and how much of it is left unread.
 struct PropertyPart {
   xcb_atom_t type = XCB_ATOM_NONE;
+  // The size of the value's units in bits: 8 for any text.
+  std::uint8_t format = 0;
   QByteArray value;
   std::uint32_t bytes_left = 0;
 };
@@ -54,6 +59,7 @@ std::optional<PropertyPart> ReadProperty(xcb_connection_t* connection, xcb_windo
     return std::nullopt;
   PropertyPart part;
   part.type = reply->type;
+  part.format = reply->format;
   part.bytes_left = reply->bytes_after;
   part.value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
                           xcb_get_property_value_length(reply.get()));
@@ -237,6 +243,8 @@ void X11SelectionReader::OnReadable() {
         Finish(SelectionReadEnd::kTooLarge);
       } else if (part->type != read.target) {
         Finish(SelectionReadEnd::kNoText);
+      } else if (part->format != kTextFormat) {
+        Finish(SelectionReadEnd::kNotBytes);
       } else {
         Finish(SelectionReadEnd::kText, part->value);
       }
@@ -256,6 +264,8 @@ void X11SelectionReader::OnReadable() {
         Finish(SelectionReadEnd::kNoText);
       } else if (part->value.size() + qsizetype{part->bytes_left} > room) {
         Finish(SelectionReadEnd::kTooLarge);
+      } else if (!part->value.isEmpty() && part->format != kTextFormat) {
+        Finish(SelectionReadEnd::kNotBytes);
       } else if (part->value.isEmpty()) {
         Finish(SelectionReadEnd::kText, std::move(read.received));
       } else {

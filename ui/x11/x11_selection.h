@@ -25,6 +25,8 @@ enum class SelectionReadEnd {
   kNoText,    // no owner, or none that offers text
   kTooLarge,  // the owner announced or sent more than the bound
   kNoAnswer,  // the owner did not finish within the timeout
+  kNotBytes,  // the owner offered text in units of 16 or 32 bits, which no text
+              // format of X has: taken as bytes, "5" would come in as "5\0\0\0"
 };
 
 class QTimer;
