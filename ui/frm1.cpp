@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <limits>
@@ -26,6 +27,7 @@
 #include "ui/export/drawing_export.h"
 #include "ui/fields/exact_paste.h"
 #include "ui/fields/field_length_guard.h"
+#include "ui/maximize_turn_down.h"
 #include "ui/pick/point_picker.h"
 #include "ui/window_icon.h"
 #include "ui/x11/fixed_dialog_hints.h"
@@ -114,6 +116,7 @@ TFrm1::TFrm1()
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(kClientWidth, kClientHeight);
+  TurnDownMaximize(*this, size());
   setFont(WindowFont());
   setAttribute(Qt::WA_OpaquePaintEvent);
   move(kWindowPosition);
@@ -295,6 +298,14 @@ void TFrm1::bt_clrClick() {
 
 void TFrm1::paintEvent(QPaintEvent* event) {
   picture_.Paint(*this, event->region());
+  // While a compositor holds the window at a larger size (TurnDownMaximize),
+  // the area beyond the client image shows the background.
+  const QRegion beyond = event->region() - QRect(0, 0, kClientWidth, kClientHeight);
+  if (!beyond.isEmpty()) {
+    QPainter painter(this);
+    for (const QRect& rect : beyond)
+      painter.fillRect(rect, palette().window());
+  }
   // Looking the icon up in the icon theme reads the theme's index and folders,
   // which would hold the first frame back; the icon follows it instead.
   if (!icon_requested_) {
@@ -308,16 +319,6 @@ void TFrm1::paintEvent(QPaintEvent* event) {
 // uninstalled.
 void TFrm1::TakeLauncherIcon() {
   setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kDesktopId), BuiltInWindowIcon()));
-}
-
-// Qt's own title bar on Wayland offers maximize on every window, fixed or not.
-// The window keeps its size whatever the compositor does, so a request to
-// maximize it is turned down at once, and the title bar goes on offering to
-// maximize rather than to restore a window that never changed.
-void TFrm1::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
-    QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
 }
 
 // The native window exists by now and is not yet mapped, so the window manager
