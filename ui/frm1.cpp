@@ -4,12 +4,14 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <limits>
 
@@ -30,6 +32,7 @@
 #include "ui/maximize_turn_down.h"
 #include "ui/pick/point_picker.h"
 #include "ui/window_icon.h"
+#include "ui/window_placement.h"
 #include "ui/x11/fixed_dialog_hints.h"
 
 namespace {
@@ -54,6 +57,13 @@ QString PointDescription(const PointQuery& query, const QString& verdict) {
       .arg(query.x)
       .arg(query.y)
       .arg(verdict.toLower());
+}
+
+QString AnswerDescription(const PointQuery& query, const QString& verdict, const QString& why) {
+  return QStringLiteral("Точка (%1;%2) %3 области. %4")
+      .arg(query.x)
+      .arg(query.y)
+      .arg(verdict.toLower(), why);
 }
 
 // Labels are opaque: they fill their rectangle with their parent's colour before
@@ -119,7 +129,12 @@ TFrm1::TFrm1()
   TurnDownMaximize(*this, size());
   setFont(WindowFont());
   setAttribute(Qt::WA_OpaquePaintEvent);
-  move(kWindowPosition);
+  const QScreen* screen = QGuiApplication::screenAt(kWindowPosition);
+  if (screen == nullptr)
+    screen = QGuiApplication::primaryScreen();
+  move(screen != nullptr
+           ? FittingPosition(kWindowPosition, frameGeometry().size(), screen->availableGeometry())
+           : kWindowPosition);
 
   CreateControls();
   ShowBasePicture();
@@ -215,12 +230,19 @@ void TFrm1::CreateControls() {
   lbl_Y->setBuddy(edt_Y);
   Label4->setBuddy(edt_Rez);
 
+  // Captions drawn for the eye read as words: the arrow and the little "o" are
+  // a picture of the marker, and the run of spaces in Label3 is room for the
+  // result field, whose own name and text say the verdict.
+  Label1->setAccessibleName(QStringLiteral("На графике точка обозначена кружком"));
+  LeaveOutOfTree(*lbl_t);
+  LeaveOutOfTree(*Label3);
+
   // The panels group their controls under their captions; the scale and size
-  // panel has none, and its fields' own captions say enough.
+  // panel, which has none, under what it asks for.
   PresentAsGroup(*pnl_T, QStringLiteral("Поиск точки"));
   PresentAsGroup(*Pnl1, QStringLiteral("Результат"));
   PresentAsGroup(*Pnl2, lbl1->text() + u' ' + lbl2->text());
-  PresentAsGroup(*pnl_shet, QString());
+  PresentAsGroup(*pnl_shet, QStringLiteral("Масштаб и размер"));
 
   // The plot field is part of the client image; this stand-in, which draws
   // nothing and takes no focus, lies over it to describe it to assistive
@@ -261,6 +283,9 @@ void TFrm1::bt_poiskClick() {
     edt_Rez->setToolTip(QStringLiteral("<p>%1</p>").arg(why.toHtmlEscaped()));
     edt_Rez->setAccessibleDescription(why);
     Pole->setAccessibleDescription(kRegionDescription + PointDescription(*query, edt_Rez->text()));
+    // The focus moves to the window itself below, and a screen reader says what
+    // has the focus: the window tells the answer while it stands.
+    setAccessibleDescription(AnswerDescription(*query, edt_Rez->text(), why));
   } else {
     osh->show();
     QAccessibleEvent alert(osh, QAccessible::Alert);
@@ -290,6 +315,7 @@ void TFrm1::bt_clrClick() {
   osh->hide();
   bt_poisk->setEnabled(true);
   Pole->setAccessibleDescription(kRegionDescription);
+  setAccessibleDescription(QString());
   // The base picture asks for a paint of the whole window, which shows it as soon
   // as the handler returns to the event loop.
   ShowBasePicture();
