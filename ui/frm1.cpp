@@ -129,12 +129,7 @@ TFrm1::TFrm1()
   TurnDownMaximize(*this, size());
   setFont(WindowFont());
   setAttribute(Qt::WA_OpaquePaintEvent);
-  const QScreen* screen = QGuiApplication::screenAt(kWindowPosition);
-  if (screen == nullptr)
-    screen = QGuiApplication::primaryScreen();
-  move(screen != nullptr
-           ? FittingPosition(kWindowPosition, frameGeometry().size(), screen->availableGeometry())
-           : kWindowPosition);
+  PlaceOnScreen();
 
   CreateControls();
   ShowBasePicture();
@@ -256,6 +251,15 @@ void TFrm1::CreateControls() {
   Pole->lower();
 }
 
+void TFrm1::PlaceOnScreen() {
+  const QScreen* screen = QGuiApplication::screenAt(kWindowPosition);
+  if (screen == nullptr)
+    screen = QGuiApplication::primaryScreen();
+  move(screen != nullptr
+           ? FittingPosition(kWindowPosition, frameGeometry().size(), screen->availableGeometry())
+           : kWindowPosition);
+}
+
 void TFrm1::ShowBasePicture() {
   FormPaint();
   update();
@@ -352,4 +356,11 @@ void TFrm1::TakeLauncherIcon() {
 void TFrm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   OfferOnlyMoveAndClose(*this);
+  // Where the platform knows the frame by now, the window is placed again with
+  // its frame.
+  if (!placed_with_frame_) {
+    placed_with_frame_ = true;
+    if (frameGeometry().size() != size())
+      PlaceOnScreen();
+  }
 }

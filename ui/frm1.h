@@ -41,6 +41,9 @@ class TFrm1 : public QWidget {
 
  private:
   void CreateControls();
+  // Moves the window to its place, or to the nearest place where the whole
+  // window fits on its screen.
+  void PlaceOnScreen();
   // Draws the base picture and asks for a paint of the whole window.
   void ShowBasePicture();
 
@@ -96,5 +99,6 @@ class TFrm1 : public QWidget {
   BitmapFont font_;
   bool plot_font_checked_ = false;
   bool icon_requested_ = false;
+  bool placed_with_frame_ = false;
   TCanvas Canvas;
 };
