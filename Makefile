@@ -1,18 +1,26 @@
 # Two commands set up everything on a fresh Debian 12 machine:
-#   make run   installs what is missing, builds and opens the window
-#   make test  installs what is missing, builds and runs every test
+#   make run   installs what building and running need, builds and opens the window
+#   make test  installs that and what the tests add, builds and runs every test
 # Each build directory is configured from its preset in CMakePresets.json (default,
 # sanitize, fuzz, coverage), so `cmake --preset NAME` by hand makes the same build.
 # BUILD_DIR moves the default build elsewhere; CMAKE_FLAGS adds to its preset.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test bench sweep run package clean test-sanitize fuzz-build fuzz-smoke fuzz coverage
+.PHONY: all deps test-deps configure build test bench sweep run package clean test-sanitize fuzz-build fuzz-smoke fuzz coverage
 
 all: build
 
+# The Debian packages that are missing: those that building and running need,
+# and with test-deps those that the tests add too.
+BUILD_PACKAGES = packages-build.txt
+TEST_PACKAGES = packages-test.txt
+
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(BUILD_PACKAGES)
+
+test-deps:
+	@scripts/install-deps $(BUILD_PACKAGES) $(TEST_PACKAGES)
 
 configure: deps
 	@cmake --preset default -B $(BUILD_DIR) $(CMAKE_FLAGS) > /dev/null
@@ -22,11 +30,11 @@ build: configure
 
 # Each build's tests run through the test preset of the same name, which carries
 # the environment they need, so `ctest --preset NAME` by hand runs the same tests.
-test: build
+test: test-deps build
 	@ctest --preset default --test-dir $(BUILD_DIR)
 	@$(MAKE) --no-print-directory test-sanitize fuzz-smoke
 
-# Reliability builds, each in a build directory of its own (README: "Reliability").
+# Reliability builds, each in a build directory of its own (docs/DEVELOPING.md).
 FUZZ_SECONDS ?= 600
 FUZZ_SMOKE_SECONDS ?= 30
 FUZZ_JOBS ?= 1
@@ -36,13 +44,13 @@ SANITIZER_ENV = QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
 # The whole test suite again, built by g++ with AddressSanitizer and UBSan. The
 # build runs the GoogleTest executables to list their tests, so it needs the
 # sanitizers' settings too; ctest takes them from its preset.
-test-sanitize: deps
+test-sanitize: test-deps
 	@echo "== Every test under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/)"
 	@cmake --preset sanitize > /dev/null
 	@$(SANITIZER_ENV) cmake --build build-sanitize
 	@ctest --preset sanitize
 
-fuzz-build: deps
+fuzz-build: test-deps
 	@cmake --preset fuzz > /dev/null
 	@cmake --build build-fuzz --target tochka_fuzzers
 
@@ -56,7 +64,7 @@ fuzz: fuzz-build
 	@fuzz/run-fuzzers campaign build-fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 # Branch coverage of logic/ by its unit tests.
-coverage: deps
+coverage: test-deps
 	@cmake --preset coverage > /dev/null
 	@cmake --build build-coverage --target logic_tests
 	@find build-coverage -name '*.gcda' -delete
@@ -67,13 +75,13 @@ coverage: deps
 run: build
 	@$(BUILD_DIR)/app/tochka
 
-# Every benchmark figure against its baseline, as one table (README: "Benchmarks").
+# Every benchmark figure against its baseline, as one table (bench/README.md).
 # A figure over budget shows FAIL; with BENCH_STRICT=1 it also fails the command.
 bench: build
 	@bench/run $(if $(BENCH_STRICT),--strict) $(BUILD_DIR)
 
 # The search plot of every valid scale and size and of every point whose marker or
-# label reaches the client image, each picture checked (README: "Reliability").
+# label reaches the client image, each picture checked (docs/DEVELOPING.md).
 sweep: configure
 	@cmake --build $(BUILD_DIR) --target plot_sweep
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/sweep/plot_sweep

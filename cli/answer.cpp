@@ -1,31 +1,60 @@
 #include "cli/answer.h"
 
+#include <array>
+
 #include "logic/membership.h"
 #include "logic/region.h"
 
-std::optional<PointQuery> QueryFromTexts(std::string_view scale_text, std::string_view size_text,
-                                         std::string_view x_text, std::string_view y_text) {
-  for (const std::string_view text : {scale_text, size_text, x_text, y_text}) {
-    if (text.size() > kLongestFieldText)
-      return std::nullopt;
+QueryCheck CheckTexts(std::string_view scale_text, std::string_view size_text,
+                      std::string_view x_text, std::string_view y_text) {
+  std::array texts{scale_text, size_text, x_text, y_text};
+  constexpr std::array kFields{QueryField::kScale, QueryField::kSize, QueryField::kX,
+                               QueryField::kY};
+  std::array<bool, kFields.size()> too_long{};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    too_long[i] = texts[i].size() > kLongestFieldText;
+    // Checked as empty, a text's one problem is that it is empty, and M·R is not
+    // judged without it; that problem is then the text's length.
+    if (too_long[i])
+      texts[i] = {};
   }
-  return ValidateQuery(scale_text, size_text, x_text, y_text);
+  QueryCheck check = CheckQuery(texts[0], texts[1], texts[2], texts[3]);
+  for (FieldProblem& problem : check.problems) {
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+      if (too_long[i] && problem.field == kFields[i])
+        problem.fault = FieldFault::kTooLong;
+    }
+  }
+  return check;
 }
 
-int AppendAnswer(std::string& out, const std::optional<PointQuery>& query, ReasonFunction reason) {
-  if (!query) {
-    out += kInvalidQueryText;
-    out += '\n';
-    return kInvalidStatus;
-  }
-  const bool inside = RegionContains(query->size, query->x, query->y);
+std::optional<PointQuery> QueryFromTexts(std::string_view scale_text, std::string_view size_text,
+                                         std::string_view x_text, std::string_view y_text) {
+  return CheckTexts(scale_text, size_text, x_text, y_text).query;
+}
+
+int AppendAnswer(std::string& out, const QueryCheck& check, ReasonFunction reason) {
+  if (!check.query)
+    return AppendRefusal(out, reason != nullptr ? ExplainRefusal(check) : std::string(), reason);
+  const PointQuery& query = *check.query;
+  const bool inside = RegionContains(query.size, query.x, query.y);
   out += VerdictText(inside);
   if (reason != nullptr) {
     out += '\t';
-    out += reason(*query);
+    out += reason(query);
   }
   out += '\n';
   return inside ? kInsideStatus : kOutsideStatus;
+}
+
+int AppendRefusal(std::string& out, std::string_view why, ReasonFunction reason) {
+  out += kInvalidQueryText;
+  if (reason != nullptr) {
+    out += '\t';
+    out += why;
+  }
+  out += '\n';
+  return kInvalidStatus;
 }
 
 std::string MembershipReasonText(const PointQuery& query) {

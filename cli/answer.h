@@ -8,10 +8,15 @@
 #include <string_view>
 
 #include "logic/query.h"
+#include "logic/query_check.h"
 
-// The query the four texts make, exactly as ValidateQuery reads them; none when
-// any text is longer than an input field holds (kLongestFieldText), since the
-// window could not have been given it.
+// The four texts checked exactly as CheckQuery checks the window's fields, except
+// that a text longer than an input field holds (kLongestFieldText) is refused as
+// too long, since the window could not have been given it.
+QueryCheck CheckTexts(std::string_view scale_text, std::string_view size_text,
+                      std::string_view x_text, std::string_view y_text);
+
+// The query of CheckTexts, or none.
 std::optional<PointQuery> QueryFromTexts(std::string_view scale_text, std::string_view size_text,
                                          std::string_view x_text, std::string_view y_text);
 
@@ -28,8 +33,14 @@ inline constexpr int kInsideStatus = 0;
 inline constexpr int kOutsideStatus = 1;
 inline constexpr int kInvalidStatus = 2;
 
-// Appends the answer to `query` to `out` as one line ending in "\n": the verdict
-// text, or kInvalidQueryText when there is no query. With a reason function a
-// valid query's line goes on after a tab with its reason; an invalid one has no
-// reason to give. Returns the answer's exit status.
-int AppendAnswer(std::string& out, const std::optional<PointQuery>& query, ReasonFunction reason);
+// Appends the answer to the checked texts to `out` as one line ending in "\n":
+// the verdict text, or kInvalidQueryText when they make no query. With a reason
+// function, which --explain gives, a valid query's line goes on after a tab with
+// its reason, and a refused one's with the refusal's sentence (ExplainRefusal),
+// the one the window gives. Returns the answer's exit status.
+int AppendAnswer(std::string& out, const QueryCheck& check, ReasonFunction reason);
+
+// Appends the refusal of a question that holds no four texts to check, with `why`
+// after a tab when there is a reason function, as AppendAnswer does. Returns
+// kInvalidStatus.
+int AppendRefusal(std::string& out, std::string_view why, ReasonFunction reason);

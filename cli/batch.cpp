@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "cli/descriptor_io.h"
@@ -17,6 +18,10 @@ constexpr std::size_t kBlockSize = 64 * 1024;
 
 // Each line holds this many texts: scale, size, X and Y.
 constexpr std::size_t kTextsPerLine = 4;
+
+// Why a line with more texts than that is refused, for --explain.
+constexpr std::string_view kExtraTextsReason =
+    "В строке больше четырёх значений: нужны только M, R, X и Y.";
 
 enum class ByteKind : unsigned char { kText, kSeparator, kLineEnd };
 
@@ -57,7 +62,7 @@ class LineSplitter {
       }
       switch (KindOf(*next)) {
         case ByteKind::kLineEnd:
-          answer(LineQuery());
+          answer(LineCheck());
           StartLine();
           break;
         case ByteKind::kSeparator:
@@ -75,7 +80,7 @@ class LineSplitter {
   template <typename Answer>
   void Finish(Answer&& answer) {
     if (line_begun_)
-      answer(LineQuery());
+      answer(LineCheck());
     StartLine();
   }
 
@@ -83,7 +88,7 @@ class LineSplitter {
   void StartLine() {
     count_ = 0;
     in_text_ = false;
-    invalid_ = false;
+    too_many_ = false;
     line_begun_ = false;
   }
 
@@ -91,36 +96,39 @@ class LineSplitter {
     line_begun_ = true;
     in_text_ = true;
     if (count_ == kTextsPerLine) {
-      invalid_ = true;
+      too_many_ = true;
       return;
     }
     texts_[count_++].clear();
   }
 
-  // Adds the bytes of [begin, end) to the current text, unless the line is
-  // already invalid or the text would grow longer than a field holds.
+  // Adds the bytes of [begin, end) to the current text, unless the line already
+  // has too many texts. Of a text longer than a field holds, one byte more is
+  // kept, enough for it to be refused as too long.
   void Keep(const char* begin, const char* end) {
-    if (invalid_)
+    if (too_many_)
       return;
     std::string& text = texts_[count_ - 1];
     const auto length = static_cast<std::size_t>(end - begin);
-    if (length > kLongestFieldText - text.size()) {
-      invalid_ = true;
-      return;
-    }
-    text.append(begin, length);
+    const std::size_t room = kLongestFieldText + 1 - text.size();
+    text.append(begin, std::min(length, room));
   }
 
-  std::optional<PointQuery> LineQuery() const {
-    if (invalid_ || count_ != kTextsPerLine)
+  // The check of the line's texts, those it lacks taken as empty; none when it
+  // has too many.
+  std::optional<QueryCheck> LineCheck() const {
+    if (too_many_)
       return std::nullopt;
-    return QueryFromTexts(texts_[0], texts_[1], texts_[2], texts_[3]);
+    std::array<std::string_view, kTextsPerLine> texts{};
+    for (std::size_t i = 0; i < count_; ++i)
+      texts[i] = texts_[i];
+    return CheckTexts(texts[0], texts[1], texts[2], texts[3]);
   }
 
   std::array<std::string, kTextsPerLine> texts_;
   std::size_t count_ = 0;    // texts begun on the current line
   bool in_text_ = false;     // the last byte read belongs to a text
-  bool invalid_ = false;     // too many texts, or one too long
+  bool too_many_ = false;    // more than kTextsPerLine texts
   bool line_begun_ = false;  // a byte of the current line has been read
 };
 
@@ -141,8 +149,11 @@ std::optional<std::string> AnswerLines(int input_fd, int output_fd, ReasonFuncti
       write_error = errno;
     answers.clear();
   };
-  const auto answer = [&](const std::optional<PointQuery>& query) {
-    AppendAnswer(answers, query, reason);
+  const auto answer = [&](const std::optional<QueryCheck>& check) {
+    if (check)
+      AppendAnswer(answers, *check, reason);
+    else
+      AppendRefusal(answers, kExtraTextsReason, reason);
     if (answers.size() >= kBlockSize)
       flush();
   };

@@ -8,14 +8,15 @@
 // the last are ignored, and so is a carriage return, so that files with Windows
 // line ends read the same. Each line, the empty one included, gets exactly one
 // answer line, in order (see AppendAnswer): a line with other than four texts, or
-// with a text longer than an input field holds, is invalid. A last line without a
-// newline is a line too.
+// with a text longer than an input field holds, is invalid; a line with fewer
+// texts is checked with the missing ones empty. A last line without a newline is
+// a line too.
 //
 // Memory stays the same however long the input or any line in it: a text is held
-// only up to the length an input field holds, and a line found invalid is read to
-// its end without being kept. Answers are collected and written in blocks, and
-// whatever has been answered is written before more input is waited for, so that
-// a question typed at a terminal, or sent through a pipe, is answered at once.
+// only up to one byte past the length an input field holds, and a line found to
+// have too many texts is read to its end without being kept. Answers are collected and written in
+// blocks, and whatever has been answered is written before more input is waited for, so that a
+// question typed at a terminal, or sent through a pipe, is answered at once.
 
 #include <optional>
 #include <string>

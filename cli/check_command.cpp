@@ -21,8 +21,8 @@ int RunCheck(const std::vector<std::string>& texts, ReasonFunction reason) {
     return 0;
   }
   std::string line;
-  const int status = AppendAnswer(
-      line, QueryFromTexts(texts.at(0), texts.at(1), texts.at(2), texts.at(3)), reason);
+  const int status =
+      AppendAnswer(line, CheckTexts(texts.at(0), texts.at(1), texts.at(2), texts.at(3)), reason);
   if (!WriteAll(STDOUT_FILENO, line)) {
     ReportError(std::string("Не удалось записать ответ: ") + std::strerror(errno));
     return kInvalidStatus;

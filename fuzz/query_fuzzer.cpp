@@ -1,4 +1,4 @@
-// Fuzzes the point query core (ParseIntegerText, ValidateQuery, RegionContains)
+// Fuzzes the point query core (ParseIntegerText, ValidateQuery, CheckQuery, RegionContains)
 // against the independent readings of its rules in query_oracle.h and
 // tests/support/region_oracle.h.
 //
@@ -19,6 +19,7 @@
 
 #include "logic/integer_text.h"
 #include "logic/query.h"
+#include "logic/query_check.h"
 #include "logic/region.h"
 #include "query_oracle.h"
 #include "tests/support/region_oracle.h"
@@ -103,7 +104,7 @@ void CheckRegion(std::int32_t size, std::int32_t x, std::int32_t y, std::string_
   }
 }
 
-void CheckQuery(const QueryTexts& texts, std::string_view input) {
+void CheckValidation(const QueryTexts& texts, std::string_view input) {
   const std::optional<PointQuery> core = ValidateQuery(texts.scale, texts.size, texts.x, texts.y);
   const std::optional<query_oracle::Query> oracle =
       query_oracle::Validate(texts.scale, texts.size, texts.x, texts.y);
@@ -124,6 +125,31 @@ void CheckQuery(const QueryTexts& texts, std::string_view input) {
   CheckRegion(core->size, core->x, core->y, input);
 }
 
+// A refusal names a text as unreadable exactly when the oracle cannot read it,
+// and has a sentence exactly when it has problems.
+void CheckRefusal(const QueryTexts& texts, std::string_view input) {
+  const QueryCheck check = CheckQuery(texts.scale, texts.size, texts.x, texts.y);
+  if (check.query.has_value() == !check.problems.empty())
+    Disagree("a check with both a query and problems, or with neither", input);
+  if (ExplainRefusal(check).empty() != check.problems.empty())
+    Disagree("a refusal without a sentence, or a sentence without a refusal", input);
+  const std::string_view field_texts[] = {texts.scale, texts.size, texts.x, texts.y};
+  const QueryField fields[] = {QueryField::kScale, QueryField::kSize, QueryField::kX,
+                               QueryField::kY};
+  for (std::size_t i = 0; i < 4; ++i) {
+    bool named_unreadable = false;
+    for (const FieldProblem& problem : check.problems) {
+      named_unreadable |= problem.field == fields[i] && (problem.fault == FieldFault::kEmpty ||
+                                                         problem.fault == FieldFault::kNotInteger ||
+                                                         problem.fault == FieldFault::kPastRange);
+    }
+    if (named_unreadable == query_oracle::ParseInteger(field_texts[i]).has_value()) {
+      PrintText("text", field_texts[i]);
+      Disagree("which texts the refusal names as no integer", input);
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -134,7 +160,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::string_view text : {texts.scale, texts.size, texts.x, texts.y}) {
     CheckInteger(text, input);
   }
-  CheckQuery(texts, input);
+  CheckValidation(texts, input);
+  CheckRefusal(texts, input);
 
   // A valid query never has a size beyond 20, so the region is also tried with
   // any size the texts give, which reaches the squares of the 32-bit extremes.

@@ -27,31 +27,41 @@ bool IsDecimalDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// Reads the hexadecimal digits that make up the whole rest of the text.
-std::optional<std::uint32_t> ParseHexDigits(std::string_view digits) {
-  if (digits.empty())
-    return std::nullopt;
-  std::uint32_t pattern = 0;
-  for (char c : digits) {
-    const int value = HexDigitValue(c);
-    if (value < 0 || pattern > kMaxBeforeHexDigit)
-      return std::nullopt;
-    pattern = pattern * 16 + static_cast<std::uint32_t>(value);
+// The digits that make up the whole rest of the text, accumulated up to the
+// point where one more digit would leave the range; the rest are still checked
+// to be digits, so that a long number is told apart from a text that is none.
+struct DigitsReading {
+  std::uint32_t accumulated = 0;
+  IntegerTextFault fault = IntegerTextFault::kNone;
+};
+
+template <typename DigitValue>
+DigitsReading ReadDigits(std::string_view digits, std::uint32_t base,
+                         std::uint32_t max_before_digit, DigitValue digit_value) {
+  DigitsReading reading;
+  if (digits.empty()) {
+    reading.fault = IntegerTextFault::kNotInteger;
+    return reading;
   }
-  return pattern;
+  for (char c : digits) {
+    const int value = digit_value(c);
+    if (value < 0) {
+      reading.fault = IntegerTextFault::kNotInteger;
+      return reading;
+    }
+    if (reading.fault == IntegerTextFault::kPastRange)
+      continue;
+    if (reading.accumulated > max_before_digit) {
+      reading.fault = IntegerTextFault::kPastRange;
+      continue;
+    }
+    reading.accumulated = reading.accumulated * base + static_cast<std::uint32_t>(value);
+  }
+  return reading;
 }
 
-// Reads the decimal digits that make up the whole rest of the text, as a magnitude.
-std::optional<std::uint32_t> ParseDecimalDigits(std::string_view digits) {
-  if (digits.empty())
-    return std::nullopt;
-  std::uint32_t magnitude = 0;
-  for (char c : digits) {
-    if (!IsDecimalDigit(c) || magnitude > kMaxBeforeDecimalDigit)
-      return std::nullopt;
-    magnitude = magnitude * 10 + static_cast<std::uint32_t>(c - '0');
-  }
-  return magnitude;
+int DecimalDigitValue(char c) {
+  return IsDecimalDigit(c) ? c - '0' : -1;
 }
 
 // Strips a hexadecimal prefix from the front of the number, if there is one.
@@ -70,10 +80,19 @@ bool ConsumeHexPrefix(std::string_view& number) {
 }  // namespace
 
 std::optional<std::int32_t> ParseIntegerText(std::string_view text) {
+  const IntegerTextReading reading = ReadIntegerText(text);
+  if (reading.fault != IntegerTextFault::kNone)
+    return std::nullopt;
+  return reading.value;
+}
+
+IntegerTextReading ReadIntegerText(std::string_view text) {
+  const auto refused = [](IntegerTextFault fault) { return IntegerTextReading{0, fault}; };
+
   // Leading spaces.
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos)
-    return std::nullopt;
+    return refused(IntegerTextFault::kEmpty);
   std::string_view number = text.substr(first);
 
   // Sign.
@@ -83,23 +102,19 @@ std::optional<std::int32_t> ParseIntegerText(std::string_view text) {
 
   // Hexadecimal: a 32-bit pattern, negated modulo 2^32 after a minus.
   if (ConsumeHexPrefix(number)) {
-    const std::optional<std::uint32_t> pattern = ParseHexDigits(number);
-    if (!pattern)
-      return std::nullopt;
-    const std::uint32_t bits = negative ? 0u - *pattern : *pattern;
-    return static_cast<std::int32_t>(bits);  // two's complement since C++20
+    const DigitsReading pattern = ReadDigits(number, 16, kMaxBeforeHexDigit, HexDigitValue);
+    if (pattern.fault != IntegerTextFault::kNone)
+      return refused(pattern.fault);
+    const std::uint32_t bits = negative ? 0u - pattern.accumulated : pattern.accumulated;
+    return {static_cast<std::int32_t>(bits), IntegerTextFault::kNone};  // two's complement
   }
 
   // Decimal: a magnitude that must fit the range on its side of zero.
-  const std::optional<std::uint32_t> magnitude = ParseDecimalDigits(number);
-  if (!magnitude)
-    return std::nullopt;
-  if (negative) {
-    if (*magnitude > kMaxNegativeMagnitude)
-      return std::nullopt;
-    return static_cast<std::int32_t>(0u - *magnitude);
-  }
-  if (*magnitude > kMaxPositive)
-    return std::nullopt;
-  return static_cast<std::int32_t>(*magnitude);
+  const DigitsReading magnitude = ReadDigits(number, 10, kMaxBeforeDecimalDigit, DecimalDigitValue);
+  if (magnitude.fault != IntegerTextFault::kNone)
+    return refused(magnitude.fault);
+  if (magnitude.accumulated > (negative ? kMaxNegativeMagnitude : kMaxPositive))
+    return refused(IntegerTextFault::kPastRange);
+  const std::uint32_t bits = negative ? 0u - magnitude.accumulated : magnitude.accumulated;
+  return {static_cast<std::int32_t>(bits), IntegerTextFault::kNone};
 }

@@ -21,3 +21,25 @@
 #include <string_view>
 
 std::optional<std::int32_t> ParseIntegerText(std::string_view text);
+
+// Why a text gives no value, in the terms a refusal explains it to the user.
+enum class IntegerTextFault : std::uint8_t {
+  kNone,
+  // Empty, or nothing but spaces: the field looks empty.
+  kEmpty,
+  // Not written as an integer: any other character, a sign or prefix without
+  // digits, a space after the number.
+  kNotInteger,
+  // Written as an integer in full, but beyond the 32-bit range: a decimal number
+  // past -2147483648 ... 2147483647, or a hexadecimal one of more than 32
+  // significant bits.
+  kPastRange,
+};
+
+// The text read by the rule above, with the value when it has one (fault kNone)
+// and otherwise why not. ParseIntegerText is this reading's value.
+struct IntegerTextReading {
+  std::int32_t value = 0;
+  IntegerTextFault fault = IntegerTextFault::kNone;
+};
+IntegerTextReading ReadIntegerText(std::string_view text);

@@ -38,9 +38,9 @@ enum class Piece : std::uint8_t {
 // The inequality that settled the verdict.
 enum class DecidingBound : std::uint8_t {
   kNone,         // no piece: nothing to compare
-  kOuterArc,     // X² + Y² against R²
-  kInnerArc,     // X² + Y² against R²/4: the ring's hole
-  kBothArcs,     // R²/4 <= X² + Y² <= R²: inside the ring
+  kOuterArc,     // X² + Y² against R²: inside, on or outside the circle of radius R
+  kInnerArc,     // X² + Y² against R²/4: inside or on the small circle, in the ring's quarter
+  kBothArcs,     // R²/4 < X² + Y² < R²: strictly between the ring's two arcs
   kSlantedSide,  // X + Y against -R
 };
 
@@ -51,22 +51,30 @@ struct MembershipReason {
   Place place;
   Piece piece;
   DecidingBound bound;
+  // The deciding inequality holds with equality: the point lies on that arc or
+  // on the slanted side, which belong to the region.
+  bool on_bound;
   std::uint64_t squared_distance;  // X² + Y²
   std::uint64_t squared_size;      // R²
   std::int64_t coordinate_sum;     // X + Y
   std::int64_t negative_size;      // -R
+  std::int32_t x;
+  std::int32_t y;
 };
 
 // DecideMembership, the decision itself, is defined at the end of this header.
 
-// R²/4 as exact decimal text: a whole number when R is even, otherwise the
-// fraction "R²/4" with R² in digits, such as "25/4".
-std::string QuarterSquaredSizeText(std::uint64_t squared_size);
-
-// The reason for the decision as one Russian sentence in UTF-8, as a teacher
-// would say it: the place, the piece whose rule takes it, the deciding
-// inequality with its values in plain decimal digits ("-" before negatives, no
-// group separators), and the verdict.
+// The reason for the decision as one Russian sentence in UTF-8, in the words of a
+// school textbook: the point and where it lies (a coordinate quarter by its
+// number, a half-axis, the origin), the piece of the region found there, the
+// deciding inequality with the point's values substituted, and the conclusion, a
+// point on a boundary said to lie on it and whether that boundary belongs:
+//   "Точка (−2; 3) лежит во II координатной четверти, где область — четверть
+//   круга радиуса R; X² + Y² = (−2)² + 3² = 13 и 13 < 25 = R², значит, точка
+//   лежит внутри круга радиуса R и принадлежит области."
+// Numbers are exact, negative ones with the minus sign U+2212, R²/4 as a decimal
+// with a comma (6,25); no comparison chains two equalities across an inequality,
+// and the spaces inside a formula are no-break ones, so it never breaks a line.
 std::string ExplainReason(const MembershipReason& reason);
 
 // The reason for the point (x, y) and the region of the given size, as above.
@@ -129,25 +137,34 @@ inline MembershipReason DecideMembership(std::int32_t size, std::int32_t x, std:
                           place,
                           PieceOf(place),
                           DecidingBound::kNone,
+                          false,
                           Square(x) + Square(y),
                           Square(size),
                           std::int64_t{x} + std::int64_t{y},
-                          -std::int64_t{size}};
+                          -std::int64_t{size},
+                          x,
+                          y};
 
-  // On or outside the small circle means 4 * (X² + Y²) >= R², which for integers
-  // is X² + Y² >= ceil(R² / 4); written so that nothing can overflow.
-  const bool within_large_circle = reason.squared_distance <= reason.squared_size;
-  const bool outside_small_circle = reason.squared_distance >= (reason.squared_size + 3) / 4;
+  // Strictly inside the small circle means 4 * (X² + Y²) < R², which for integers
+  // is X² + Y² < ceil(R² / 4); on it, X² + Y² = R² / 4 with R² a multiple of 4.
+  // Written so that nothing can overflow.
+  const std::uint64_t q = reason.squared_distance;
+  const std::uint64_t rr = reason.squared_size;
   switch (reason.piece) {
     case Piece::kQuarterDisc:
       reason.bound = DecidingBound::kOuterArc;
-      reason.inside = within_large_circle;
+      reason.inside = q <= rr;
+      reason.on_bound = q == rr;
       break;
     case Piece::kQuarterRing:
-      if (!within_large_circle) {
+      if (q >= rr) {
         reason.bound = DecidingBound::kOuterArc;
-      } else if (!outside_small_circle) {
+        reason.inside = q == rr;
+        reason.on_bound = q == rr;
+      } else if (q <= rr / 4) {
         reason.bound = DecidingBound::kInnerArc;
+        reason.on_bound = rr % 4 == 0 && q == rr / 4;
+        reason.inside = reason.on_bound;
       } else {
         reason.bound = DecidingBound::kBothArcs;
         reason.inside = true;
@@ -156,6 +173,7 @@ inline MembershipReason DecideMembership(std::int32_t size, std::int32_t x, std:
     case Piece::kTriangle:
       reason.bound = DecidingBound::kSlantedSide;
       reason.inside = reason.coordinate_sum >= reason.negative_size;
+      reason.on_bound = reason.coordinate_sum == reason.negative_size;
       break;
     case Piece::kNone:
       break;

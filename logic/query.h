@@ -18,8 +18,8 @@ inline constexpr std::int32_t kLargestRegion = 200;
 inline constexpr std::int32_t kLargestScale = kLargestRegion / kSmallestSize;
 
 // Scale in screen pixels per unit, size of the region in units, and the point's
-// coordinates in units. Made only by ValidateQuery, so every PointQuery has
-// scale >= kSmallestScale, size >= kSmallestSize and
+// coordinates in units. Made only by CheckQuery (logic/query_check.h), so every
+// PointQuery has scale >= kSmallestScale, size >= kSmallestSize and
 // scale * size <= kLargestRegion.
 struct PointQuery {
   std::int32_t scale;
@@ -31,6 +31,7 @@ struct PointQuery {
 // Reads the four field texts with ParseIntegerText and checks the limits above
 // with the exact product of scale and size. Gives no query when any text is not
 // an integer or the limits do not hold; the point's coordinates are not limited.
+// It is the query of CheckQuery, which also says why the texts make none.
 std::optional<PointQuery> ValidateQuery(std::string_view scale_text, std::string_view size_text,
                                         std::string_view x_text, std::string_view y_text);
 

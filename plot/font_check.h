@@ -2,9 +2,11 @@
 
 // The plot writes its labels in a one-bit font, and a label that loses a character
 // reads as a different number: with a poor font fallback the face chosen may draw
-// "-" without a single pixel, so "-5" shows as "5". At start-up every character
-// the plot draws is checked for ink, and where one has none another installed
-// sans-serif face that inks them all is taken instead.
+// "-" without a single pixel, so "-5" shows as "5". Every character the plot
+// draws is therefore checked for ink before the first search plot, and where one
+// has none another installed sans-serif face that inks them all is taken
+// instead. The window checks once, at its first valid search, which keeps the
+// check off the start-up path; the draw command checks before its picture.
 
 #include <QFont>
 #include <QString>

@@ -7,7 +7,7 @@
 // How the shading gets its pixels without filling pixel by pixel: the region's
 // black outline closes the rows inside it, so that a border fill from a pixel of
 // them reaches exactly the pixels of the rows linked to it through pixels that are
-// not black, and never a pixel beyond (raster/region_pixels.h; its tests check
+// not black, and never a pixel beyond (plot/region_pixels.h; its tests check
 // this for every size). Starting fills from the usual seed and from every pixel
 // of the rows that is neither black, nor of the brush colour, nor a hollow thus
 // paints every pixel of the rows that is not black, except in the parts that

@@ -1,10 +1,14 @@
 #pragma once
 
 // The pixels of the window's client area and the pixel algorithms the drawing
-// surface is built on: lines, ellipses and arcs, a border fill, a masked
-// rectangle and one-bit masks. The class guards the coordinate limit, clips and
-// owns the pixels; the algorithms themselves live in units of their own
-// (line_walk, ellipse_rows, arc_sector, border_fill, row_paint).
+// surface is built on: lines, ellipses and arcs, runs painted between border
+// pixels, a masked rectangle and one-bit masks. It also offers a border fill,
+// which the plot does not use (its shading paints whole rows, see
+// plot/region_shading.cpp) but the tests do, as the yardstick that shows the
+// region's outline holds exactly the rows the shading paints. The class guards
+// the coordinate limit, clips and owns the pixels; the algorithms themselves live
+// in units of their own (line_walk, ellipse_rows, arc_sector, border_fill,
+// row_paint).
 //
 // Pixels are std::uint32_t values kept row-major exactly as they are given; the
 // program stores 0xFFRRGGBB, the layout of a 32-bit RGB image, so the buffer can

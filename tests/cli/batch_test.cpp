@@ -214,11 +214,41 @@ std::string TestReason(const PointQuery& query) {
   return "причина " + std::to_string(query.x) + ";" + std::to_string(query.y);
 }
 
-TEST(AnswerLines, ReasonFollowsValidAnswersAfterATab) {
+TEST(AnswerLines, ReasonFollowsEveryAnswerAfterATab) {
   const BatchRun run = Answer("20 5 -2 3\n20 5 2 -3\nпять\n", TestReason);
   ASSERT_FALSE(run.error);
-  EXPECT_EQ(run.output,
-            kInside + "\tпричина -2;3\n" + kOutside + "\tпричина 2;-3\n" + kInvalid + "\n");
+  EXPECT_EQ(run.output, kInside + "\tпричина -2;3\n" + kOutside + "\tпричина 2;-3\n" + kInvalid +
+                            "\tВ поле масштаба M не целое число; поле размера R пустое; поле X "
+                            "пустое; поле Y пустое.\n");
+}
+
+// A refused line is explained as the window explains a refused search, and a line
+// that is no question at all says so; the texts a line lacks are empty.
+TEST(AnswerLines, ExplainsEveryRefusal) {
+  const std::string too_long_size = std::string(kLongestFieldText, '0') + "5";
+  const std::string million = std::string(1'000'000, '7');
+  const LineCase cases[] = {
+      {"empty line", "\n",
+       "\tПоле масштаба M пустое; поле размера R пустое; поле X пустое; поле Y пустое."},
+      {"three texts", "20 5 -2\n", "\tПоле Y пустое."},
+      {"five texts", "20 5 -2 3 4\n",
+       "\tВ строке больше четырёх значений: нужны только M, R, X и Y."},
+      {"a product past 200", "25;10;0;0\n", "\tПроизведение M·R\u00A0=\u00A0250 больше 200."},
+      {"several wrong", "9 0 1.5 2147483648\n",
+       "\tМасштаб M меньше 10; размер R меньше 1; в поле X не целое число; число в поле Y слишком "
+       "велико по модулю (программа принимает числа от −2147483648 до 2147483647)."},
+      {"a text one character longer than a field", "20 " + too_long_size + " -2 3\n",
+       "\tВ поле размера R больше 10000 знаков."},
+      {"a text of a million characters and an empty one", million + " 5 0\n",
+       "\tВ поле масштаба M больше 10000 знаков; поле Y пустое."},
+      {"a million characters and five texts", "20 5 " + million + " 3 4\n",
+       "\tВ строке больше четырёх значений: нужны только M, R, X и Y."},
+  };
+  for (const LineCase& test : cases) {
+    const BatchRun run = Answer(test.input, TestReason);
+    EXPECT_FALSE(run.error) << test.name << ": " << run.error.value_or("");
+    EXPECT_EQ(run.output, kInvalid + test.answers + "\n") << test.name;
+  }
 }
 
 TEST(AnswerLines, AnswersEachLineBeforeTheNextArrives) {

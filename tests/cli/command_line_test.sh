@@ -42,7 +42,8 @@ inside=Принадлежит
 outside="Не принадлежит"
 invalid="Введены неверные данные!"
 tab=$'\t'
-reason="Точка лежит в левой верхней четверти; X² + Y² = 13 ≤ R² = 25, значит, она лежит в четверти круга и принадлежит области."
+nb=$'\xc2\xa0' # the no-break space that holds a formula on one line
+reason="Точка (−2;${nb}3) лежит во II координатной четверти, где область — четверть круга радиуса R; X²${nb}+${nb}Y²${nb}=${nb}(−2)²${nb}+${nb}3²${nb}=${nb}13 и 13${nb}<${nb}25${nb}=${nb}R², значит, точка лежит внутри круга радиуса R и принадлежит области."
 cases=(
   "one question|check 20 5 -2 3|0|$inside|"
   "point outside|check 20 5 2 -3|1|$outside|"
@@ -54,7 +55,9 @@ cases=(
   "one past the extremes|check 20 5 -2147483649 0|2|$invalid|"
   "texts after --|check -- 20 5 -2 3|0|$inside|"
   "explained question|check --explain 20 5 -2 3|0|$inside$tab$reason|"
-  "explained invalid query|check --explain 9 5 0 0|2|$invalid|"
+  "explained invalid query|check --explain 9 5 0 0|2|$invalid${tab}Масштаб M меньше 10.|"
+  "explained product past 200|check --explain 25 10 0 0|2|$invalid${tab}Произведение M·R${nb}=${nb}250 больше 200.|"
+  "explained texts that are no numbers|check --explain 20 пять abc 2147483648|2|$invalid${tab}В поле размера R не целое число; в поле X не целое число; число в поле Y слишком велико по модулю (программа принимает числа от −2147483648 до 2147483647).|"
   "explain without check|draw --explain 20 5 -2 3|2||--explain"
   "Qt's platform before a command|-platform offscreen check 20 5 -2 3|0|$inside|"
   "help|--help|0||"
@@ -113,15 +116,17 @@ expected=$(printf '%s\n' "$inside" "$invalid" "$outside" "$invalid" "$inside")
 [[ $(cat "$tmp/out") == "$expected" ]] || fail "batch: answered '$(cat "$tmp/out")'"
 [[ -s $tmp/err ]] && fail "batch: wrote to stderr: $(cat "$tmp/err")"
 
-# The same questions explained: a reason after each valid answer, none after an
-# invalid one.
+# The same questions explained: a reason after each answer, why the point lies
+# where it does or why the line makes no question.
 input=$tmp/questions run check --explain
 input=/dev/null
 [[ $status -eq 0 ]] || fail "explained batch: exit status $status, expected 0"
 [[ $(sed -n 1p "$tmp/out") == "$inside$tab$reason" ]] ||
   fail "explained batch: first answer '$(sed -n 1p "$tmp/out")'"
-[[ $(sed -n 2p "$tmp/out") == "$invalid" ]] ||
+[[ $(sed -n 2p "$tmp/out") == "$invalid${tab}Поле масштаба M пустое; поле размера R пустое; поле X пустое; поле Y пустое." ]] ||
   fail "explained batch: an empty line answered '$(sed -n 2p "$tmp/out")'"
+[[ $(sed -n 4p "$tmp/out") == "$invalid${tab}Масштаб M меньше 10." ]] ||
+  fail "explained batch: a scale below 10 answered '$(sed -n 4p "$tmp/out")'"
 [[ $(sed -n 3p "$tmp/out") == "$outside$tab"* ]] ||
   fail "explained batch: third answer '$(sed -n 3p "$tmp/out")' has no reason"
 [[ $(wc -l <"$tmp/out") -eq 5 ]] || fail "explained batch: $(wc -l <"$tmp/out") lines, expected 5"

@@ -164,7 +164,7 @@ paste() {
   esac
 }
 
-report() {  # report NAME: the case's figures, for the README's table
+report() {  # report NAME: the case's figures, for the table in bench/README.md
   local line="$1: longest ping $longest_ping ms, peak +$((hwm_after - hwm_before)) KiB"
   [[ -z ${2:-} ]] || line+=", held after the clear $2 KiB"
   echo "$line"

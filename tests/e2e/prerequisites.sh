@@ -16,13 +16,13 @@ expect_arguments() {
 }
 
 # require_tools PACKAGES TOOL...: every TOOL is on the PATH; PACKAGES names the
-# entries of packages.txt that bring them, for the message.
+# Debian packages that bring them, for the message.
 require_tools() {
   local packages=$1 tool
   shift
   for tool in "$@"; do
     command -v "$tool" >/dev/null || {
-      echo "FAIL: $tool is not installed (packages.txt lists $packages)" >&2
+      echo "FAIL: $tool is not installed (it comes with $packages; make test-deps installs what the tests need)" >&2
       exit 1
     }
   done
@@ -37,7 +37,7 @@ require_program() {
 # its python3-* packages load into, imports MODULE, which PACKAGE brings.
 require_python_module() {
   /usr/bin/python3 -c "import $1" 2>/dev/null || {
-    echo "FAIL: /usr/bin/python3 cannot import $1 (packages.txt lists $2)" >&2
+    echo "FAIL: /usr/bin/python3 cannot import $1 (packages-test.txt lists $2)" >&2
     exit 1
   }
 }

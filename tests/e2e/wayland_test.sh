@@ -20,7 +20,7 @@ require_python_module pyatspi python3-pyatspi
 plugins=$(/usr/lib/qt6/bin/qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null ||
   echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
 compgen -G "$plugins/platforms/libqwayland*" >/dev/null || {
-  echo "FAIL: Qt's Wayland platform plugin is not installed (packages.txt lists qt6-wayland)" >&2
+  echo "FAIL: Qt's Wayland platform plugin is not installed (packages-build.txt lists qt6-wayland)" >&2
   exit 1
 }
 require_program "$program"

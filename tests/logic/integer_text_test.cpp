@@ -160,6 +160,68 @@ TEST(ParseIntegerText, ReadsVeryLongTextsWhole) {
   EXPECT_EQ(ParseIntegerText(zeros + " "), std::nullopt);
 }
 
+// Why a text gives no value: nothing typed, no integer written, or an integer
+// too long for 32 bits. A long number stays a number only while every byte of it
+// is a digit.
+struct FaultCase {
+  std::string_view name;
+  std::string_view text;
+  IntegerTextFault fault;
+};
+
+constexpr FaultCase kFaults[] = {
+    {"empty", "", IntegerTextFault::kEmpty},
+    {"one space", " ", IntegerTextFault::kEmpty},
+    {"spaces only", "     ", IntegerTextFault::kEmpty},
+    {"tab only", "\t", IntegerTextFault::kNotInteger},
+    {"lone minus", "-", IntegerTextFault::kNotInteger},
+    {"lone prefix", "0x", IntegerTextFault::kNotInteger},
+    {"decimal comma", "1,5", IntegerTextFault::kNotInteger},
+    {"trailing space", "12 ", IntegerTextFault::kNotInteger},
+    {"word", "пять", IntegerTextFault::kNotInteger},
+    {"one past highest", "2147483648", IntegerTextFault::kPastRange},
+    {"one past lowest", "-2147483649", IntegerTextFault::kPastRange},
+    {"plus and one past highest", "+2147483648", IntegerTextFault::kPastRange},
+    {"hex 33 bits", "$100000000", IntegerTextFault::kPastRange},
+    {"minus hex 33 bits", "-0x100000000", IntegerTextFault::kPastRange},
+    {"many digits after spaces", "  123456789012345678901234567890", IntegerTextFault::kPastRange},
+    {"many digits, then a letter", "123456789012345678901234567890a",
+     IntegerTextFault::kNotInteger},
+    {"many digits, then a space", "123456789012345678901234567890 ", IntegerTextFault::kNotInteger},
+    {"many hex digits, then G", "$123456789ABCDEF0G", IntegerTextFault::kNotInteger},
+    {"past range, then a decimal point", "2147483648.0", IntegerTextFault::kNotInteger},
+};
+
+TEST(ReadIntegerText, SaysWhyATextGivesNoValue) {
+  for (const FaultCase& row : kFaults) {
+    EXPECT_EQ(ReadIntegerText(row.text).fault, row.fault)
+        << row.name << ": text " << Visible(row.text);
+    EXPECT_EQ(ParseIntegerText(row.text), std::nullopt)
+        << row.name << ": text " << Visible(row.text);
+  }
+}
+
+// The value tables above read the same way, each with its own fault.
+TEST(ReadIntegerText, AgreesWithTheValueTables) {
+  for (const TextCase& row : kValid) {
+    const IntegerTextReading reading = ReadIntegerText(row.text);
+    EXPECT_EQ(reading.fault, IntegerTextFault::kNone) << row.name;
+    EXPECT_EQ(reading.value, row.expected) << row.name;
+  }
+  for (const TextCase& row : kInvalid)
+    EXPECT_NE(ReadIntegerText(row.text).fault, IntegerTextFault::kNone) << row.name;
+  for (const TextCase& row : kOutOfRange) {
+    EXPECT_EQ(ReadIntegerText(row.text).fault, IntegerTextFault::kPastRange) << row.name;
+    EXPECT_EQ(ReadIntegerText(std::string(row.text) + "x").fault, IntegerTextFault::kNotInteger)
+        << row.name << " with a letter after it";
+  }
+  const std::string zeros(1'000'000, '0');
+  EXPECT_EQ(ReadIntegerText(std::string(1'000'000, ' ')).fault, IntegerTextFault::kEmpty);
+  EXPECT_EQ(ReadIntegerText(zeros + "2147483648").fault, IntegerTextFault::kPastRange);
+  EXPECT_EQ(ReadIntegerText("1" + zeros).fault, IntegerTextFault::kPastRange);
+  EXPECT_EQ(ReadIntegerText("1" + zeros + "-").fault, IntegerTextFault::kNotInteger);
+}
+
 // The standard library's conversion is the reference for plain decimal texts,
 // over the whole 32-bit range and beyond it on both sides.
 void ExpectAgreesWithFromChars(std::int64_t value) {

@@ -28,107 +28,179 @@ struct ReasonCase {
   Place place;
   Piece piece;
   DecidingBound bound;
+  bool on_bound;
   bool inside;
+  // The expected sentence with "~" for each no-break space, as TeX writes it.
   std::string_view sentence;
 };
 
-// Each piece inside and outside, each boundary, the quarter without a piece, and
-// the 32-bit corners, whose values must come out digit for digit.
+std::string WithNoBreakSpaces(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '~')
+      out += "\u00A0";
+    else
+      out += c;
+  }
+  return out;
+}
+
+// Each piece inside and outside, each boundary, each half-axis, the origin, the
+// quarter without a piece, and the 32-bit corners, whose values must come out
+// digit for digit.
 const ReasonCase kReasons[] = {
-    {5, -2, 3, Place::kUpperLeftQuarter, Piece::kQuarterDisc, DecidingBound::kOuterArc, true,
-     "Точка лежит в левой верхней четверти; X² + Y² = 13 ≤ R² = 25, значит, она лежит в "
-     "четверти круга и принадлежит области."},
-    {5, -3, 4, Place::kUpperLeftQuarter, Piece::kQuarterDisc, DecidingBound::kOuterArc, true,
-     "Точка лежит в левой верхней четверти; X² + Y² = 25 ≤ R² = 25, значит, она лежит в "
-     "четверти круга и принадлежит области."},
+    {5, -2, 3, Place::kUpperLeftQuarter, Piece::kQuarterDisc, DecidingBound::kOuterArc, false, true,
+     "Точка (−2;~3) лежит во II координатной четверти, где область — четверть круга радиуса R; "
+     "X²~+~Y²~=~(−2)²~+~3²~=~13 и 13~<~25~=~R², значит, точка лежит внутри круга радиуса R и "
+     "принадлежит области."},
+    {5, -3, 4, Place::kUpperLeftQuarter, Piece::kQuarterDisc, DecidingBound::kOuterArc, true, true,
+     "Точка (−3;~4) лежит во II координатной четверти, где область — четверть круга радиуса R; "
+     "X²~+~Y²~=~(−3)²~+~4²~=~25~=~R², значит, точка лежит на дуге радиуса R, а дуга входит в "
+     "область, так что точка принадлежит области."},
     {4, -3, 3, Place::kUpperLeftQuarter, Piece::kQuarterDisc, DecidingBound::kOuterArc, false,
-     "Точка лежит в левой верхней четверти; X² + Y² = 18 > R² = 16, значит, она лежит за дугой "
-     "радиуса R, вне четверти круга, и не принадлежит области."},
-    {4, 2, 3, Place::kUpperRightQuarter, Piece::kQuarterRing, DecidingBound::kBothArcs, true,
-     "Точка лежит в правой верхней четверти; R²/4 = 4 ≤ X² + Y² = 13 ≤ R² = 16, значит, она "
-     "лежит в четверти кольца и принадлежит области."},
-    {10, 3, 4, Place::kUpperRightQuarter, Piece::kQuarterRing, DecidingBound::kBothArcs, true,
-     "Точка лежит в правой верхней четверти; R²/4 = 25 ≤ X² + Y² = 25 ≤ R² = 100, значит, она "
-     "лежит в четверти кольца и принадлежит области."},
-    {5, 2, 2, Place::kUpperRightQuarter, Piece::kQuarterRing, DecidingBound::kBothArcs, true,
-     "Точка лежит в правой верхней четверти; R²/4 = 25/4 ≤ X² + Y² = 8 ≤ R² = 25, значит, она "
-     "лежит в четверти кольца и принадлежит области."},
-    {4, 3, 3, Place::kUpperRightQuarter, Piece::kQuarterRing, DecidingBound::kOuterArc, false,
-     "Точка лежит в правой верхней четверти; X² + Y² = 18 > R² = 16, значит, она лежит за дугой "
-     "радиуса R, вне четверти кольца, и не принадлежит области."},
+     false,
+     "Точка (−3;~3) лежит во II координатной четверти, где область — четверть круга радиуса R; "
+     "X²~+~Y²~=~(−3)²~+~3²~=~18 и 18~>~16~=~R², значит, точка лежит вне круга радиуса R и не "
+     "принадлежит области."},
+    {4, 2, 3, Place::kUpperRightQuarter, Piece::kQuarterRing, DecidingBound::kBothArcs, false, true,
+     "Точка (2;~3) лежит в I координатной четверти, где область — четверть кольца между "
+     "окружностями радиусов R/2 и R; X²~+~Y²~=~2²~+~3²~=~13, причём 13~>~4~=~R²/4 и 13~<~16~=~R², "
+     "значит, точка лежит между дугами радиусов R/2 и R, в четверти кольца, и принадлежит "
+     "области."},
+    {5, 2, 2, Place::kUpperRightQuarter, Piece::kQuarterRing, DecidingBound::kBothArcs, false, true,
+     "Точка (2;~2) лежит в I координатной четверти, где область — четверть кольца между "
+     "окружностями радиусов R/2 и R; X²~+~Y²~=~2²~+~2²~=~8, причём 8~>~6,25~=~R²/4 и 8~<~25~=~R², "
+     "значит, точка лежит между дугами радиусов R/2 и R, в четверти кольца, и принадлежит "
+     "области."},
+    {5, 3, 4, Place::kUpperRightQuarter, Piece::kQuarterRing, DecidingBound::kOuterArc, true, true,
+     "Точка (3;~4) лежит в I координатной четверти, где область — четверть кольца между "
+     "окружностями радиусов R/2 и R; X²~+~Y²~=~3²~+~4²~=~25~=~R², значит, точка лежит на дуге "
+     "радиуса R, а дуга входит в область, так что точка принадлежит области."},
+    {10, 3, 4, Place::kUpperRightQuarter, Piece::kQuarterRing, DecidingBound::kInnerArc, true, true,
+     "Точка (3;~4) лежит в I координатной четверти, где область — четверть кольца между "
+     "окружностями радиусов R/2 и R; X²~+~Y²~=~3²~+~4²~=~25~=~R²/4, значит, точка лежит на дуге "
+     "радиуса R/2, а дуга входит в область, так что точка принадлежит области."},
     {5, 2, 1, Place::kUpperRightQuarter, Piece::kQuarterRing, DecidingBound::kInnerArc, false,
-     "Точка лежит в правой верхней четверти; X² + Y² = 5 < R²/4 = 25/4, значит, она лежит "
-     "внутри круга радиуса R/2, в вырезе кольца, и не принадлежит области."},
-    {4, -2, -2, Place::kLowerLeftQuarter, Piece::kTriangle, DecidingBound::kSlantedSide, true,
-     "Точка лежит в левой нижней четверти; X + Y = -4 ≥ -R = -4, значит, она лежит в "
-     "треугольнике и принадлежит области."},
+     false,
+     "Точка (2;~1) лежит в I координатной четверти, где область — четверть кольца между "
+     "окружностями радиусов R/2 и R; X²~+~Y²~=~2²~+~1²~=~5 и 5~<~6,25~=~R²/4, значит, точка лежит "
+     "внутри малого круга радиуса R/2, который в область не входит, так что точка не принадлежит "
+     "области."},
+    {4, 3, 3, Place::kUpperRightQuarter, Piece::kQuarterRing, DecidingBound::kOuterArc, false,
+     false,
+     "Точка (3;~3) лежит в I координатной четверти, где область — четверть кольца между "
+     "окружностями радиусов R/2 и R; X²~+~Y²~=~3²~+~3²~=~18 и 18~>~16~=~R², значит, точка лежит "
+     "вне круга радиуса R и не принадлежит области."},
+    {4, -1, -2, Place::kLowerLeftQuarter, Piece::kTriangle, DecidingBound::kSlantedSide, false,
+     true,
+     "Точка (−1;~−2) лежит в III координатной четверти, где область — треугольник между осями и "
+     "прямой x~+~y~=~−R; X~+~Y~=~−1~+~(−2)~=~−3 и −3~>~−4~=~−R, значит, точка лежит выше прямой "
+     "x~+~y~=~−R, внутри треугольника, и принадлежит области."},
+    {4, -2, -2, Place::kLowerLeftQuarter, Piece::kTriangle, DecidingBound::kSlantedSide, true, true,
+     "Точка (−2;~−2) лежит в III координатной четверти, где область — треугольник между осями и "
+     "прямой x~+~y~=~−R; X~+~Y~=~−2~+~(−2)~=~−4~=~−R, значит, точка лежит на прямой x~+~y~=~−R, на "
+     "стороне треугольника, а эта сторона входит в область, так что точка принадлежит области."},
     {4, -3, -2, Place::kLowerLeftQuarter, Piece::kTriangle, DecidingBound::kSlantedSide, false,
-     "Точка лежит в левой нижней четверти; X + Y = -5 < -R = -4, значит, она лежит за прямой "
-     "x + y = -R, вне треугольника, и не принадлежит области."},
-    {4, 1, -1, Place::kLowerRightQuarter, Piece::kNone, DecidingBound::kNone, false,
-     "Точка лежит в правой нижней четверти, где у области нет ни одной части, поэтому она не "
-     "принадлежит области."},
-    {4, 2, 0, Place::kPositiveXAxis, Piece::kNone, DecidingBound::kNone, false,
-     "Точка лежит на положительной полуоси X, которая не входит ни в одну часть области: "
-     "четверть кольца берёт только точки с Y > 0, а треугольник — только точки с X ≤ 0, "
-     "поэтому она не принадлежит области."},
-    {4, 0, 4, Place::kPositiveYAxis, Piece::kQuarterRing, DecidingBound::kBothArcs, true,
-     "Точка лежит на положительной полуоси Y, которая от R/2 до R входит в четверть кольца; "
-     "R²/4 = 4 ≤ X² + Y² = 16 ≤ R² = 16, значит, она лежит в четверти кольца и принадлежит "
+     false,
+     "Точка (−3;~−2) лежит в III координатной четверти, где область — треугольник между осями и "
+     "прямой x~+~y~=~−R; X~+~Y~=~−3~+~(−2)~=~−5 и −5~<~−4~=~−R, значит, точка лежит ниже прямой "
+     "x~+~y~=~−R и не принадлежит области."},
+    {4, 1, -1, Place::kLowerRightQuarter, Piece::kNone, DecidingBound::kNone, false, false,
+     "Точка (1;~−1) лежит в IV координатной четверти, а в этой четверти нет ни одной точки "
+     "области, поэтому точка не принадлежит области."},
+    {4, 2, 0, Place::kPositiveXAxis, Piece::kNone, DecidingBound::kNone, false, false,
+     "Точка (2;~0) лежит на положительной полуоси Ox, а ни одна точка этой полуоси не входит в "
+     "область, поэтому точка не принадлежит области."},
+    {4, 0, 4, Place::kPositiveYAxis, Piece::kQuarterRing, DecidingBound::kOuterArc, true, true,
+     "Точка (0;~4) лежит на положительной полуоси Oy, где в область входит отрезок от R/2 до R — "
+     "край четверти кольца; X²~+~Y²~=~0²~+~4²~=~16~=~R², значит, точка лежит на дуге радиуса R, а "
+     "дуга входит в область, так что точка принадлежит области."},
+    {4, 0, 3, Place::kPositiveYAxis, Piece::kQuarterRing, DecidingBound::kBothArcs, false, true,
+     "Точка (0;~3) лежит на положительной полуоси Oy, где в область входит отрезок от R/2 до R — "
+     "край четверти кольца; X²~+~Y²~=~0²~+~3²~=~9, причём 9~>~4~=~R²/4 и 9~<~16~=~R², значит, "
+     "точка лежит на краю четверти кольца между дугами радиусов R/2 и R, а этот край входит в "
+     "область, так что точка принадлежит области."},
+    {4, 0, 2, Place::kPositiveYAxis, Piece::kQuarterRing, DecidingBound::kInnerArc, true, true,
+     "Точка (0;~2) лежит на положительной полуоси Oy, где в область входит отрезок от R/2 до R — "
+     "край четверти кольца; X²~+~Y²~=~0²~+~2²~=~4~=~R²/4, значит, точка лежит на дуге радиуса R/2, "
+     "а дуга входит в область, так что точка принадлежит области."},
+    {4, 0, 1, Place::kPositiveYAxis, Piece::kQuarterRing, DecidingBound::kInnerArc, false, false,
+     "Точка (0;~1) лежит на положительной полуоси Oy, где в область входит отрезок от R/2 до R — "
+     "край четверти кольца; X²~+~Y²~=~0²~+~1²~=~1 и 1~<~4~=~R²/4, значит, точка лежит внутри "
+     "малого круга радиуса R/2, который в область не входит, так что точка не принадлежит "
      "области."},
-    {4, 0, 2, Place::kPositiveYAxis, Piece::kQuarterRing, DecidingBound::kBothArcs, true,
-     "Точка лежит на положительной полуоси Y, которая от R/2 до R входит в четверть кольца; "
-     "R²/4 = 4 ≤ X² + Y² = 4 ≤ R² = 16, значит, она лежит в четверти кольца и принадлежит "
-     "области."},
-    {4, 0, 5, Place::kPositiveYAxis, Piece::kQuarterRing, DecidingBound::kOuterArc, false,
-     "Точка лежит на положительной полуоси Y, которая от R/2 до R входит в четверть кольца; "
-     "X² + Y² = 25 > R² = 16, значит, она лежит за дугой радиуса R, вне четверти кольца, и не "
+    {4, 0, 5, Place::kPositiveYAxis, Piece::kQuarterRing, DecidingBound::kOuterArc, false, false,
+     "Точка (0;~5) лежит на положительной полуоси Oy, где в область входит отрезок от R/2 до R — "
+     "край четверти кольца; X²~+~Y²~=~0²~+~5²~=~25 и 25~>~16~=~R², значит, точка лежит вне круга "
+     "радиуса R и не принадлежит области."},
+    {4, -2, 0, Place::kNegativeXAxis, Piece::kTriangle, DecidingBound::kSlantedSide, false, true,
+     "Точка (−2;~0) лежит на отрицательной полуоси Ox, где в область входит отрезок от −R до 0 — "
+     "сторона треугольника; X~+~Y~=~−2~+~0~=~−2 и −2~>~−4~=~−R, значит, точка лежит на этой "
+     "стороне треугольника, а сторона входит в область, так что точка принадлежит области."},
+    {4, -4, 0, Place::kNegativeXAxis, Piece::kTriangle, DecidingBound::kSlantedSide, true, true,
+     "Точка (−4;~0) лежит на отрицательной полуоси Ox, где в область входит отрезок от −R до 0 — "
+     "сторона треугольника; X~+~Y~=~−4~+~0~=~−4~=~−R, значит, точка лежит в вершине треугольника "
+     "(−R;~0), а вершина входит в область, так что точка принадлежит области."},
+    {4, -5, 0, Place::kNegativeXAxis, Piece::kTriangle, DecidingBound::kSlantedSide, false, false,
+     "Точка (−5;~0) лежит на отрицательной полуоси Ox, где в область входит отрезок от −R до 0 — "
+     "сторона треугольника; X~+~Y~=~−5~+~0~=~−5 и −5~<~−4~=~−R, значит, точка лежит ниже прямой "
+     "x~+~y~=~−R и не принадлежит области."},
+    {4, 0, -2, Place::kNegativeYAxis, Piece::kTriangle, DecidingBound::kSlantedSide, false, true,
+     "Точка (0;~−2) лежит на отрицательной полуоси Oy, где в область входит отрезок от −R до 0 — "
+     "сторона треугольника; X~+~Y~=~0~+~(−2)~=~−2 и −2~>~−4~=~−R, значит, точка лежит на этой "
+     "стороне треугольника, а сторона входит в область, так что точка принадлежит области."},
+    {4, 0, -4, Place::kNegativeYAxis, Piece::kTriangle, DecidingBound::kSlantedSide, true, true,
+     "Точка (0;~−4) лежит на отрицательной полуоси Oy, где в область входит отрезок от −R до 0 — "
+     "сторона треугольника; X~+~Y~=~0~+~(−4)~=~−4~=~−R, значит, точка лежит в вершине треугольника "
+     "(0;~−R), а вершина входит в область, так что точка принадлежит области."},
+    {4, 0, -5, Place::kNegativeYAxis, Piece::kTriangle, DecidingBound::kSlantedSide, false, false,
+     "Точка (0;~−5) лежит на отрицательной полуоси Oy, где в область входит отрезок от −R до 0 — "
+     "сторона треугольника; X~+~Y~=~0~+~(−5)~=~−5 и −5~<~−4~=~−R, значит, точка лежит ниже прямой "
+     "x~+~y~=~−R и не принадлежит области."},
+    {4, 0, 0, Place::kOrigin, Piece::kTriangle, DecidingBound::kSlantedSide, false, true,
+     "Точка (0;~0) лежит в начале координат, в вершине треугольника, а вершина входит в область, "
+     "так что точка принадлежит области."},
+    {1, 0, 1, Place::kPositiveYAxis, Piece::kQuarterRing, DecidingBound::kOuterArc, true, true,
+     "Точка (0;~1) лежит на положительной полуоси Oy, где в область входит отрезок от R/2 до R — "
+     "край четверти кольца; X²~+~Y²~=~0²~+~1²~=~1~=~R², значит, точка лежит на дуге радиуса R, а "
+     "дуга входит в область, так что точка принадлежит области."},
+    {1, -1, 1, Place::kUpperLeftQuarter, Piece::kQuarterDisc, DecidingBound::kOuterArc, false,
+     false,
+     "Точка (−1;~1) лежит во II координатной четверти, где область — четверть круга радиуса R; "
+     "X²~+~Y²~=~(−1)²~+~1²~=~2 и 2~>~1~=~R², значит, точка лежит вне круга радиуса R и не "
      "принадлежит области."},
-    {4, 0, 1, Place::kPositiveYAxis, Piece::kQuarterRing, DecidingBound::kInnerArc, false,
-     "Точка лежит на положительной полуоси Y, которая от R/2 до R входит в четверть кольца; "
-     "X² + Y² = 1 < R²/4 = 4, значит, она лежит внутри круга радиуса R/2, в вырезе кольца, и "
-     "не принадлежит области."},
-    {4, -4, 0, Place::kNegativeXAxis, Piece::kTriangle, DecidingBound::kSlantedSide, true,
-     "Точка лежит на отрицательной полуоси X, которая от -R до 0 служит стороной треугольника; "
-     "X + Y = -4 ≥ -R = -4, значит, она лежит в треугольнике и принадлежит области."},
-    {4, -5, 0, Place::kNegativeXAxis, Piece::kTriangle, DecidingBound::kSlantedSide, false,
-     "Точка лежит на отрицательной полуоси X, которая от -R до 0 служит стороной треугольника; "
-     "X + Y = -5 < -R = -4, значит, она лежит за прямой x + y = -R, вне треугольника, и не "
-     "принадлежит области."},
-    {4, 0, -4, Place::kNegativeYAxis, Piece::kTriangle, DecidingBound::kSlantedSide, true,
-     "Точка лежит на отрицательной полуоси Y, которая от -R до 0 служит стороной треугольника; "
-     "X + Y = -4 ≥ -R = -4, значит, она лежит в треугольнике и принадлежит области."},
-    {4, 0, -5, Place::kNegativeYAxis, Piece::kTriangle, DecidingBound::kSlantedSide, false,
-     "Точка лежит на отрицательной полуоси Y, которая от -R до 0 служит стороной треугольника; "
-     "X + Y = -5 < -R = -4, значит, она лежит за прямой x + y = -R, вне треугольника, и не "
-     "принадлежит области."},
-    {4, 0, 0, Place::kOrigin, Piece::kTriangle, DecidingBound::kSlantedSide, true,
-     "Точка лежит в начале координат, в вершине треугольника; X + Y = 0 ≥ -R = -4, значит, "
-     "она лежит в треугольнике и принадлежит области."},
     {20, kMin, kMin, Place::kLowerLeftQuarter, Piece::kTriangle, DecidingBound::kSlantedSide, false,
-     "Точка лежит в левой нижней четверти; X + Y = -4294967296 < -R = -20, значит, она лежит за "
-     "прямой x + y = -R, вне треугольника, и не принадлежит области."},
+     false,
+     "Точка (−2147483648;~−2147483648) лежит в III координатной четверти, где область — "
+     "треугольник между осями и прямой x~+~y~=~−R; "
+     "X~+~Y~=~−2147483648~+~(−2147483648)~=~−4294967296 и −4294967296~<~−20~=~−R, значит, точка "
+     "лежит ниже прямой x~+~y~=~−R и не принадлежит области."},
     {20, kMax, kMax, Place::kUpperRightQuarter, Piece::kQuarterRing, DecidingBound::kOuterArc,
-     false,
-     "Точка лежит в правой верхней четверти; X² + Y² = 9223372028264841218 > R² = 400, значит, "
-     "она лежит за дугой радиуса R, вне четверти кольца, и не принадлежит области."},
+     false, false,
+     "Точка (2147483647;~2147483647) лежит в I координатной четверти, где область — четверть "
+     "кольца между окружностями радиусов R/2 и R; "
+     "X²~+~Y²~=~2147483647²~+~2147483647²~=~9223372028264841218 и 9223372028264841218~>~400~=~R², "
+     "значит, точка лежит вне круга радиуса R и не принадлежит области."},
     {kMax, kMin, kMax, Place::kUpperLeftQuarter, Piece::kQuarterDisc, DecidingBound::kOuterArc,
-     false,
-     "Точка лежит в левой верхней четверти; X² + Y² = 9223372032559808513 > R² = "
-     "4611686014132420609, значит, она лежит за дугой радиуса R, вне четверти круга, и не "
+     false, false,
+     "Точка (−2147483648;~2147483647) лежит во II координатной четверти, где область — четверть "
+     "круга радиуса R; X²~+~Y²~=~(−2147483648)²~+~2147483647²~=~9223372032559808513 и "
+     "9223372032559808513~>~4611686014132420609~=~R², значит, точка лежит вне круга радиуса R и не "
      "принадлежит области."},
     {kMax, 0, 1073741823, Place::kPositiveYAxis, Piece::kQuarterRing, DecidingBound::kInnerArc,
-     false,
-     "Точка лежит на положительной полуоси Y, которая от R/2 до R входит в четверть кольца; "
-     "X² + Y² = 1152921502459363329 < R²/4 = 4611686014132420609/4, значит, она лежит внутри "
-     "круга радиуса R/2, в вырезе кольца, и не принадлежит области."},
-    {kMax, kMax, 0, Place::kPositiveXAxis, Piece::kNone, DecidingBound::kNone, false,
-     "Точка лежит на положительной полуоси X, которая не входит ни в одну часть области: "
-     "четверть кольца берёт только точки с Y > 0, а треугольник — только точки с X ≤ 0, "
-     "поэтому она не принадлежит области."},
+     false, false,
+     "Точка (0;~1073741823) лежит на положительной полуоси Oy, где в область входит отрезок от R/2 "
+     "до R — край четверти кольца; X²~+~Y²~=~0²~+~1073741823²~=~1152921502459363329 и "
+     "1152921502459363329~<~1152921503533105152,25~=~R²/4, значит, точка лежит внутри малого круга "
+     "радиуса R/2, который в область не входит, так что точка не принадлежит области."},
+    {kMax, kMax, 0, Place::kPositiveXAxis, Piece::kNone, DecidingBound::kNone, false, false,
+     "Точка (2147483647;~0) лежит на положительной полуоси Ox, а ни одна точка этой полуоси не "
+     "входит в область, поэтому точка не принадлежит области."},
     {kMax, -kMax, 0, Place::kNegativeXAxis, Piece::kTriangle, DecidingBound::kSlantedSide, true,
-     "Точка лежит на отрицательной полуоси X, которая от -R до 0 служит стороной треугольника; "
-     "X + Y = -2147483647 ≥ -R = -2147483647, значит, она лежит в треугольнике и принадлежит "
+     true,
+     "Точка (−2147483647;~0) лежит на отрицательной полуоси Ox, где в область входит отрезок от −R "
+     "до 0 — сторона треугольника; X~+~Y~=~−2147483647~+~0~=~−2147483647~=~−R, значит, точка лежит "
+     "в вершине треугольника (−R;~0), а вершина входит в область, так что точка принадлежит "
      "области."},
 };
 
@@ -140,9 +212,10 @@ TEST(DecideMembership, GivesThePlacePieceBoundAndSentence) {
     EXPECT_EQ(reason.place, row.place) << query;
     EXPECT_EQ(reason.piece, row.piece) << query;
     EXPECT_EQ(reason.bound, row.bound) << query;
+    EXPECT_EQ(reason.on_bound, row.on_bound) << query;
     EXPECT_EQ(reason.inside, row.inside) << query;
     EXPECT_EQ(reason.inside, RegionContains(row.size, row.x, row.y)) << query;
-    EXPECT_EQ(ExplainMembership(row.size, row.x, row.y), row.sentence) << query;
+    EXPECT_EQ(ExplainMembership(row.size, row.x, row.y), WithNoBreakSpaces(row.sentence)) << query;
   }
 }
 
@@ -159,12 +232,45 @@ TEST(DecideMembership, HoldsTheCornersValuesExactly) {
   EXPECT_EQ(lowest_size.negative_size, std::int64_t{2147483648});
 }
 
-TEST(QuarterSquaredSizeText, IsWholeForEvenSizesAndAFractionForOdd) {
-  EXPECT_EQ(QuarterSquaredSizeText(0), "0");
-  EXPECT_EQ(QuarterSquaredSizeText(1), "1/4");
-  EXPECT_EQ(QuarterSquaredSizeText(16), "4");
-  EXPECT_EQ(QuarterSquaredSizeText(25), "25/4");
-  EXPECT_EQ(QuarterSquaredSizeText(4611686018427387904U), "1152921504606846976");
+// How the sentence is typeset: the minus sign U+2212 and never a hyphen; every
+// sign of a formula between no-break spaces, so that no formula breaks a line;
+// and no formula that chains equalities on both sides of an inequality, as
+// "X² + Y² = 13 ≤ R² = 25" would.
+void ExpectTypesetAsTheTextbook(const std::string& sentence, const std::string& query) {
+  constexpr std::string_view kNoBreakSpace = "\u00A0";
+  EXPECT_EQ(sentence.find('-'), std::string::npos) << query << ": " << sentence;
+  std::size_t start = 0;
+  while (start < sentence.size()) {
+    std::size_t end = sentence.find(' ', start);
+    if (end == std::string::npos)
+      end = sentence.size();
+    const std::string_view word(sentence.data() + start, end - start);
+    start = end + 1;
+    for (const std::string_view sign : {"=", "<", ">", "≤", "≥", "+"}) {
+      if (word == sign)
+        ADD_FAILURE() << query << ": \"" << sign << "\" between ordinary spaces: " << sentence;
+    }
+    bool equality_before = false;
+    bool inequality_seen = false;
+    std::size_t at = 0;
+    while (at < word.size()) {
+      const std::string_view rest = word.substr(at);
+      if (rest.starts_with("=")) {
+        if (inequality_seen && equality_before)
+          ADD_FAILURE() << query << ": chained equalities in " << word;
+        if (!inequality_seen)
+          equality_before = true;
+      }
+      for (const std::string_view sign : {"<", ">", "≤", "≥"}) {
+        if (rest.starts_with(sign))
+          inequality_seen = true;
+      }
+      ++at;
+    }
+    if (word.find(kNoBreakSpace) != std::string_view::npos &&
+        word.find("=") == std::string_view::npos && word.find(";") == std::string_view::npos)
+      ADD_FAILURE() << query << ": a formula without a sign: " << word;
+  }
 }
 
 // The reason must hold as stated: its place matches the signs of the
@@ -214,29 +320,36 @@ void ExpectReasonHolds(std::int32_t size, std::int32_t x, std::int32_t y) {
       break;
   }
 
+  // Which inequality decides, whether the point makes it an equality, and
+  // whether it holds.
   bool by_bound = false;
+  bool equality = false;
   switch (reason.bound) {
     case DecidingBound::kNone:
       ASSERT_TRUE(!upper && !left_or_on) << query;
       break;
     case DecidingBound::kOuterArc:
       by_bound = q <= rr;
+      equality = q == rr;
       ASSERT_TRUE(upper) << query;
-      ASSERT_TRUE(x < 0 || !by_bound) << query;
+      ASSERT_TRUE(x < 0 || !by_bound || equality) << query;
       break;
     case DecidingBound::kInnerArc:
-      ASSERT_TRUE(upper && x >= 0 && q <= rr) << query;
+      ASSERT_TRUE(upper && x >= 0 && 4 * q <= rr) << query;
       by_bound = 4 * q >= rr;
+      equality = 4 * q == rr;
       break;
     case DecidingBound::kBothArcs:
       ASSERT_TRUE(upper && x >= 0) << query;
-      by_bound = q <= rr && 4 * q >= rr;
+      by_bound = q < rr && 4 * q > rr;
       break;
     case DecidingBound::kSlantedSide:
       ASSERT_TRUE(!upper && left_or_on) << query;
       by_bound = Wide{x} + y >= -Wide{size};
+      equality = Wide{x} + y == -Wide{size};
       break;
   }
+  EXPECT_EQ(reason.on_bound, equality) << query;
   EXPECT_EQ(reason.inside, by_bound) << query;
   EXPECT_EQ(reason.inside, RegionContains(size, x, y)) << query;
   if (size >= 1) {
@@ -244,9 +357,12 @@ void ExpectReasonHolds(std::int32_t size, std::int32_t x, std::int32_t y) {
   }
 
   const std::string sentence = ExplainReason(reason);
-  const std::string_view ending =
-      reason.inside ? " и принадлежит области." : " не принадлежит области.";
-  EXPECT_TRUE(sentence.ends_with(ending)) << query << ": " << sentence;
+  // The sentence ends on the verdict: "… и принадлежит области." or "… так что точка
+  // принадлежит области." when inside, "… не принадлежит области." when not.
+  EXPECT_TRUE(sentence.ends_with(" принадлежит области.")) << query << ": " << sentence;
+  EXPECT_EQ(sentence.ends_with(" не принадлежит области."), !reason.inside)
+      << query << ": " << sentence;
+  ExpectTypesetAsTheTextbook(sentence, query);
 }
 
 TEST(DecideMembership, ReasonHoldsForRandom32BitPoints) {
@@ -264,7 +380,8 @@ TEST(DecideMembership, ReasonHoldsForRandom32BitPoints) {
       ExpectReasonHolds(size, any(), any());
     else
       ExpectReasonHolds(size, near(25), near(25));
-    if (HasFatalFailure())
+    // One failing point tells the fault; thousands more would bury it.
+    if (HasFailure())
       return;
   }
 }
@@ -293,7 +410,7 @@ TEST(DecideMembership, ReasonHoldsForTheFuzzCorpus) {
       continue;
     ++points;
     ExpectReasonHolds(*size, *x, *y);
-    ASSERT_FALSE(HasFatalFailure()) << entry.path();
+    ASSERT_FALSE(HasFailure()) << entry.path();
   }
   // The corpus keeps inputs that reach the region test; without any, this test
   // would check nothing.

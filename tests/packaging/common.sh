@@ -13,7 +13,7 @@ fail() {
 # so that a bare machine reports what to do instead of "command not found".
 require_tool() {
   local tool=$1 package=$2
-  command -v "$tool" >/dev/null || fail "$tool is missing: install the Debian package $package (make deps)"
+  command -v "$tool" >/dev/null || fail "$tool is missing: install the Debian package $package (make test-deps)"
 }
 
 # The desktop entry is the anchor of the launcher files: its name without

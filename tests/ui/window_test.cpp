@@ -525,21 +525,27 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
     QTest::addColumn<QString>("reason");
+    // Formulas keep to one line by no-break spaces.
     QTest::newRow("in the quarter disc")
         << "-2"
         << "3"
-        << "Точка лежит в левой верхней четверти; X² + Y² = 13 ≤ R² = 25, значит, она лежит в "
-           "четверти круга и принадлежит области.";
+        << "Точка (−2;\u00A03) лежит во II координатной четверти, где область — четверть круга "
+           "радиуса R; X²\u00A0+\u00A0Y²\u00A0=\u00A0(−2)²\u00A0+\u00A03²\u00A0=\u00A013 и "
+           "13\u00A0<\u00A025\u00A0=\u00A0R², значит, точка лежит внутри круга радиуса R и "
+           "принадлежит области.";
     QTest::newRow("in the ring's hole")
         << "1"
         << "1"
-        << "Точка лежит в правой верхней четверти; X² + Y² = 2 < R²/4 = 25/4, значит, она "
-           "лежит внутри круга радиуса R/2, в вырезе кольца, и не принадлежит области.";
-    QTest::newRow("in the lower-right quarter")
+        << "Точка (1;\u00A01) лежит в I координатной четверти, где область — четверть кольца "
+           "между окружностями радиусов R/2 и R; X²\u00A0+\u00A0Y²\u00A0=\u00A01²\u00A0+\u00A01²"
+           "\u00A0=\u00A02 и 2\u00A0<\u00A06,25\u00A0=\u00A0R²/4, значит, точка лежит внутри "
+           "малого круга радиуса R/2, который в область не входит, так что точка не принадлежит "
+           "области.";
+    QTest::newRow("in the fourth quarter")
         << "1"
         << "-1"
-        << "Точка лежит в правой нижней четверти, где у области нет ни одной части, поэтому она "
-           "не принадлежит области.";
+        << "Точка (1;\u00A0−1) лежит в IV координатной четверти, а в этой четверти нет ни одной "
+           "точки области, поэтому точка не принадлежит области.";
   }
   void resultFieldExplainsItsVerdict() {
     QFETCH(QString, x);
@@ -552,7 +558,8 @@ class WindowTest : public QObject {
       // Rich text, so that the tooltip wraps, which reads as the sentence.
       const QString tooltip = c.edt_Rez->toolTip();
       QVERIFY(expected.isEmpty() ? tooltip.isEmpty() : Qt::mightBeRichText(tooltip));
-      QCOMPARE(QTextDocumentFragment::fromHtml(tooltip).toPlainText(), expected);
+      // The raw text, since the plain text would turn the no-break spaces into spaces.
+      QCOMPARE(QTextDocumentFragment::fromHtml(tooltip).toRawText(), expected);
       QCOMPARE(result->text(QAccessible::Description), expected);
     };
     expect_reason(QString());

@@ -16,9 +16,9 @@
 class QLineEdit;
 
 // The most UTF-16 code units an input field holds. Measured on the real window
-// (README, "Long texts"): with any mix of scripts up to this length a focused
-// field costs under 5 % of a core and answers a keystroke within 50 ms; with
-// digits alone it stays far below both.
+// (bench/README.md, "The field length"): with any mix of scripts up to this
+// length a focused field costs under 5 % of a core and answers a keystroke
+// within 50 ms; with digits alone it stays far below both.
 inline constexpr int kFieldLengthLimit = static_cast<int>(kLongestFieldText);
 
 // The explanation shown when an edit is refused.

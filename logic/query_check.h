@@ -1,0 +1,64 @@
+#pragma once
+
+// The check of the four field texts that says, when they make no query, what is
+// wrong with each text: the one evaluation behind the window's refusal, its
+// explanation and the command line's, so that none of them can disagree.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "logic/query.h"
+
+// The four texts, in the order the window reads them.
+enum class QueryField : std::uint8_t { kScale, kSize, kX, kY };
+
+enum class FieldFault : std::uint8_t {
+  kEmpty,               // nothing, or only spaces, was typed
+  kNotInteger,          // the text is not written as an integer (see logic/integer_text.h)
+  kPastRange,           // an integer past the 32-bit range
+  kScaleBelowSmallest,  // M < kSmallestScale
+  kSizeBelowSmallest,   // R < kSmallestSize
+  // M·R > kLargestRegion. It concerns the pair M and R, and is listed once, under
+  // M, whose field states the rule, right after any fault of M's own.
+  kRegionTooLarge,
+  // Longer than an input field holds (kLongestFieldText). CheckQuery reads texts
+  // of any length and never gives it; the command line, which refuses such a
+  // text as one the window could not have been given, puts it in place of the
+  // text's own problem.
+  kTooLong,
+};
+
+struct FieldProblem {
+  QueryField field;
+  FieldFault fault;
+};
+
+// Every rule the texts break, not only the first: each text that is no integer,
+// then, for the texts that are, each limit that does not hold. The product M·R is
+// judged only when M and R are both integers, but then whatever M and R are, as
+// the validation itself does, so M = 5 and R = 50 break two rules, M < 10 and
+// M·R = 250 > 200.
+struct QueryCheck {
+  std::optional<PointQuery> query;     // the valid query, or none
+  std::vector<FieldProblem> problems;  // empty exactly when query has a value; in field order
+  std::int64_t region_product = 0;     // exact M·R when both M and R were integers
+};
+
+// Reads the four texts with ReadIntegerText and judges the limits of logic/query.h
+// with the exact product M·R. ValidateQuery is this check's query.
+QueryCheck CheckQuery(std::string_view scale_text, std::string_view size_text,
+                      std::string_view x_text, std::string_view y_text);
+
+// One Russian sentence in UTF-8 naming each wrong text and why, in a pupil's words,
+// the problems in their order: "Поле масштаба M пустое; в поле Y не целое число."
+// M and R are named by word and letter, as the window's labels and the command
+// line's help name them; a too large M·R is given with its exact product. Empty
+// for a valid query. Numbers carry the minus sign U+2212, and no-break spaces hold
+// each formula on one line.
+std::string ExplainRefusal(const QueryCheck& check);
+
+// The field's letter: "M", "R", "X", "Y"; the sentence names X and Y by it alone.
+std::string_view QueryFieldName(QueryField field);

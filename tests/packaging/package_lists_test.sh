@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The two package lists and the script that installs them: `make run` installs
+# packages-build.txt alone, `make test` both lists. A misspelt entry, a failure
+# message that sends the reader to a list no longer holding its package, or a
+# reading of the lists that drops an entry would each show only on a fresh
+# machine, where the missing package breaks the build or a test.
+# Usage: package_lists_test.sh <source dir>
+set -euo pipefail
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
+
+source_dir=$1
+cd "$source_dir"
+lists=(packages-build.txt packages-test.txt)
+
+# Each line holds one Debian package name, a comment, or nothing.
+for list in "${lists[@]}"; do
+  [[ -f $list ]] || fail "$list is missing"
+  number=0
+  while IFS= read -r line; do
+    number=$((number + 1))
+    entry=${line%%#*}
+    entry=${entry//[[:space:]]/}
+    [[ -z $entry ]] && continue
+    [[ $entry =~ ^[a-z0-9][a-z0-9.+-]+$ ]] || fail "$list:$number is no package name: $line"
+    read -r -a words <<<"${line%%#*}"
+    ((${#words[@]} == 1)) || fail "$list:$number names more than one package: $line"
+  done <"$list"
+done
+
+# The tests' messages that name a list name a package that list holds.
+while IFS=' ' read -r list _ package; do
+  grep -Eq "^[[:space:]]*${package}[[:space:]]*(#.*)?\$" "$list" ||
+    fail "a test's message says $list lists $package, but it does not"
+done < <(grep -rhoE "packages-(build|test)\.txt lists [a-z0-9.+-]+" tests/ | sort -u)
+
+# The script reads every list it is given: comments, blank lines and an entry in
+# two lists are handled, and only what is not installed is named (dpkg always is).
+fixture=$(mktemp -d)
+trap 'rm -rf "$fixture"' EXIT
+printf '# first list\n\ndpkg\n  tochka-absent-one   # why it is needed\n' >"$fixture/one.txt"
+printf 'tochka-absent-two\ntochka-absent-one\n' >"$fixture/two.txt"
+missing=$(scripts/install-deps --print "$fixture/one.txt" "$fixture/two.txt")
+[[ $missing == $'tochka-absent-one\ntochka-absent-two' ]] ||
+  fail "install-deps --print named"$'\n'"$missing"$'\n'"instead of the two absent packages"
+
+# A list that is not there stops it before anything is installed.
+status=0
+scripts/install-deps --print "$fixture/none.txt" 2>/dev/null || status=$?
+((status == 2)) || fail "install-deps took a missing list (status $status)"
+status=0
+scripts/install-deps 2>/dev/null || status=$?
+((status == 2)) || fail "install-deps ran without a list (status $status)"
+
+echo "Both package lists read as packages; install-deps reads them as written"
