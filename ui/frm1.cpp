@@ -59,11 +59,10 @@ QString PointDescription(const PointQuery& query, const QString& verdict) {
       .arg(verdict.toLower());
 }
 
-QString AnswerDescription(const PointQuery& query, const QString& verdict, const QString& why) {
-  return QStringLiteral("Точка (%1;%2) %3 области. %4")
-      .arg(query.x)
-      .arg(query.y)
-      .arg(verdict.toLower(), why);
+// The answer as the focused window tells it: the verdict, then its reason,
+// which names the point.
+QString AnswerDescription(const QString& verdict, const QString& why) {
+  return verdict + QStringLiteral(". ") + why;
 }
 
 // Labels are opaque: they fill their rectangle with their parent's colour before
@@ -289,7 +288,7 @@ void TFrm1::bt_poiskClick() {
     Pole->setAccessibleDescription(kRegionDescription + PointDescription(*query, edt_Rez->text()));
     // The focus moves to the window itself below, and a screen reader says what
     // has the focus: the window tells the answer while it stands.
-    setAccessibleDescription(AnswerDescription(*query, edt_Rez->text(), why));
+    setAccessibleDescription(AnswerDescription(edt_Rez->text(), why));
   } else {
     osh->show();
     QAccessibleEvent alert(osh, QAccessible::Alert);

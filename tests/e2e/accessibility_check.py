@@ -296,8 +296,9 @@ def check_answer_heard(window, fields, search, clear):
     focused = [(role, name, description) for kind, role, name, description, detail, _ in heard
                if kind == "object:state-changed:focused" and detail == 1]
     reason = verdict.description
-    check(reason.startswith("Точка лежит"), f"the result field's description is {reason!r}")
-    expected = f"Точка (-2;3) принадлежит области. {reason}"
+    check(reason.endswith("принадлежит области."),
+          f"the result field's description is {reason!r}")
+    expected = f"Принадлежит. {reason}"
     check(bool(focused) and focused[-1] == ("frame", WINDOW_NAME, expected),
           f"the last object to take the focus was {focused[-1:]}, expected the window "
           f"described as {expected!r}")

@@ -629,9 +629,9 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("verdict");
     QTest::newRow("inside") << "-2"
-                            << "принадлежит";
+                            << "Принадлежит";
     QTest::newRow("outside") << "7"
-                             << "не принадлежит";
+                             << "Не принадлежит";
   }
   void answerIsToldWhereTheFocusRests() {
     QFETCH(QString, x);
@@ -643,9 +643,8 @@ class WindowTest : public QObject {
     Click(c.bt_poisk);
     QCOMPARE(QApplication::focusWidget(), window_.get());
     const QString reason = c.edt_Rez->accessibleDescription();
-    QVERIFY(reason.startsWith(QStringLiteral("Точка лежит")));
-    QCOMPARE(window->text(QAccessible::Description),
-             QStringLiteral("Точка (%1;3) %2 области. %3").arg(x, verdict, reason));
+    QVERIFY(reason.contains(verdict.toLower() + QStringLiteral(" области")));
+    QCOMPARE(window->text(QAccessible::Description), verdict + QStringLiteral(". ") + reason);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Нахождение точки на графике"));
     Click(c.bt_clr);
     QCOMPARE(window->text(QAccessible::Description), QString());
