@@ -25,5 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-paratype")
 # Qt's own texts (the save dialog's buttons, for instance) in Russian.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The same bytes from the same commit: file times from the last commit.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake.in
+               ${CMAKE_CURRENT_BINARY_DIR}/SourceDateEpoch.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/SourceDateEpoch.cmake)
 
 include(CPack)

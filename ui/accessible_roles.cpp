@@ -7,11 +7,16 @@
 #include <QLineEdit>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace {
 
 // The dynamic property that marks a widget for the factory below.
 constexpr char kPresentedAs[] = "tochkaPresentedAs";
+// The dynamic property that leaves a widget out of its group's children.
+constexpr char kLeftOut[] = "tochkaLeftOutOfTree";
 
 enum class Presentation { kWindow = 1, kGroup, kPicture, kReadOnlyText, kAlert };
 
@@ -19,6 +24,38 @@ enum class Presentation { kWindow = 1, kGroup, kPicture, kReadOnlyText, kAlert }
 class PresentedWidget : public QAccessibleWidget {
  public:
   PresentedWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+};
+
+// A group whose children are its child widgets less those left out of the tree.
+class GroupAccessible : public PresentedWidget {
+ public:
+  explicit GroupAccessible(QWidget* panel) : PresentedWidget(panel, QAccessible::Grouping) {}
+
+  int childCount() const override { return static_cast<int>(Children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const std::vector<QWidget*> children = Children();
+    if (index < 0 || static_cast<std::size_t>(index) >= children.size())
+      return nullptr;
+    return QAccessible::queryAccessibleInterface(children[static_cast<std::size_t>(index)]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr)
+      return -1;
+    const std::vector<QWidget*> children = Children();
+    const auto found = std::find(children.begin(), children.end(), child->object());
+    return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+  }
+
+ private:
+  std::vector<QWidget*> Children() const {
+    std::vector<QWidget*> children;
+    for (QObject* object : widget()->children()) {
+      auto* child = qobject_cast<QWidget*>(object);
+      if (child != nullptr && !child->isWindow() && !child->property(kLeftOut).toBool())
+        children.push_back(child);
+    }
+    return children;
+  }
 };
 
 // The line edit's text for reading, selecting and copying, without the editable
@@ -112,7 +149,7 @@ QAccessibleInterface* PresentationFactory(const QString& /*class_name*/, QObject
     case Presentation::kWindow:
       return new PresentedWidget(widget, QAccessible::Window);
     case Presentation::kGroup:
-      return new PresentedWidget(widget, QAccessible::Grouping);
+      return new GroupAccessible(widget);
     case Presentation::kPicture:
       return new PresentedWidget(widget, QAccessible::Graphic);
     case Presentation::kReadOnlyText:
@@ -160,4 +197,8 @@ void PresentAsReadOnlyText(QLineEdit& field) {
 void PresentAsAlert(QLabel& caption) {
   Mark(caption, Presentation::kAlert);
   caption.setAccessibleName(caption.text());
+}
+
+void LeaveOutOfTree(QWidget& widget) {
+  widget.setProperty(kLeftOut, true);
 }

@@ -21,7 +21,8 @@ class QWidget;
 void PresentAsWindow(QWidget& window);
 
 // A panel that groups the controls inside it, named after its caption. An
-// empty name leaves an anonymous group, which screen readers pass over.
+// empty name leaves an anonymous group, which screen readers pass over. Its
+// children left out of the tree (LeaveOutOfTree) are not among its children.
 void PresentAsGroup(QWidget& panel, const QString& name);
 
 // A picture: its description says what it shows.
@@ -33,3 +34,7 @@ void PresentAsReadOnlyText(QLineEdit& field);
 // A caption that appears to report a problem: an alert, named by its text,
 // which screen readers announce as it shows.
 void PresentAsAlert(QLabel& caption);
+
+// Leaves a widget drawn only for the eye out of its group's children, so that
+// a screen reader passes it over. Its group must be presented as a group.
+void LeaveOutOfTree(QWidget& widget);

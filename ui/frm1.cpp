@@ -4,11 +4,14 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <limits>
 
@@ -28,10 +31,12 @@
 #include "ui/fields/exact_paste.h"
 #include "ui/fields/field_length_guard.h"
 #include "ui/fields/field_rules.h"
+#include "ui/maximize_turn_down.h"
 #include "ui/pick/point_picker.h"
 #include "ui/verdict/refusal_notice.h"
 #include "ui/verdict/verdict_reason.h"
 #include "ui/window_icon.h"
+#include "ui/window_placement.h"
 #include "ui/x11/fixed_dialog_hints.h"
 
 namespace {
@@ -56,6 +61,12 @@ QString PointDescription(const PointQuery& query, const QString& verdict) {
       .arg(query.x)
       .arg(query.y)
       .arg(verdict.toLower());
+}
+
+// The answer as the focused window tells it: the verdict, then its reason,
+// which names the point.
+QString AnswerDescription(const QString& verdict, const QString& why) {
+  return verdict + QStringLiteral(". ") + why;
 }
 
 // Labels are opaque: they fill their rectangle with their parent's colour before
@@ -118,9 +129,10 @@ TFrm1::TFrm1()
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(kClientWidth, kClientHeight);
+  TurnDownMaximize(*this, size());
   setFont(WindowFont());
   setAttribute(Qt::WA_OpaquePaintEvent);
-  move(kWindowPosition);
+  PlaceOnScreen();
 
   CreateControls();
   ShowBasePicture();
@@ -224,12 +236,19 @@ void TFrm1::CreateControls() {
   lbl_Y->setBuddy(edt_Y);
   Label4->setBuddy(edt_Rez);
 
+  // Captions drawn for the eye read as words: the arrow and the little "o" are
+  // a picture of the marker, and the run of spaces in Label3 is room for the
+  // result field, whose own name and text say the verdict.
+  Label1->setAccessibleName(QStringLiteral("На графике точка обозначена кружком"));
+  LeaveOutOfTree(*lbl_t);
+  LeaveOutOfTree(*Label3);
+
   // The panels group their controls under their captions; the scale and size
-  // panel has none, and its fields' own captions say enough.
+  // panel, which has none, under what it asks for.
   PresentAsGroup(*pnl_T, QStringLiteral("Поиск точки"));
   PresentAsGroup(*Pnl1, QStringLiteral("Результат"));
   PresentAsGroup(*Pnl2, lbl1->text() + u' ' + lbl2->text());
-  PresentAsGroup(*pnl_shet, QString());
+  PresentAsGroup(*pnl_shet, QStringLiteral("Масштаб и размер"));
 
   // The plot field is part of the client image; this stand-in, which draws
   // nothing and takes no focus, lies over it to describe it to assistive
@@ -241,6 +260,15 @@ void TFrm1::CreateControls() {
   Pole->setAccessibleName(QStringLiteral("График"));
   Pole->setAccessibleDescription(kRegionDescription);
   Pole->lower();
+}
+
+void TFrm1::PlaceOnScreen() {
+  const QScreen* screen = QGuiApplication::screenAt(kWindowPosition);
+  if (screen == nullptr)
+    screen = QGuiApplication::primaryScreen();
+  move(screen != nullptr
+           ? FittingPosition(kWindowPosition, frameGeometry().size(), screen->availableGeometry())
+           : kWindowPosition);
 }
 
 void TFrm1::ShowBasePicture() {
@@ -264,8 +292,12 @@ void TFrm1::bt_poiskClick() {
     const MembershipReason reason = DecideMembership(query->size, query->x, query->y);
     edt_Rez->setText(QString::fromUtf8(VerdictText(reason.inside)));
     // The reason stands beside the verdict for whoever expected the other answer.
-    reason_->Set(QString::fromStdString(ExplainReason(reason)));
+    const QString why = QString::fromStdString(ExplainReason(reason));
+    reason_->Set(why);
     Pole->setAccessibleDescription(kRegionDescription + PointDescription(*query, edt_Rez->text()));
+    // The focus moves to the window itself below, and a screen reader says what
+    // has the focus: the window tells the answer while it stands.
+    setAccessibleDescription(AnswerDescription(edt_Rez->text(), why));
   } else {
     refusal_->Show(check);
   }
@@ -297,6 +329,7 @@ void TFrm1::ReturnToReady() {
   refusal_->Clear();
   bt_poisk->setEnabled(true);
   Pole->setAccessibleDescription(kRegionDescription);
+  setAccessibleDescription(QString());
   // The base picture asks for a paint of the whole window, which shows it as soon
   // as the handler returns to the event loop.
   ShowBasePicture();
@@ -305,6 +338,14 @@ void TFrm1::ReturnToReady() {
 
 void TFrm1::paintEvent(QPaintEvent* event) {
   picture_.Paint(*this, event->region());
+  // While a compositor holds the window at a larger size (TurnDownMaximize),
+  // the area beyond the client image shows the background.
+  const QRegion beyond = event->region() - QRect(0, 0, kClientWidth, kClientHeight);
+  if (!beyond.isEmpty()) {
+    QPainter painter(this);
+    for (const QRect& rect : beyond)
+      painter.fillRect(rect, palette().window());
+  }
   // Looking the icon up in the icon theme reads the theme's index and folders,
   // which would hold the first frame back; the icon follows it instead.
   if (!icon_requested_) {
@@ -320,19 +361,16 @@ void TFrm1::TakeLauncherIcon() {
   setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kDesktopId), BuiltInWindowIcon()));
 }
 
-// Qt's own title bar on Wayland offers maximize on every window, fixed or not.
-// The window keeps its size whatever the compositor does, so a request to
-// maximize it is turned down at once, and the title bar goes on offering to
-// maximize rather than to restore a window that never changed.
-void TFrm1::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
-    QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
-}
-
 // The native window exists by now and is not yet mapped, so the window manager
 // reads the hints before it puts a frame around the window.
 void TFrm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   OfferOnlyMoveAndClose(*this);
+  // Where the platform knows the frame by now, the window is placed again with
+  // its frame.
+  if (!placed_with_frame_) {
+    placed_with_frame_ = true;
+    if (frameGeometry().size() != size())
+      PlaceOnScreen();
+  }
 }

@@ -42,10 +42,12 @@ class TFrm1 : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
+  // Moves the window to its place, or to the nearest place where the whole
+  // window fits on its screen.
+  void PlaceOnScreen();
   // Draws the base picture and asks for a paint of the whole window.
   void ShowBasePicture();
 
@@ -110,5 +112,6 @@ class TFrm1 : public QWidget {
   BitmapFont font_;
   bool plot_font_checked_ = false;
   bool icon_requested_ = false;
+  bool placed_with_frame_ = false;
   TCanvas Canvas;
 };

@@ -20,9 +20,12 @@ FIELD_NAMES = ["Масштаб", "Размер", "Х точки", "Y точки"
 # The caption that labels each field.
 FIELD_CAPTIONS = {"Масштаб": "Масштаб", "Размер": "Размер", "Х точки": "Х точки",
                   "Y точки": "Y точки", "Результат": "Результат:"}
-# The panels, named after their captions; the scale and size panel has none.
+# The panels, named after their captions or, for the scale and size panel that
+# has none, after what it asks for.
 GROUP_NAMES = sorted(["Поиск точки", "Результат",
-                      "Нахождение принадлежности точки данному графику", ""])
+                      "Нахождение принадлежности точки данному графику", "Масштаб и размер"])
+# The caption before the little "o" that stands for the point's marker, in words.
+MARKER_CAPTION = "На графике точка обозначена кружком"
 # The longest text a field takes.
 FIELD_LENGTH_LIMIT = 10000
 REFUSAL_START = "В поле помещается не больше"
@@ -141,6 +144,13 @@ def main():
     inner_frames = [n.name for n in find_all(window, "frame")]
     check(not inner_frames, f"frames inside the window: {inner_frames}")
 
+    # Captions drawn for the eye read as words, or not at all: no arrow, no
+    # lone letter, no run of spaces.
+    labels = [n.name for n in find_all(window, "label")]
+    check(MARKER_CAPTION in labels, f"no caption reads {MARKER_CAPTION!r} among {labels}")
+    noise = [name for name in labels if "->" in name or len(name.strip()) < 2 or "  " in name]
+    check(not noise, f"captions that read as noise: {noise}")
+
     # Each field is named after the caption beside it, once, and labelled by it.
     fields = {name: find_one(window, "text", name) for name in FIELD_NAMES}
     for name, field in fields.items():
@@ -217,6 +227,7 @@ def main():
 
     check_refused_search(search, clear, caption, fields)
 
+    check_answer_heard(window, fields, search, clear)
     check_refused_paste(fields["Масштаб"])
 
     if failures:
@@ -245,9 +256,7 @@ def check_refused_search(search, clear, caption, fields):
             announced.append((source.name, source.description))
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     pump(0.5)
-    search.queryComponent().grabFocus()
-    pump(2, lambda: search.getState().contains(pyatspi.STATE_FOCUSED))
-    subprocess.run(["xdotool", "key", "space"], check=True)
+    press_by_key(search)
     check(pump(5, lambda: bool(announced)),
           "no alert showed after an invalid search pressed with the keyboard")
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
@@ -269,6 +278,67 @@ def check_refused_search(search, clear, caption, fields):
           f"after the clear the caption's description is {caption.description!r}")
     check(pump(5, lambda: x_field.description == x_rule),
           f"after the clear the X field's description is {x_field.description!r}")
+
+
+# The events a screen reader hears while a search is pressed, in the order the
+# bus delivers them.
+HEARD_EVENTS = ["focus:", "object:state-changed:focused", "object:text-changed:insert",
+                "object:property-change:accessible-description",
+                "object:property-change:accessible-name"]
+
+
+def press_by_key(button):
+    """Gives `button` the focus and presses it with Space, as a keyboard user does."""
+    button.queryComponent().grabFocus()
+    pump(2, lambda: button.getState().contains(pyatspi.STATE_FOCUSED))
+    subprocess.run(["xdotool", "key", "space"], check=True)
+
+
+def check_answer_heard(window, fields, search, clear):
+    """A search pressed with the keyboard leaves the focus on the window, whose
+    name and description then hold the verdict and its reason, as the result
+    field's text and description give them; the clear takes them away. The
+    events heard meanwhile are printed, as a screen reader receives them."""
+    heard = []
+
+    def on_event(event):
+        source = event.source
+        if source is None:
+            return
+        heard.append((event.type, source.getRoleName(), source.name, source.description,
+                      event.detail1, event.any_data if isinstance(event.any_data, str) else ""))
+    for kind in HEARD_EVENTS:
+        pyatspi.Registry.registerEventListener(on_event, kind)
+    for name, text in zip(FIELD_NAMES, ["20", "5", "-2", "3"]):
+        set_text(fields[name], text)
+    pump(0.5)
+    del heard[:]
+    press_by_key(search)
+    verdict = fields["Результат"]
+    pump(5, lambda: text_of(verdict) == "Принадлежит" and bool(window.description))
+    pump(0.5)
+    print("Heard during a search pressed with Space:")
+    for kind, role, name, description, detail, data in heard:
+        print(f"  {kind} [{role}] name={name!r} description={description!r}"
+              f" detail1={detail}" + (f" text={data!r}" if data else ""))
+
+    focused = [(role, name, description) for kind, role, name, description, detail, _ in heard
+               if kind == "object:state-changed:focused" and detail == 1]
+    reason = verdict.description
+    check(reason.endswith("принадлежит области."),
+          f"the result field's description is {reason!r}")
+    expected = f"Принадлежит. {reason}"
+    check(bool(focused) and focused[-1] == ("frame", WINDOW_NAME, expected),
+          f"the last object to take the focus was {focused[-1:]}, expected the window "
+          f"described as {expected!r}")
+    check(window.description == expected,
+          f"after the search the window's description is {window.description!r}")
+
+    press_by_key(clear)
+    check(pump(5, lambda: window.description == ""),
+          f"after the clear the window's description is still {window.description!r}")
+    for kind in HEARD_EVENTS:
+        pyatspi.Registry.deregisterEventListener(on_event, kind)
 
 
 def paste(field, text):

@@ -4,8 +4,10 @@
 # dpkg-deb: the name and version, the dependencies that bring Qt and the fonts,
 # the recommended Wayland plugin, the launcher files under /usr, which AppStream
 # must be able to tie together, the changelog and the manual page. Debian's
-# lintian must then find nothing to warn about.
-# Usage: package_test.sh <build dir> <launcher dir of the build> <project version>
+# lintian must then find nothing to warn about. The package is built a second
+# time, later: the two are the same bytes, every file time that of the last
+# commit.
+# Usage: package_test.sh <build dir> <launcher dir of the build> <project version> <source dir>
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
@@ -17,6 +19,7 @@ require_tool lintian lintian
 build_dir=$1
 packaging_dir=$2
 version=$3
+source_dir=$4
 id=$(app_id_of "$packaging_dir")
 arch=$(dpkg --print-architecture)
 
@@ -28,6 +31,39 @@ fi
 deb="$out/tochka_${version}_${arch}.deb"
 if [[ ! -f "$deb" ]]; then
   fail "cpack made no $(basename "$deb") but: $(find "$out" -maxdepth 1 -name '*.deb' -printf '%f ')"$'\n'"$log"
+fi
+
+# The same bytes again, built after the clock has moved on by a second or more
+# (file times in the package are whole seconds).
+sleep 1.1
+mkdir "$out/again"
+if ! log=$(cpack --config "$build_dir/CPackConfig.cmake" -B "$out/again" 2>&1); then
+  fail "the second cpack --config $build_dir/CPackConfig.cmake -B $out/again failed:"$'\n'"$log"
+fi
+again="$out/again/$(basename "$deb")"
+first_sum=$(sha256sum <"$deb" | cut -d' ' -f1)
+again_sum=$(sha256sum <"$again" | cut -d' ' -f1)
+cmp -s "$deb" "$again" ||
+  errors+=("two packages from the same build differ: sha256 $first_sum and $again_sum")
+echo "Built twice: sha256 $first_sum and $again_sum"
+# Every time in the package, of the archive's members and of the files in
+# them, is the time of the last commit (when the sources have git history).
+if commit_time=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null); then
+  members="$out/members"
+  mkdir "$members"
+  (cd "$members" && ar x "$deb")
+  times=$(
+    # The first member's header: 8 bytes of magic, 16 of name, then the time.
+    tail -c +25 "$deb" | head -c 12 | tr -d ' '
+    echo
+    for member in "$members"/control.tar.* "$members"/data.tar.*; do
+      tar -t -v --full-time -f "$member" | awk '{ print $4 " " $5 }' |
+        while read -r when; do date -u -d "$when UTC" +%s; done
+    done
+  )
+  times=$(sort -u <<<"$times")
+  [[ $times == "$commit_time" ]] ||
+    errors+=("file times in the package: $(tr '\n' ' ' <<<"$times")but the last commit's is $commit_time")
 fi
 
 # field|expected value

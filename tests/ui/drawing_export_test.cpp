@@ -25,34 +25,12 @@
 #include "plot/colors.h"
 #include "plot/geometry.h"
 #include "plot/picture_file.h"
+#include "tests/support/what_opens.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_test_main.h"
 #include "ui/export/drawing_export.h"
 
 namespace {
-
-// Runs `run`; the first dialog or menu that opens meanwhile is handed to
-// `handle`, which must close it. Gives whether one opened.
-bool HandleWhatOpens(const std::function<void()>& run,
-                     const std::function<void(QWidget*)>& handle) {
-  bool opened = false;
-  QTimer poll;
-  poll.setInterval(10);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    QWidget* shown = QApplication::activePopupWidget();
-    if (!shown)
-      shown = QApplication::activeModalWidget();
-    if (!shown || opened)
-      return;
-    opened = true;
-    poll.stop();
-    handle(shown);
-  });
-  poll.start();
-  run();
-  poll.stop();
-  return opened;
-}
 
 // Every file and folder below the folder, with the size of each file.
 QStringList Listing(const QString& folder) {

@@ -12,8 +12,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <algorithm>
 #include <optional>
 
 #include "plot/colors.h"
@@ -236,9 +238,22 @@ class WindowTest : public QObject {
 
   void opensAtItsPlaceWithFixedSize() {
     // The place is that of the outer corner, frame included, as the desktop
-    // shows it; the client area lies inside the frame.
-    QCOMPARE(window_->pos(), QPoint(210, 132));
-    QCOMPARE(window_->frameGeometry().topLeft(), QPoint(210, 132));
+    // shows it; the client area lies inside the frame. Where the screen has no
+    // room for the whole window there (at 200 % on 1920 x 1080), the window
+    // moves no further than it must to lie wholly on the screen.
+    const QRect room = window_->screen()->availableGeometry();
+    const QRect frame = window_->frameGeometry();
+    QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                  .arg(frame.x())
+                                                  .arg(frame.y())
+                                                  .arg(frame.width())
+                                                  .arg(frame.height())
+                                                  .arg(room.width())
+                                                  .arg(room.height())));
+    const QPoint pinned(210, 132);
+    const QPoint expected(pinned.x(), std::min(pinned.y(), room.bottom() + 1 - frame.height()));
+    QCOMPARE(window_->pos(), expected);
+    QCOMPARE(frame.topLeft(), expected);
     QCOMPARE(window_->size(), QSize(kClientWidth, kClientHeight));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
     QCOMPARE(window_->windowTitle(), QStringLiteral("Нахождение точки на графике"));
@@ -850,6 +865,76 @@ class WindowTest : public QObject {
              QStringLiteral("В поле X не целое число. ") + refused_paste);
     Click(c.bt_clr);
     QCOMPARE(c.edt_X->accessibleDescription(), rule);
+  }
+
+  // After a search the focus rests on the window, which a screen reader then
+  // reads out: its description tells the verdict and the reason while the
+  // answer stands, and nothing before the search or after the clear.
+  void answerIsToldWhereTheFocusRests_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("inside") << "-2"
+                            << "Принадлежит";
+    QTest::newRow("outside") << "7"
+                             << "Не принадлежит";
+  }
+  void answerIsToldWhereTheFocusRests() {
+    QFETCH(QString, x);
+    QFETCH(QString, verdict);
+    const WindowControls& c = *controls_;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(window_.get());
+    QCOMPARE(window->text(QAccessible::Description), QString());
+    Type("20", "5", qPrintable(x), "3");
+    Click(c.bt_poisk);
+    QCOMPARE(QApplication::focusWidget(), window_.get());
+    const QString reason = c.edt_Rez->accessibleDescription();
+    QVERIFY(reason.contains(verdict.toLower() + QStringLiteral(" области")));
+    QCOMPARE(window->text(QAccessible::Description), verdict + QStringLiteral(". ") + reason);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Нахождение точки на графике"));
+    Click(c.bt_clr);
+    QCOMPARE(window->text(QAccessible::Description), QString());
+    // A refused search tells no answer.
+    Type("20", "5", "x", "3");
+    Click(c.bt_poisk);
+    QCOMPARE(window->text(QAccessible::Description), QString());
+  }
+
+  // Captions drawn for the eye read as words or are not read: the arrow and
+  // the little "o" become the word for the marker, and the little "o" and the
+  // result sentence's run of spaces are no child of their panels. Every panel
+  // has a name.
+  void drawnCaptionsReadAsWordsOrNotAtAll() {
+    // The names of a panel's children, each of which must know its place.
+    bool consistent = true;
+    const auto children_of = [this, &consistent](const char* panel) {
+      QStringList names;
+      QAccessibleInterface* group =
+          QAccessible::queryAccessibleInterface(window_->findChild<QFrame*>(panel));
+      for (int i = 0; i < group->childCount(); ++i) {
+        QAccessibleInterface* child = group->child(i);
+        names << child->object()->objectName();
+        consistent = consistent && group->indexOfChild(child) == i &&
+                     child->parent()->object() == group->object();
+      }
+      return names;
+    };
+    QCOMPARE(children_of("pnl_T"),
+             QStringList({"lbl_X", "lbl_Y", "lbl_PT", "Label1", "edt_X", "edt_Y"}));
+    QCOMPARE(children_of("Pnl1"), QStringList({"Label4", "edt_Rez"}));
+    QVERIFY(consistent);
+    QCOMPARE(QAccessible::queryAccessibleInterface(window_->findChild<QLabel*>("Label1"))
+                 ->text(QAccessible::Name),
+             QStringLiteral("На графике точка обозначена кружком"));
+    // What the eye sees stays as it was.
+    QCOMPARE(window_->findChild<QLabel*>("Label1")->text(),
+             QStringLiteral("На графике точка обозначена ->"));
+    QVERIFY(window_->findChild<QLabel*>("lbl_t")->isVisible());
+    for (const char* panel : {"pnl_T", "Pnl1", "Pnl2", "pnl_shet"}) {
+      QVERIFY2(!QAccessible::queryAccessibleInterface(window_->findChild<QFrame*>(panel))
+                    ->text(QAccessible::Name)
+                    .isEmpty(),
+               panel);
+    }
   }
 
   // The caption reaches screen readers when, and only when, it is shown.
