@@ -43,7 +43,7 @@ TOCHKA_SOURCE_DIR := $(CURDIR)
 include tests/sanitizer-options.env
 SANITIZER_OPTION_NAMES := $(shell sed -n 's/^\([A-Z_]*\)=.*/\1/p' tests/sanitizer-options.env)
 SANITIZER_ENV = QT_QPA_PLATFORM=offscreen \
-	$(foreach name,$(SANITIZER_OPTION_NAMES),$(name)=$($(name)))
+	$(foreach name,$(SANITIZER_OPTION_NAMES),$(name)='$($(name))')
 
 # The whole test suite again, built by g++ with AddressSanitizer and UBSan. The
 # build runs the GoogleTest executables to list their tests, so it needs the
