@@ -60,6 +60,19 @@ void AppendAsUtf8(std::string& out, std::string_view text) {
   }
 }
 
+// Whether a spreadsheet would take the text for a formula and run it: it begins
+// with one of the signs that start a formula, and is not a plain number such as
+// "-2", which stays a number. Such a text is kept a text by a leading apostrophe.
+bool ReadsAsFormula(std::string_view text) {
+  if (text.empty() || std::string_view("=+-@").find(text.front()) == std::string_view::npos)
+    return false;
+  const std::string_view digits = text.substr(1);
+  const bool plain_number =
+      (text.front() == '-' || text.front() == '+') && !digits.empty() &&
+      std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !plain_number;
+}
+
 void AppendCell(std::string& out, std::string_view cell) {
   if (cell.find_first_of(";,\t\"\r\n") == std::string_view::npos) {
     out += cell;
@@ -88,6 +101,9 @@ int CsvAnswerWriter::AppendRow(std::string& out, const QuestionLine& line,
                                const std::optional<QueryCheck>& check) {
   for (std::size_t i = 0; i < kTextsPerLine; ++i) {
     cell_.clear();
+    // A pupil's text is data: the file must not run it when the teacher opens it.
+    if (ReadsAsFormula(line.texts[i]))
+      cell_ += '\'';
     if (line.cut[i]) {
       AppendAsUtf8(cell_, line.texts[i].substr(0, kLongestFieldText));
       cell_ += kCutMark;

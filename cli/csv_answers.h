@@ -5,6 +5,8 @@
 // UTF-8 at all; cells separated by ';', as spreadsheets in Russian separate them
 // where ',' is the decimal comma; rows ending in CR LF, and a cell quoted where
 // it holds ';', ',', a tab, a quote or a line end, its quotes doubled (RFC 4180).
+// A text that a spreadsheet would run as a formula ("=1+1", "@SUM(A1)") is kept a
+// text by a leading apostrophe.
 
 #include <optional>
 #include <string>

@@ -64,8 +64,7 @@ class ContextMenuKeyTest : public QObject {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("first_entry");
     QTest::newRow("in the X field") << "edt_X" << QCoreApplication::translate("QLineEdit", "&Undo");
-    QTest::newRow("in the result field after a search")
-        << "edt_Rez" << QCoreApplication::translate("QLineEdit", "&Copy");
+    QTest::newRow("in the result field after a search") << "edt_Rez" << QStringLiteral("Почему?");
     QTest::newRow("on the window after a search") << "" << QStringLiteral("Копировать рисунок");
   }
   void shiftF10OpensTheMenuKeysMenu() {
