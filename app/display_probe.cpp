@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/descriptor_io.h"
+
 namespace {
 
 // More than any well-formed answer here holds (an X setup reply with every
@@ -26,21 +28,6 @@ constexpr std::size_t kLargestAnswer = std::size_t{1} << 20;
 // How far an answer read so far has come.
 enum class AnswerSoFar { kComplete, kIncomplete, kGarbage };
 using AnswerCheck = std::function<AnswerSoFar(const std::vector<unsigned char>&)>;
-
-class Socket {
- public:
-  explicit Socket(int descriptor) : descriptor_(descriptor) {}
-  ~Socket() {
-    if (descriptor_ >= 0)
-      close(descriptor_);
-  }
-  Socket(const Socket&) = delete;
-  Socket& operator=(const Socket&) = delete;
-  int get() const { return descriptor_; }
-
- private:
-  int descriptor_;
-};
 
 // Milliseconds left until the deadline, for poll: 0 once it has passed. A start
 // stopped past the deadline and continued still reads what came meanwhile, as
@@ -229,7 +216,7 @@ DisplayAnswer ProbeLocal(const std::string& path, std::string_view request,
   for (const bool abstract : {true, false}) {
     if (abstract && !try_abstract)
       continue;
-    const Socket connection(NewSocket(AF_UNIX));
+    const OwnedDescriptor connection(NewSocket(AF_UNIX));
     if (connection.get() < 0)
       return DisplayAnswer::kUnreachable;
     const DisplayAnswer connected = ConnectUnix(connection.get(), path, abstract, deadline);
@@ -252,7 +239,7 @@ DisplayAnswer ProbeTcp(const XAddress& address, std::string_view request, ProbeD
     return DisplayAnswer::kUnreachable;
   DisplayAnswer answer = DisplayAnswer::kUnreachable;
   for (const addrinfo* candidate = found; candidate != nullptr; candidate = candidate->ai_next) {
-    const Socket connection(NewSocket(candidate->ai_family));
+    const OwnedDescriptor connection(NewSocket(candidate->ai_family));
     if (connection.get() < 0)
       continue;
     answer = Connect(connection.get(), candidate->ai_addr, candidate->ai_addrlen, deadline);

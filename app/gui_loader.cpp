@@ -32,22 +32,6 @@ std::optional<std::string> ProgramPath() {
   return std::nullopt;
 }
 
-// Closes the descriptor when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-  ~Descriptor() {
-    if (descriptor_ >= 0)
-      close(descriptor_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return descriptor_; }
-
- private:
-  int descriptor_;
-};
-
 }  // namespace
 
 std::optional<GuiModule> LoadGuiModule() {
@@ -64,7 +48,7 @@ std::optional<GuiModule> LoadGuiModule() {
 
   // The version is read from the file before it is loaded: loading runs the
   // module's initialisers, which must not run for a module of another build.
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  const OwnedDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0) {
     ReportError("Не удалось загрузить окно программы: модуль «" + path +
                 "» недоступен: " + SystemErrorText(errno) + ".");

@@ -5,8 +5,27 @@
 
 #include <sys/types.h>
 
+#include <unistd.h>
+
 #include <cstddef>
 #include <string_view>
+
+// A file descriptor that is closed when it goes out of scope; a negative one,
+// which a failed open or socket call gives, is held and never closed.
+class OwnedDescriptor {
+ public:
+  explicit OwnedDescriptor(int descriptor) : descriptor_(descriptor) {}
+  ~OwnedDescriptor() {
+    if (descriptor_ >= 0)
+      close(descriptor_);
+  }
+  OwnedDescriptor(const OwnedDescriptor&) = delete;
+  OwnedDescriptor& operator=(const OwnedDescriptor&) = delete;
+  int get() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
 
 // Writes all of `data`; false on an error, with errno telling which.
 bool WriteAll(int fd, std::string_view data);
