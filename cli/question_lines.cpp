@@ -8,6 +8,10 @@ namespace {
 // of it is kept.
 constexpr std::size_t kLongestKeptText = kLongestFieldText + 1;
 
+bool HoldsText(const char* begin, const char* end) {
+  return std::find_if(begin, end, [](char byte) { return byte != ' '; }) != end;
+}
+
 }  // namespace
 
 void QuestionLineSplitter::KeepUpToLimit(std::string& text, const char* begin, const char* end) {
@@ -21,38 +25,49 @@ void QuestionLineSplitter::BeginLine() {
 }
 
 void QuestionLineSplitter::StartCell() {
+  FinishCell();
   in_first_cell_ = false;
-  cell_spaces_ = 0;
   ++cell_;
-  if (cell_ < kTextsPerLine) {
+  if (cell_ < kTextsPerLine)
     cells_[cell_].clear();
-  }
 }
 
 void QuestionLineSplitter::KeepInCell(const char* begin, const char* end) {
-  const char* next = begin;
-  while (next != end) {
-    const char* run_end = next;
-    if (*next == ' ') {
-      while (run_end != end && *run_end == ' ')
-        ++run_end;
-      // Spaces count only once a text follows them in the same cell.
-      if (cells_used_ == cell_ + 1)
-        cell_spaces_ += static_cast<std::size_t>(run_end - next);
-      next = run_end;
-      continue;
-    }
-    while (run_end != end && *run_end != ' ')
-      ++run_end;
-    if (cell_ < kTextsPerLine) {
-      std::string& cell = cells_[cell_];
-      cell.append(std::min(cell_spaces_, kLongestKeptText - cell.size()), ' ');
-      KeepUpToLimit(cell, next, run_end);
-    }
-    cell_spaces_ = 0;
-    cells_used_ = cell_ + 1;
-    next = run_end;
+  if (cell_ >= kTextsPerLine) {
+    // Past the fourth cell only whether a cell holds a text counts.
+    if (HoldsText(begin, end))
+      cells_used_ = cell_ + 1;
+    return;
   }
+  std::string& cell = cells_[cell_];
+  if (cell.empty()) {
+    begin = std::find_if(begin, end, [](char byte) { return byte != ' '; });
+    if (begin == end)
+      return;
+    cells_used_ = cell_ + 1;
+  }
+  const char* past_kept =
+      begin + std::min(static_cast<std::size_t>(end - begin), kLongestKeptText - cell.size());
+  cell.append(begin, past_kept);
+  if (!cell_cut_ && past_kept != end)
+    cell_cut_ = HoldsText(past_kept, end);
+
+  if (!in_first_cell_)
+    return;
+  if (!splitting_as_read_ && cell.size() == kLongestKeptText) {
+    splitting_as_read_ = true;
+    SplitOnSpaces(cell.data(), cell.data() + cell.size());
+  }
+  if (splitting_as_read_)
+    SplitOnSpaces(past_kept, end);
+}
+
+void QuestionLineSplitter::FinishCell() {
+  if (cell_ < kTextsPerLine && !cell_cut_) {
+    std::string& cell = cells_[cell_];
+    cell.erase(cell.find_last_not_of(' ') + 1);
+  }
+  cell_cut_ = false;
 }
 
 void QuestionLineSplitter::SplitOnSpaces(const char* begin, const char* end) {
@@ -75,9 +90,8 @@ void QuestionLineSplitter::SplitOnSpaces(const char* begin, const char* end) {
 
 void QuestionLineSplitter::StartText() {
   in_text_ = true;
-  if (text_count_ < kTextsPerLine) {
+  if (text_count_ < kTextsPerLine)
     texts_[text_count_].clear();
-  }
   ++text_count_;
 }
 
@@ -88,8 +102,13 @@ void QuestionLineSplitter::KeepInText(const char* begin, const char* end) {
 }
 
 QuestionLine QuestionLineSplitter::EndLine() {
-  QuestionLine line;
   const bool by_cells = !in_first_cell_;
+  if (by_cells)
+    FinishCell();
+  else if (line_begun_ && !splitting_as_read_)
+    SplitOnSpaces(cells_[0].data(), cells_[0].data() + cells_[0].size());
+
+  QuestionLine line;
   const std::size_t count = by_cells ? cells_used_ : text_count_;
   const std::array<std::string, kTextsPerLine>& texts = by_cells ? cells_ : texts_;
   for (std::size_t i = 0; i < std::min(count, kTextsPerLine); ++i) {
@@ -101,10 +120,11 @@ QuestionLine QuestionLineSplitter::EndLine() {
   // The texts stay for the caller until the next line begins.
   cell_ = 0;
   cells_used_ = 0;
-  cell_spaces_ = 0;
+  cell_cut_ = false;
   in_first_cell_ = true;
   text_count_ = 0;
   in_text_ = false;
+  splitting_as_read_ = false;
   line_begun_ = false;
   return line;
 }

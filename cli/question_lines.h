@@ -66,8 +66,6 @@ class QuestionLineSplitter {
       while (run_end != end && IsInCell(KindOf(*run_end)))
         ++run_end;
       KeepInCell(next, run_end);
-      if (in_first_cell_)
-        SplitOnSpaces(next, run_end);
       next = run_end;
     }
   }
@@ -112,7 +110,11 @@ class QuestionLineSplitter {
 
   void BeginLine();
   void StartCell();
+  // Keeps a run of bytes of the current cell, which holds no cell separator.
   void KeepInCell(const char* begin, const char* end);
+  // Drops the spaces after the current cell's text, unless the text went on
+  // past the length kept.
+  void FinishCell();
   void SplitOnSpaces(const char* begin, const char* end);
   void StartText();
   void KeepInText(const char* begin, const char* end);
@@ -121,17 +123,23 @@ class QuestionLineSplitter {
   // Appends [begin, end) to `text` up to one byte past the length a field holds.
   static void KeepUpToLimit(std::string& text, const char* begin, const char* end);
 
-  // The line read as cells.
+  // The line's cells as read: spaces before a cell's text skipped, the rest kept
+  // up to one byte past the length a field holds. The first cell is the line so
+  // far until a ';' or a tab comes, and the texts between spaces and commas are
+  // split from it when the line ends, so a byte is copied once.
   std::array<std::string, kTextsPerLine> cells_;
-  std::size_t cell_ = 0;         // the index of the current cell
-  std::size_t cells_used_ = 0;   // one past the last cell that holds a text
-  std::size_t cell_spaces_ = 0;  // spaces after the current cell's text so far
-  bool in_first_cell_ = true;    // no ';' or tab on the line yet
+  std::size_t cell_ = 0;        // the index of the current cell
+  std::size_t cells_used_ = 0;  // one past the last cell that holds a text
+  bool cell_cut_ = false;       // the current cell's text goes on past the length kept
+  bool in_first_cell_ = true;   // no ';' or tab on the line yet
 
-  // The line read as texts between spaces and commas, while it has no cells.
+  // The line read as texts between spaces and commas. Split from the first cell
+  // when the line ends, or, once the first cell is longer than is kept, as the
+  // bytes come (`splitting_as_read_`), since what it holds no longer shows them.
   std::array<std::string, kTextsPerLine> texts_;
   std::size_t text_count_ = 0;  // texts begun, those past the fourth included
-  bool in_text_ = false;        // the last byte read belongs to a text
+  bool in_text_ = false;        // the last byte split belongs to a text
+  bool splitting_as_read_ = false;
 
   bool line_begun_ = false;             // a byte of the current line has been read
   bool after_carriage_return_ = false;  // a line has just ended with CR
