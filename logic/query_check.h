@@ -4,11 +4,13 @@
 // wrong with each text: the one evaluation behind the window's refusal, its
 // explanation and the command line's, so that none of them can disagree.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "logic/query.h"
 
@@ -36,15 +38,47 @@ struct FieldProblem {
   FieldFault fault;
 };
 
+// The problems of one check, in their order. Each text has at most one fault of
+// its own, and M also the two limits, so there are five at most: they are held in
+// place, since a batch of a million questions makes a million checks.
+class FieldProblems {
+ public:
+  static constexpr std::size_t kMost = 5;
+
+  FieldProblems() = default;
+  FieldProblems(std::initializer_list<FieldProblem> problems) {
+    for (const FieldProblem& problem : problems)
+      push_back(problem);
+  }
+
+  // Throws std::out_of_range past kMost, which no check reaches.
+  void push_back(FieldProblem problem) {
+    problems_.at(size_) = problem;
+    ++size_;
+  }
+
+  bool empty() const { return size_ == 0; }
+  std::size_t size() const { return size_; }
+  const FieldProblem& operator[](std::size_t index) const { return problems_.at(index); }
+  FieldProblem* begin() { return problems_.data(); }
+  FieldProblem* end() { return problems_.data() + size_; }
+  const FieldProblem* begin() const { return problems_.data(); }
+  const FieldProblem* end() const { return problems_.data() + size_; }
+
+ private:
+  std::array<FieldProblem, kMost> problems_{};
+  std::size_t size_ = 0;
+};
+
 // Every rule the texts break, not only the first: each text that is no integer,
 // then, for the texts that are, each limit that does not hold. The product M·R is
 // judged only when M and R are both integers, but then whatever M and R are, as
 // the validation itself does, so M = 5 and R = 50 break two rules, M < 10 and
 // M·R = 250 > 200.
 struct QueryCheck {
-  std::optional<PointQuery> query;     // the valid query, or none
-  std::vector<FieldProblem> problems;  // empty exactly when query has a value; in field order
-  std::int64_t region_product = 0;     // exact M·R when both M and R were integers
+  std::optional<PointQuery> query;  // the valid query, or none
+  FieldProblems problems;           // empty exactly when query has a value; in field order
+  std::int64_t region_product = 0;  // exact M·R when both M and R were integers
 };
 
 // Reads the four texts with ReadIntegerText and judges the limits of logic/query.h
