@@ -96,31 +96,33 @@ std::array<PixelRect, 2> RedrawArrowheadsAndLetters(TCanvas& canvas) {
 }
 
 std::vector<PixelMask> ArrowheadAndLetterPixels(TCanvas& canvas) {
-  std::vector<PixelMask> figures;
-  figures.push_back(
+  // The arrowheads stand where they stand whatever the canvas, so their pixels
+  // are worked out once; the letters' depend on the canvas's font.
+  static const std::array<PixelMask, 2> kArrowheads{
       LinePixels({kHorizontalArrowBack, kPlotOrigin - kArrowSpread, kAxisEnd + 1,
                   kPlotOrigin + kArrowSpread + 1},
                  [](auto line) {
                    line(kHorizontalArrowBack, kPlotOrigin - kArrowSpread, kAxisEnd, kPlotOrigin);
                    line(kHorizontalArrowBack, kPlotOrigin + kArrowSpread, kAxisEnd, kPlotOrigin);
-                 }));
-  figures.push_back(
+                 }),
       LinePixels({kPlotOrigin - kArrowSpread, kAxisStart, kPlotOrigin + kArrowSpread + 1,
                   kVerticalArrowBack + 1},
                  [](auto line) {
                    line(kPlotOrigin - kArrowSpread, kVerticalArrowBack, kPlotOrigin, kAxisStart);
                    line(kPlotOrigin + kArrowSpread, kVerticalArrowBack, kPlotOrigin, kAxisStart);
-                 }));
-  figures.push_back(canvas.TextPixels(kLetterYX, kLetterYY, QStringLiteral("Y")));
-  figures.push_back(canvas.TextPixels(kLetterXX, kLetterXY, QStringLiteral("X")));
-  return figures;
+                 })};
+  return {kArrowheads[0], kArrowheads[1],
+          canvas.TextPixels(kLetterYX, kLetterYY, QStringLiteral("Y")),
+          canvas.TextPixels(kLetterXX, kLetterXY, QStringLiteral("X"))};
 }
 
-std::array<PixelMask, 2> AxisLinePixels() {
-  return {LinePixels({kAxisStart, kPlotOrigin, kAxisEnd, kPlotOrigin + 1},
-                     [](auto line) { line(kAxisStart, kPlotOrigin, kAxisEnd, kPlotOrigin); }),
-          LinePixels({kPlotOrigin, kAxisStart, kPlotOrigin + 1, kAxisEnd},
-                     [](auto line) { line(kPlotOrigin, kAxisStart, kPlotOrigin, kAxisEnd); })};
+const std::array<PixelMask, 2>& AxisLinePixels() {
+  static const std::array<PixelMask, 2> kAxes{
+      LinePixels({kAxisStart, kPlotOrigin, kAxisEnd, kPlotOrigin + 1},
+                 [](auto line) { line(kAxisStart, kPlotOrigin, kAxisEnd, kPlotOrigin); }),
+      LinePixels({kPlotOrigin, kAxisStart, kPlotOrigin + 1, kAxisEnd},
+                 [](auto line) { line(kPlotOrigin, kAxisStart, kPlotOrigin, kAxisEnd); })};
+  return kAxes;
 }
 
 void DrawFieldFrame(Raster& raster) {

@@ -31,8 +31,8 @@ std::array<PixelRect, 2> RedrawArrowheadsAndLetters(TCanvas& canvas);
 std::vector<PixelMask> ArrowheadAndLetterPixels(TCanvas& canvas);
 
 // The pixels of the two axis lines, the horizontal one first, as DrawAxes draws
-// them: each a mask one pixel thick.
-std::array<PixelMask, 2> AxisLinePixels();
+// them: each a mask one pixel thick. Worked out once.
+const std::array<PixelMask, 2>& AxisLinePixels();
 
 // Draws the field's frame on pixels 8 and 407 of both axes: black dashes, and a
 // white inside, both combined with the pixels beneath by bitwise AND, so the frame

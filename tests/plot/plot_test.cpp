@@ -16,6 +16,7 @@
 #include "plot/geometry.h"
 #include "plot/region_pixels.h"
 #include "plot/search_plot.h"
+#include "plot/tick_labels.h"
 #include "tests/support/plot_pictures.h"
 #include "tests/support/qt_test_main.h"
 #include "tests/support/region_oracle.h"
