@@ -21,48 +21,12 @@
 
 #include "logic/query.h"
 #include "logic/region.h"
+#include "tests/cli/batch_run.h"
 
 namespace {
 
-// A file in the temporary folder, removed with the object.
-class TemporaryFile {
- public:
-  TemporaryFile() {
-    char name[] = "/tmp/tochka-batch.XXXXXX";
-    fd_ = mkstemp(name);
-    path_ = name;
-  }
-  ~TemporaryFile() {
-    close(fd_);
-    unlink(path_.c_str());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  int fd() const { return fd_; }
-  const std::string& path() const { return path_; }
-
- private:
-  int fd_ = -1;
-  std::string path_;
-};
-
-struct BatchRun {
-  std::optional<std::string> error;
-  std::string output;
-};
-
 BatchRun Answer(std::string_view input, ReasonFunction reason = nullptr) {
-  TemporaryFile in;
-  TemporaryFile out;
-  EXPECT_EQ(write(in.fd(), input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  lseek(in.fd(), 0, SEEK_SET);
-  BatchRun run;
-  run.error = AnswerLines(in.fd(), out.fd(), reason);
-  const off_t size = lseek(out.fd(), 0, SEEK_END);
-  run.output.resize(static_cast<std::size_t>(size));
-  EXPECT_EQ(pread(out.fd(), run.output.data(), run.output.size(), 0), size);
-  return run;
+  return RunBatch(input, reason);
 }
 
 // The texts of one line, worked out apart from the batch reader: the whole line

@@ -4,9 +4,6 @@
 
 #include "cli/csv_answers.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,25 +11,14 @@
 #include "cli/batch.h"
 #include "logic/query.h"
 #include "logic/region.h"
+#include "tests/cli/batch_run.h"
 
 namespace {
 
 std::string AnswerAsTable(const std::string& input, ReasonFunction reason) {
-  char in_name[] = "/tmp/tochka-csv-in.XXXXXX";
-  char out_name[] = "/tmp/tochka-csv-out.XXXXXX";
-  const int in = mkstemp(in_name);
-  const int out = mkstemp(out_name);
-  EXPECT_EQ(write(in, input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  lseek(in, 0, SEEK_SET);
-  const std::optional<std::string> error = AnswerLines(in, out, reason, AnswerFormat::kCsv);
-  EXPECT_FALSE(error) << error.value_or("");
-  std::string table(static_cast<std::size_t>(lseek(out, 0, SEEK_END)), '\0');
-  EXPECT_EQ(pread(out, table.data(), table.size(), 0), static_cast<ssize_t>(table.size()));
-  close(in);
-  close(out);
-  unlink(in_name);
-  unlink(out_name);
-  return table;
+  const BatchRun run = RunBatch(input, reason, AnswerFormat::kCsv);
+  EXPECT_FALSE(run.error) << run.error.value_or("");
+  return run.output;
 }
 
 const std::string kMark = "\xEF\xBB\xBF";

@@ -2,9 +2,6 @@
 // answered as the questions themselves, and the decoding of the input holds
 // wherever the blocks of the input end.
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <string>
@@ -17,25 +14,14 @@
 #include "cli/input_encoding.h"
 #include "logic/query.h"
 #include "logic/region.h"
+#include "tests/cli/batch_run.h"
 
 namespace {
 
 std::string AnswerAll(const std::string& input) {
-  char in_name[] = "/tmp/tochka-export.XXXXXX";
-  char out_name[] = "/tmp/tochka-answers.XXXXXX";
-  const int in = mkstemp(in_name);
-  const int out = mkstemp(out_name);
-  EXPECT_EQ(write(in, input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  lseek(in, 0, SEEK_SET);
-  const std::optional<std::string> error = AnswerLines(in, out, nullptr);
-  EXPECT_FALSE(error) << error.value_or("");
-  std::string answers(static_cast<std::size_t>(lseek(out, 0, SEEK_END)), '\0');
-  EXPECT_EQ(pread(out, answers.data(), answers.size(), 0), static_cast<ssize_t>(answers.size()));
-  close(in);
-  close(out);
-  unlink(in_name);
-  unlink(out_name);
-  return answers;
+  const BatchRun run = RunBatch(input);
+  EXPECT_FALSE(run.error) << run.error.value_or("");
+  return run.output;
 }
 
 // UTF-8 text as UTF-16 with a byte-order mark (two-byte characters only, as the
