@@ -262,9 +262,14 @@ void Raster::MaskRectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
   const std::int64_t last_column = std::min<std::int64_t>(right - 2, width_ - 1);
   const std::int64_t first_row = std::max<std::int64_t>(top + 1, 0);
   const std::int64_t last_row = std::min<std::int64_t>(bottom - 2, height_ - 1);
-  for (std::int64_t y = first_row; y <= last_row; ++y) {
-    for (std::int64_t x = first_column; x <= last_column; ++x) {
-      pixels_[Index(x, y)] &= brush;
+  if (first_column <= last_column) {
+    // Row by row through a pointer, which the compiler turns into vector code:
+    // the inside is most of the client image.
+    const std::int64_t count = last_column - first_column + 1;
+    for (std::int64_t y = first_row; y <= last_row; ++y) {
+      std::uint32_t* row = &pixels_[Index(first_column, y)];
+      for (std::int64_t i = 0; i < count; ++i)
+        row[i] &= brush;
     }
   }
 
