@@ -87,22 +87,20 @@ class QuestionLineSplitter {
     kLineFeed
   };
 
-  static ByteKind KindOf(char byte) {
-    switch (byte) {
-      case ' ':
-      case ',':
-        return ByteKind::kSpace;
-      case ';':
-      case '\t':
-        return ByteKind::kCellSeparator;
-      case '\r':
-        return ByteKind::kCarriageReturn;
-      case '\n':
-        return ByteKind::kLineFeed;
-      default:
-        return ByteKind::kText;
-    }
-  }
+  // Looked up in a table: the reader asks it of every byte.
+  static ByteKind KindOf(char byte) { return kKinds[static_cast<unsigned char>(byte)]; }
+
+  static constexpr std::array<ByteKind, 256> kKinds = [] {
+    std::array<ByteKind, 256> kinds{};
+    kinds.fill(ByteKind::kText);
+    kinds[' '] = ByteKind::kSpace;
+    kinds[','] = ByteKind::kSpace;
+    kinds[';'] = ByteKind::kCellSeparator;
+    kinds['\t'] = ByteKind::kCellSeparator;
+    kinds['\r'] = ByteKind::kCarriageReturn;
+    kinds['\n'] = ByteKind::kLineFeed;
+    return kinds;
+  }();
 
   static bool IsInCell(ByteKind kind) {
     return kind == ByteKind::kText || kind == ByteKind::kSpace;
