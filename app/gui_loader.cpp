@@ -62,8 +62,12 @@ std::optional<GuiModule> LoadGuiModule() {
     return std::nullopt;
   }
 
-  // The module stays loaded until the program ends.
-  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // The module stays loaded until the program ends. Bound as a program's own
+  // libraries are at its start: the module, built with bind-now, has its calls
+  // bound at once, and a library Debian built to bind its calls when first made
+  // (the font and GL ones among them) keeps doing so, where RTLD_NOW would bind
+  // every call it has, most of which the window never makes.
+  void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (module == nullptr) {
     // A module that is not there, or cannot be read, is said in Russian; the
     // loader's own English is kept only for what it alone knows, such as a
