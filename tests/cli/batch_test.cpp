@@ -227,6 +227,70 @@ TEST(AnswerLines, GeneratedFileMatchesTheLibrary) {
   EXPECT_GT(static_cast<int>(lines.size()) - inside - outside, 100);
 }
 
+// Lines whose texts and separators run to about the length a field holds, so
+// that the reader's limit falls anywhere in them: in a text, in a run of spaces
+// or commas, in a cell, before or after the first ';'.
+TEST(AnswerLines, LongLinesMatchTheLibrary) {
+  std::mt19937 random(27);
+  const auto length_near_limit = [&] {
+    return std::uniform_int_distribution<std::size_t>(kLongestFieldText - 8,
+                                                      kLongestFieldText + 8)(random);
+  };
+  // A number written with leading zeros to about the limit, or as it is.
+  const auto number = [&](std::string_view digits, bool long_form) {
+    const std::string sign = digits.front() == '-' ? "-" : "";
+    const std::string magnitude(digits.substr(sign.size()));
+    if (!long_form)
+      return sign + magnitude;
+    const std::size_t length = std::max(length_near_limit() - sign.size(), magnitude.size());
+    return sign + std::string(length - magnitude.size(), '0') + magnitude;
+  };
+  const std::string_view scales[] = {"10", "20"};
+  const std::string_view sizes[] = {"1", "5"};
+  const std::string_view points[] = {"-2", "3", "0", "-4", "1"};
+  const auto pick = [&](const auto& from) {
+    return from[std::uniform_int_distribution<std::size_t>(0, std::size(from) - 1)(random)];
+  };
+  std::vector<std::string> lines;
+  for (int i = 0; i < 400; ++i) {
+    const int kind = std::uniform_int_distribution<int>(0, 5)(random);
+    const bool cells = kind >= 3;
+    std::string line;
+    // Mostly four texts, now and then three or five.
+    const int count = i % 10 == 0 ? 3 : i % 10 == 1 ? 5 : 4;
+    for (int t = 0; t < count; ++t) {
+      if (t > 0) {
+        if (cells) {
+          line += std::string(kind == 4 ? length_near_limit() : 1, ' ');
+          line += (t % 2 == 0) ? ';' : '\t';
+        } else {
+          line += kind == 1 ? std::string(length_near_limit(), t % 2 == 0 ? ' ' : ',') : " ";
+        }
+      }
+      const bool long_text = std::uniform_int_distribution<int>(0, 3)(random) == 0;
+      line += number(t == 0 ? pick(scales) : t == 1 ? pick(sizes) : pick(points), long_text);
+    }
+    if (kind == 5)
+      line += std::string(length_near_limit(), ' ') + ";";
+    lines.push_back(line);
+  }
+  std::string input;
+  for (const std::string& line : lines)
+    input += line + "\n";
+
+  const BatchRun run = Answer(input);
+  ASSERT_FALSE(run.error) << *run.error;
+  const std::vector<std::string> answers = Lines(run.output);
+  ASSERT_EQ(answers.size(), lines.size());
+  int answered = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_EQ(answers[i], ExpectedAnswer(lines[i])) << "line " << i + 1;
+    answered += answers[i] != kInvalid;
+  }
+  // Long texts within the limit are read as the numbers they are.
+  EXPECT_GT(answered, 40);
+}
+
 std::string TestReason(const PointQuery& query) {
   return "причина " + std::to_string(query.x) + ";" + std::to_string(query.y);
 }
