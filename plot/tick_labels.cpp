@@ -110,6 +110,7 @@ class LabelPlaces {
   LabelPlaces(TCanvas& canvas, const std::array<Tick, 6>& ticks, const SearchPlotValues& v,
               PointMark point_mark)
       : canvas_(canvas) {
+    figures_.reserve(8);
     for (PixelMask& mark : ArrowheadAndLetterPixels(canvas))
       figures_.push_back({std::move(mark), kLetterGap});
     for (PixelMask& stretch : RedAxisStretches(v.region_pixels, v.small_radius))
@@ -124,17 +125,19 @@ class LabelPlaces {
     }
     for (const Tick& tick : ticks)
       tick_pixels_.push_back(TickPixels(tick));
+    written_.reserve(ticks.size());
   }
 
-  // Where the label is written: at its place, kept whole on what shows of the
-  // drawing; where it would touch something there, at the nearest place along
-  // its axis, on the same side or across it, where it touches nothing.
-  PixelPosition Place(const TickLabel& label) {
+  // Where the label of the tick with the given index is written: at its place,
+  // kept whole on what shows of the drawing; where it would touch something
+  // there, at the nearest place along its axis, on the same side or across it,
+  // where it touches nothing.
+  PixelPosition Place(const TickLabel& label, std::size_t tick) {
     const std::int64_t width = canvas_.TextWidth(label.text);
     const std::int64_t height = canvas_.TextHeight();
     const PixelPosition start = WhollyVisible(label.x, label.y, width, height);
     PixelMask pixels = canvas_.TextPixels(start.x, start.y, label.text);
-    const PixelMask own_tick = TickPixels(label.tick);
+    const PixelMask& own_tick = tick_pixels_.at(tick);
     const PixelPosition at =
         Free(own_tick, pixels) ? start : NearestFree(label, own_tick, pixels, start);
     pixels.left = at.x;
@@ -234,7 +237,7 @@ std::array<TickLabelPlace, 6> PlaceTickLabels(TCanvas& canvas, std::int64_t scal
   LabelPlaces places(canvas, ticks, v, point_mark);
   std::array<TickLabelPlace, 6> placed;
   for (std::size_t i = 0; i < placed.size(); ++i) {
-    const PixelPosition at = places.Place(labels[i]);
+    const PixelPosition at = places.Place(labels[i], i);
     placed[i] = {labels[i].text, at.x, at.y};
   }
   return placed;
