@@ -38,9 +38,9 @@ struct FieldProblem {
   FieldFault fault;
 };
 
-// The problems of one check, in their order. Each text has at most one fault of
-// its own, and M also the two limits, so there are five at most: they are held in
-// place, since a batch of a million questions makes a million checks.
+// The problems of one check, in their order. Each text has at most one, but M,
+// which can break both of its limits at once, so there are five at most: they
+// are held in place, since a batch of a million questions makes a million checks.
 class FieldProblems {
  public:
   static constexpr std::size_t kMost = 5;
