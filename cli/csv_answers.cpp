@@ -104,7 +104,7 @@ int CsvAnswerWriter::AppendRow(std::string& out, const QuestionLine& line,
     // A pupil's text is data: the file must not run it when the teacher opens it.
     if (ReadsAsFormula(line.texts[i]))
       cell_ += '\'';
-    if (line.cut[i]) {
+    if (line.texts[i].size() > kLongestFieldText) {
       AppendAsUtf8(cell_, line.texts[i].substr(0, kLongestFieldText));
       cell_ += kCutMark;
     } else {

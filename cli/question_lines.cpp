@@ -111,10 +111,8 @@ QuestionLine QuestionLineSplitter::EndLine() {
   QuestionLine line;
   const std::size_t count = by_cells ? cells_used_ : text_count_;
   const std::array<std::string, kTextsPerLine>& texts = by_cells ? cells_ : texts_;
-  for (std::size_t i = 0; i < std::min(count, kTextsPerLine); ++i) {
+  for (std::size_t i = 0; i < std::min(count, kTextsPerLine); ++i)
     line.texts[i] = texts[i];
-    line.cut[i] = texts[i].size() > kLongestFieldText;
-  }
   line.text_count = count;
 
   // The texts stay for the caller until the next line begins.

@@ -25,11 +25,9 @@ inline constexpr std::size_t kTextsPerLine = 4;
 // One line as read.
 struct QuestionLine {
   // Its first four texts, empty where the line has fewer; valid until the next
-  // line is read.
-  std::array<std::string_view, kTextsPerLine> texts;
-  // Which of them were longer than a field holds and are cut one byte past that
+  // line is read. A text longer than a field holds is cut one byte past that
   // length.
-  std::array<bool, kTextsPerLine> cut{};
+  std::array<std::string_view, kTextsPerLine> texts;
   // How many texts the line holds, those past the fourth included.
   std::size_t text_count = 0;
 };
