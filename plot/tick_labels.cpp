@@ -24,13 +24,6 @@ struct Figure {
   int gap;
 };
 
-// Every pixel of a rectangle.
-PixelMask Solid(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height) {
-  PixelMask pixels = PixelMask::Clear(left, top, static_cast<int>(width), static_cast<int>(height));
-  pixels.pixels.assign(pixels.pixels.size(), 1);
-  return pixels;
-}
-
 // The pixels of the axis lines that stay red after the search: all but those the
 // outline covers in black, where it runs along the axes (the horizontal one
 // between the circles, the vertical one from just below the small circle down to
@@ -116,12 +109,14 @@ class LabelPlaces {
     for (PixelMask& stretch : RedAxisStretches(v.region_pixels, v.small_radius))
       figures_.push_back({std::move(stretch), kGap});
     if (point_mark == PointMark::kShown) {
-      const std::int64_t marker = 2 * kMarkerRadius;
+      const int marker = 2 * kMarkerRadius;
       figures_.push_back(
-          {Solid(v.point_x - kMarkerRadius, v.point_y - kMarkerRadius, marker, marker), kGap});
-      figures_.push_back({Solid(v.point_x + kMarkerRadius, v.point_y - kMarkerRadius,
-                                canvas.TextWidth(v.point_label), canvas.TextHeight()),
-                          kGap});
+          {PixelMask::Solid(v.point_x - kMarkerRadius, v.point_y - kMarkerRadius, marker, marker),
+           kGap});
+      figures_.push_back(
+          {PixelMask::Solid(v.point_x + kMarkerRadius, v.point_y - kMarkerRadius,
+                            static_cast<int>(canvas.TextWidth(v.point_label)), canvas.TextHeight()),
+           kGap});
     }
     for (const Tick& tick : ticks)
       tick_pixels_.push_back(TickPixels(tick));

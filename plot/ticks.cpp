@@ -16,11 +16,9 @@ std::array<Tick, 6> TicksOf(std::int64_t scale, std::int64_t region_pixels) {
 
 PixelMask TickPixels(const Tick& tick) {
   constexpr int kLength = kTickNear + kTickFar;
-  PixelMask pixels = tick.across_horizontal_axis
-                         ? PixelMask::Clear(tick.at, kPlotOrigin - kTickNear, 1, kLength)
-                         : PixelMask::Clear(kPlotOrigin - kTickNear, tick.at, kLength, 1);
-  pixels.pixels.assign(pixels.pixels.size(), 1);
-  return pixels;
+  return tick.across_horizontal_axis
+             ? PixelMask::Solid(tick.at, kPlotOrigin - kTickNear, 1, kLength)
+             : PixelMask::Solid(kPlotOrigin - kTickNear, tick.at, kLength, 1);
 }
 
 void DrawTick(TCanvas& canvas, const Tick& tick) {

@@ -19,6 +19,8 @@ struct PixelMask {
 
   // An all-clear mask of the given size (a negative size counts as zero).
   static PixelMask Clear(std::int64_t left, std::int64_t top, int width, int height);
+  // The same with every pixel set: a solid rectangle.
+  static PixelMask Solid(std::int64_t left, std::int64_t top, int width, int height);
 
   // Whether the shape has the pixel (x, y) of the rectangle, 0 <= x < width and
   // 0 <= y < height.
