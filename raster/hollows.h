@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "raster/pixel_mask.h"
-#include "raster/span_fill.h"
 
 // A pixel of the image; pixels sort row by row, left to right.
 struct ImagePixel {
@@ -42,10 +41,12 @@ class Hollows {
   int height_;
   std::vector<ImagePixel> marked_;
 
+  class BitGrid;
+
   // Scratch space of AddEnclosedBy, kept from one shape to the next so that
   // finding hollows allocates no memory once it has grown.
-  std::vector<std::uint8_t> scratch_cells_;
-  SpanFill scratch_fill_;
+  std::vector<std::uint64_t> scratch_open_;
+  std::vector<std::uint64_t> scratch_reached_;
   std::vector<ImagePixel> found_;
   std::vector<ImagePixel> merged_;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
-// The traversal behind every fill of a grid of cells: from a seed cell it
-// reaches each cell linked to it through horizontal and vertical steps between
-// open cells, one horizontal run at a time. It knows nothing of colours: the
-// caller says which cells are open and what reaching a run means. The border
-// fill paints the runs it is given; the hollows keep them as the outside of a
-// shape.
+// The traversal behind the border fill: from a seed cell it reaches each cell
+// linked to it through horizontal and vertical steps between open cells, one
+// horizontal run at a time. It knows nothing of colours: the caller says which
+// cells are open and what reaching a run means, and the border fill paints the
+// runs it is given.
 
 #include <algorithm>
 #include <cstddef>

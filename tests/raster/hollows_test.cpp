@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,4 +96,87 @@ TEST(Hollows, ListsEachHollowOnceInRowOrder) {
   hollows.AddEnclosedBy(Picture(4, 4, {"#####", "##..#", "#####"}));  // overlaps the first
   const std::vector<ImagePixel> expected = {{2, 2}, {3, 2}, {5, 6}, {5, 7}};
   EXPECT_EQ(hollows.Pixels(), expected);
+}
+
+namespace {
+
+// The hollows of one shape by the plain definition, one pixel at a time: the
+// open pixels that no 4-connected path of open pixels links to the border.
+std::vector<ImagePixel> HollowsByWalking(const PixelMask& drawn) {
+  const auto at = [&](std::int64_t x, std::int64_t y) {
+    return static_cast<std::size_t>(y * drawn.width + x);
+  };
+  std::vector<bool> outside(drawn.pixels.size(), false);
+  std::vector<std::pair<std::int64_t, std::int64_t>> todo;
+  const auto enter = [&](std::int64_t x, std::int64_t y) {
+    if (x >= 0 && y >= 0 && x < drawn.width && y < drawn.height && drawn.pixels[at(x, y)] == 0 &&
+        !outside[at(x, y)]) {
+      outside[at(x, y)] = true;
+      todo.emplace_back(x, y);
+    }
+  };
+  for (std::int64_t x = 0; x < drawn.width; ++x) {
+    enter(x, 0);
+    enter(x, drawn.height - 1);
+  }
+  for (std::int64_t y = 0; y < drawn.height; ++y) {
+    enter(0, y);
+    enter(drawn.width - 1, y);
+  }
+  while (!todo.empty()) {
+    const auto [x, y] = todo.back();
+    todo.pop_back();
+    enter(x - 1, y);
+    enter(x + 1, y);
+    enter(x, y - 1);
+    enter(x, y + 1);
+  }
+  std::vector<ImagePixel> hollows;
+  for (std::int64_t y = 0; y < drawn.height; ++y) {
+    for (std::int64_t x = 0; x < drawn.width; ++x) {
+      if (drawn.pixels[at(x, y)] == 0 && !outside[at(x, y)])
+        hollows.push_back({drawn.top + y, drawn.left + x});
+    }
+  }
+  return hollows;
+}
+
+}  // namespace
+
+// Shapes wider than a machine word, whose runs and hollows cross from word to
+// word, and a spiral, whose way out winds up and down many times, agree with the
+// plain definition; so do random shapes of every width up to three words.
+TEST(Hollows, AgreeWithWalkingThePixels) {
+  std::vector<PixelMask> shapes;
+  std::vector<std::string> wide(5, std::string(150, '.'));
+  wide[1] = "." + std::string(148, '#') + ".";
+  wide[2] = ".#" + std::string(61, '.') + "#" + std::string(84, '.') + "#.";
+  wide[3] = wide[1];
+  shapes.push_back(Picture(3, 2, wide));
+  shapes.push_back(Picture(0, 0,
+                           {
+                               "###########",  //
+                               "#.........#",  //
+                               "#.#######.#",  //
+                               "#.#.....#.#",  //
+                               "#.#.###.#.#",  //
+                               "#.#.#.#.#.#",  //
+                               "#.#.#...#.#",  //
+                               "#.#.#####.#",  //
+                               "#.#.......#",  //
+                               "#.#########",  //
+                               "#..........",  //
+                           }));
+  std::mt19937 random(20261216);
+  for (int width = 1; width <= 192; ++width) {
+    PixelMask drawn = PixelMask::Clear(width, 1, width, 1 + width % 23);
+    for (std::uint8_t& pixel : drawn.pixels)
+      pixel = random() % 5 < 2 ? 1 : 0;
+    shapes.push_back(std::move(drawn));
+  }
+  for (const PixelMask& shape : shapes) {
+    Hollows hollows(1000, 1000);
+    hollows.AddEnclosedBy(shape);
+    EXPECT_EQ(hollows.Pixels(), HollowsByWalking(shape)) << "width " << shape.width;
+  }
 }
