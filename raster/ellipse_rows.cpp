@@ -26,8 +26,16 @@ std::int64_t CircleHalfWidth(std::int64_t radius, std::int64_t offset) {
 
 std::int64_t CircleHalfWidthNear(std::int64_t radius, std::int64_t offset,
                                  std::int64_t neighbour_half_width) {
-  return static_cast<std::int64_t>(IntegerSquareRootNear(
-      SquaredHalfWidthBound(radius, offset), static_cast<std::uint64_t>(neighbour_half_width)));
+  const auto guess = static_cast<std::uint64_t>(neighbour_half_width);
+  // Below 2^31 the bound stays below 2^62, and 64 bits do.
+  constexpr std::int64_t kSmallRadius = std::int64_t{1} << 31;
+  if (radius < kSmallRadius) {
+    const auto r = static_cast<std::uint64_t>(radius);
+    const auto o = static_cast<std::uint64_t>(offset);
+    return static_cast<std::int64_t>(IntegerSquareRootNear((r - o) * (r + o), guess));
+  }
+  return static_cast<std::int64_t>(
+      IntegerSquareRootNear(SquaredHalfWidthBound(radius, offset), guess));
 }
 
 EllipseRows::EllipseRows(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)

@@ -66,4 +66,26 @@ TEST(IntegerSquareRoot, NearGivesTheSameRootFromAnyGuess) {
   }
 }
 
+// The 64-bit way gives the same roots, for every 64-bit n and from any guess: near
+// the root, at the edge of its fast path (2^31) and far beyond it.
+TEST(IntegerSquareRoot, NearIn64BitsGivesTheSameRoot) {
+  const std::uint64_t cases[] = {0,
+                                 1,
+                                 24,
+                                 25,
+                                 159999,
+                                 160000,
+                                 (std::uint64_t{1} << 62) - 1,
+                                 std::uint64_t{4611686014132420609},  // (2^31 - 1)^2
+                                 std::uint64_t{4611686018427387904},  // (2^31)^2
+                                 ~std::uint64_t{0}};
+  for (const std::uint64_t n : cases) {
+    const std::uint64_t root = IntegerSquareRoot(n);
+    const std::uint64_t edge = (std::uint64_t{1} << 31) - 1;
+    for (const std::uint64_t guess : {root > 6 ? root - 6 : 0, root, root + 6, edge, edge + 1,
+                                      std::uint64_t{1} << 62, ~std::uint64_t{0} >> 1})
+      EXPECT_EQ(IntegerSquareRootNear(n, guess), root) << n << ", guess " << guess;
+  }
+}
+
 }  // namespace
