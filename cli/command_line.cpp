@@ -279,6 +279,11 @@ QString CountError(const CommandLine& line, const QString& expected) {
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  // No arguments, as the desktop's launcher starts the program, is the window with
+  // nothing named. Setting up Qt's parser to learn that took half a millisecond
+  // of the window's start-up.
+  if (arguments.empty())
+    return {};
   // The command is the first argument that is neither an option nor the value of
   // one of Qt's options; what follows it is the command's alone.
   QStringList parser_arguments{QStringLiteral("tochka")};
