@@ -1,6 +1,6 @@
 // Starts programs over and over and prints, for each, the median wall time from
-// starting the process to its exit and the median of its peak memory (maximum
-// resident set size), as lines bench/report reads:
+// starting the process to its exit (or to a line it prints, below) and the median
+// of its peak memory (maximum resident set size), as lines bench/report reads:
 //
 //   NAME/wall_time        <TAB> nanoseconds <TAB> ns
 //   NAME/max_rss          <TAB> kibibytes   <TAB> KiB
@@ -13,9 +13,12 @@
 // where it can move the two medians apart; divided by the last program's median
 // wall time, the paired figure gives that median ratio back.
 //
-//   spawn_measure [--stdin FILE] RUNS EXPECTED_LINE NAME PROGRAM [ARGUMENT]...
+//   spawn_measure [--stdin FILE] [--until-line] RUNS EXPECTED_LINE NAME PROGRAM [ARGUMENT]...
 //                 [, NAME PROGRAM [ARGUMENT]...]...
 //
+// With --until-line the wall time ends when EXPECTED_LINE arrives, not at the
+// program's exit: a window's start-up ends at its first painted frame, and the
+// tearing down that follows is no part of it.
 // Each PROGRAM runs with its ARGUMENTs, in the environment given to spawn_measure,
 // with standard input from FILE (or nothing); a lone "," starts the next program.
 // The programs take turns, so that a slow phase of a shared machine falls on all of
@@ -99,8 +102,10 @@ class LineFinder {
 
 // Runs the program once with its standard output read through a pipe and its
 // standard input from `input` (or nothing when empty). The clock starts just
-// before the process is created and stops once it has been reaped.
-Run RunOnce(const Program& program, std::string_view expected_line, const std::string& input) {
+// before the process is created and stops once it has been reaped, or, with
+// `until_line`, once the expected line has arrived.
+Run RunOnce(const Program& program, std::string_view expected_line, const std::string& input,
+            bool until_line) {
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0)
     Fail("cannot create a pipe: " + std::string(std::strerror(errno)));
@@ -131,11 +136,14 @@ Run RunOnce(const Program& program, std::string_view expected_line, const std::s
   }
 
   LineFinder finder(expected_line);
+  std::int64_t line_arrived = 0;
   char buffer[4096];
   for (;;) {
     const ssize_t got = read(pipe_ends[0], buffer, sizeof buffer);
     if (got > 0) {
       finder.Take(std::string_view(buffer, static_cast<std::size_t>(got)));
+      if (line_arrived == 0 && finder.Found())
+        line_arrived = MonotonicNanoseconds();
     } else if (got == 0 || errno != EINTR) {
       break;
     }
@@ -155,7 +163,7 @@ Run RunOnce(const Program& program, std::string_view expected_line, const std::s
   if (!finder.Found())
     Fail(program.path + " did not print \"" + std::string(expected_line) + "\"");
   // On Linux ru_maxrss is in kibibytes.
-  return {end - start, std::int64_t{usage.ru_maxrss}};
+  return {(until_line ? line_arrived : end) - start, std::int64_t{usage.ru_maxrss}};
 }
 
 // The median; of an even count, the lower middle value, so that it is always a
@@ -193,6 +201,11 @@ int main(int argc, char* argv[]) {
     input = words[1];
     words.erase(words.begin(), words.begin() + 2);
   }
+  bool until_line = false;
+  if (!words.empty() && words[0] == "--until-line") {
+    until_line = true;
+    words.erase(words.begin());
+  }
   std::vector<Program> programs;
   for (std::size_t i = 2; i < words.size(); ++i) {
     if (programs.empty() || words[i] == ",") {
@@ -208,7 +221,8 @@ int main(int argc, char* argv[]) {
   }
   if (words.size() < 4 || programs.empty() || words.back() == ",") {
     std::fputs(
-        "usage: spawn_measure [--stdin FILE] RUNS EXPECTED_LINE NAME PROGRAM [ARGUMENT]...\n"
+        "usage: spawn_measure [--stdin FILE] [--until-line] RUNS EXPECTED_LINE NAME PROGRAM\n"
+        "                     [ARGUMENT]...\n"
         "                     [, NAME PROGRAM [ARGUMENT]...]...\n",
         stderr);
     return 2;
@@ -218,7 +232,7 @@ int main(int argc, char* argv[]) {
 
   for (int round = 0; round <= runs; ++round) {
     for (Program& program : programs) {
-      const Run run = RunOnce(program, expected_line, input);
+      const Run run = RunOnce(program, expected_line, input, until_line);
       if (round == 0)
         continue;
       program.wall_ns.push_back(run.wall_ns);

@@ -15,12 +15,16 @@ class FirstPaintExit : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !painted_) {
       painted_ = true;
-      std::puts(kFirstPaintLine);
-      std::fflush(stdout);
       // The window gets its paint event before it and its children draw the
-      // frame; a quit sent through the event queue lets that frame finish first.
-      QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                Qt::QueuedConnection);
+      // frame; a call sent through the event queue runs once that frame is done.
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(),
+          [] {
+            std::puts(kFirstPaintLine);
+            std::fflush(stdout);
+            QCoreApplication::quit();
+          },
+          Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
   }

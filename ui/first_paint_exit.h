@@ -3,9 +3,10 @@
 // The end point of the start-up benchmark (bench/measure-startup), which times a
 // window program from the start of its process to its window's first painted
 // frame. Started with TOCHKA_EXIT_AFTER_FIRST_PAINT=1 in its environment, the
-// program prints kFirstPaintLine on standard output once its window has painted,
-// and quits with status 0 as soon as that frame is done. Without the variable
-// nothing changes: no user sets it, and the window runs as ever.
+// program prints kFirstPaintLine on standard output as soon as its window's first
+// frame is done, the moment the benchmark's clock stops, and quits with status 0.
+// Without the variable nothing changes: no user sets it, and the window runs as
+// ever.
 
 #include <QObject>
 
