@@ -19,6 +19,7 @@
 // With --until-line the wall time ends when EXPECTED_LINE arrives, not at the
 // program's exit: a window's start-up ends at its first painted frame, and the
 // tearing down that follows is no part of it.
+//
 // Each PROGRAM runs with its ARGUMENTs, in the environment given to spawn_measure,
 // with standard input from FILE (or nothing); a lone "," starts the next program.
 // The programs take turns, so that a slow phase of a shared machine falls on all of
