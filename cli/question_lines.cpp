@@ -8,8 +8,13 @@ namespace {
 // of it is kept.
 constexpr std::size_t kLongestKeptText = kLongestFieldText + 1;
 
+// The first byte of [begin, end) that is not a space, or end.
+const char* PastSpaces(const char* begin, const char* end) {
+  return std::find_if(begin, end, [](char byte) { return byte != ' '; });
+}
+
 bool HoldsText(const char* begin, const char* end) {
-  return std::find_if(begin, end, [](char byte) { return byte != ' '; }) != end;
+  return PastSpaces(begin, end) != end;
 }
 
 }  // namespace
@@ -41,7 +46,7 @@ void QuestionLineSplitter::KeepInCell(const char* begin, const char* end) {
   }
   std::string& cell = cells_[cell_];
   if (cell.empty()) {
-    begin = std::find_if(begin, end, [](char byte) { return byte != ' '; });
+    begin = PastSpaces(begin, end);
     if (begin == end)
       return;
     cells_used_ = cell_ + 1;
