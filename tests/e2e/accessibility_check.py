@@ -7,6 +7,7 @@ field's menu and pasting, the mouse and keys by xdotool with the clipboard
 served by xclip. Exits non-zero on any failed check.
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -14,6 +15,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# Every click goes through the tests' pointer helper, which confirms where the
+# pointer stands before it clicks.
+CLICK_SCREEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "click_screen.sh")
 APP_NAME = "tochka"
 WINDOW_NAME = "Нахождение точки на графике"
 FIELD_NAMES = ["Масштаб", "Размер", "Х точки", "Y точки", "Результат"]
@@ -205,8 +209,8 @@ def main():
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     pump(0.5)
     extents = plot.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(extents.x + 100), str(extents.y + 100),
-                    "click", "3"], check=True)
+    subprocess.run(["bash", CLICK_SCREEN, str(extents.x + 100), str(extents.y + 100), "3"],
+                   check=True)
     pump(1)
     subprocess.run(["xdotool", "key", "Down"], check=True)
     if check(pump(5, lambda: bool(entered)),

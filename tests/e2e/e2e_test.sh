@@ -34,6 +34,11 @@ readonly plot_inside="9 9 398 398"
 readonly background="240,240,240" red="255,0,0" black="0,0,0" white="255,255,255"
 readonly verdict_inside="Принадлежит" verdict_outside="Не принадлежит"
 
+# How long a copied field may take to reach the clipboard. An empty field copies
+# nothing, so it is taken as empty only after this whole wait, the same for
+# every field: a verdict copied late on a loaded machine must not pass as none.
+readonly field_settle_ms=5000
+
 # A text no field of the program ever holds; it stays in the clipboard when the
 # copied field was empty, because copying an empty selection changes nothing.
 readonly clipboard_marker="e2e clipboard marker"
@@ -129,12 +134,6 @@ wait_for_shot() {
 
 # --- Acting like a user -------------------------------------------------------
 
-click_control() {
-  local -a r
-  read -r -a r <<<"$1"
-  xdotool mousemove $((win_x + r[0] + r[2] / 2)) $((win_y + r[1] + r[3] / 2)) click 1
-}
-
 type_into() {
   click_control "$1"
   [[ -z $2 ]] || xdotool type -- "$2"
@@ -229,7 +228,7 @@ expect_no_text() {
 # The result field, copied: nothing must come out of it.
 expect_empty_result() {
   local text
-  read_field "$edt_Rez" 500
+  read_field "$edt_Rez" "$field_settle_ms"
   text=$field_text
   [[ -z $text ]] || fail "$1: the result field holds \"$text\", expected it empty"
 }
@@ -310,7 +309,7 @@ check_greyed_button_ignored() {
   # Copying the corrected field is handled after the click, so once it arrives
   # the click has had whatever effect it was going to have.
   local m
-  read_field "$edt_M" 3000
+  read_field "$edt_M" "$field_settle_ms"
   m=$field_text
   [[ $m == 20 ]] || fail "$name: the corrected scale field holds \"$m\", expected \"20\""
   shot "$name"
@@ -361,7 +360,7 @@ check_valid() {
   expect_pixels "$name" "the ticks and the marker" "$black" "${outlined[@]}"
   expect_search_button "$name" greyed
   # Read last, so that the shot shows the verdict as the search left it.
-  read_field "$edt_Rez" 5000
+  read_field "$edt_Rez" "$field_settle_ms"
   [[ $field_text == "$verdict" ]] ||
     fail "$name: the result field holds \"$field_text\", expected \"$verdict\""
   clear_form "$name-cleared"
@@ -404,13 +403,13 @@ check_paste() {
     wait_for_shot "$name" 5000 caption_shown || fail "$name: the input was not rejected within 5 s"
     expect_empty_result "$name"
   else
-    read_field "$edt_Rez" 5000
+    read_field "$edt_Rez" "$field_settle_ms"
     [[ $field_text == "$verdict" ]] ||
       fail "$name: the result field holds \"$field_text\", expected \"$verdict\""
   fi
   # The field holds the pasted bytes, no more and no fewer: copied back out, they
   # are the same.
-  read_field "$edt_X" 5000
+  read_field "$edt_X" "$field_settle_ms"
   timeout 2 xclip -o -selection clipboard >"$tmp/$name.field" 2>/dev/null || true
   cmp -s "$tmp/$name.bytes" "$tmp/$name.field" ||
     fail "$name: the X field holds $(od -An -c "$tmp/$name.field"), expected $(od -An -c "$tmp/$name.bytes")"

@@ -38,16 +38,6 @@ readonly mib=$((1024 * 1024))
 # well above that.
 readonly ping_bound_ms=1500 peak_bound_kib=$((64 * 1024)) held_bound_kib=$((16 * 1024))
 
-centre_of() {
-  local -a r
-  read -r -a r <<<"$1"
-  echo "$((win_x + r[0] + r[2] / 2)) $((win_y + r[1] + r[3] / 2))"
-}
-click_control() {  # click_control CONTROL [BUTTON]
-  # shellcheck disable=SC2046
-  xdotool mousemove $(centre_of "$1") click "${2:-1}"
-}
-
 clipboard() { timeout 2 xclip -o -selection clipboard 2>/dev/null || true; }
 
 # field_bytes CONTROL FILE: the field's text, copied out as a user copies it.
@@ -186,7 +176,7 @@ refused_case() {
   step=$name
   set_field "$control" 7
   # Leaves the field, so that no tooltip is left from before.
-  xdotool mousemove 0 0
+  place_pointer 0 0
   wait_until 15000 tooltip_hidden || fail "a tooltip from before stays shown"
   start_owner "$@"
   hwm_before=$(peak_from_now)

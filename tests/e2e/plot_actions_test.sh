@@ -27,12 +27,6 @@ readonly edt_Rez="464 372 97 21" bt_poisk="416 288 137 33"
 readonly drawing="0 0 416 419"
 readonly white="255,255,255"
 
-click_control() {
-  local -a r
-  read -r -a r <<<"$1"
-  click_at $((r[0] + r[2] / 2)) $((r[1] + r[3] / 2))
-}
-
 clipboard() { timeout 2 xclip -o -selection clipboard "$@" 2>/dev/null || true; }
 clipboard_has_png() { clipboard -t TARGETS | grep -qx 'image/png'; }
 clipboard_is() { [[ $(clipboard) == "$1" ]]; }

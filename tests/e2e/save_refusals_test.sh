@@ -58,7 +58,7 @@ focused() { [[ -n $(titled "$1") && $(xdotool getwindowfocus 2>/dev/null) == "$(
 save_to() {
   # Without a window manager nothing hands the X focus back to the window once
   # a dialog has closed; a click on its background does.
-  xdotool mousemove $((win_x + 412)) $((win_y + 200)) click 1
+  click_at 412 200
   xdotool key ctrl+s
   wait_until 5000 shown "Сохранение рисунка" || fatal "no save dialog within 5 s"
   wait_until 5000 focused "Сохранение рисунка" || fatal "the save dialog took no keyboard"
@@ -82,8 +82,8 @@ expect_refusal() {
   local box info
   box=$(titled "Рисунок не сохранён")
   info=$(xwininfo -id "$box")
-  xdotool mousemove $(($(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info") + 100)) \
-    $(($(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info") + 20)) click 1
+  click_screen $(($(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info") + 100)) \
+    $(($(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info") + 20))
   xdotool key ctrl+a ctrl+c
   wait_until 3000 says_it "$1" || fail "the refusal does not say \"$1\"; it says: $(clipboard)"
   xdotool key Return

@@ -41,7 +41,7 @@ type_at 564 242 3   # edt_Y
 step="searching"
 click_at 484 304    # bt_poisk
 # The pointer leaves the window, so that nothing is shown hovered.
-xdotool mousemove 0 0
+place_pointer 0 0
 sleep 1
 program_alive
 

@@ -52,8 +52,23 @@ wait_until 20000 window_shown || fatal "no window showed on weston within 20 s (
 sleep 1
 box_before=$("$python" "$(dirname "$0")/wayland_title_bar.py" locate)
 
+# weston_pointer_at X Y: weston told the program that the pointer stands on its
+# window at screen pixel (X, Y): the last pointer event of the program's Wayland
+# log is an enter or a motion at that place, in the coordinates of the window's
+# surface, whose top-left corner is that of the window's box.
+weston_pointer_at() {
+  local left top last
+  read -r left top _ <<<"$box_before"
+  last=$(grep -E '^\[[ 0-9.]+\] +wl_pointer@[0-9]+\.(enter|motion|leave)\(' "$tmp/program.log" |
+    tail -n 1)
+  [[ $last =~ \.(enter|motion)\(.*\ (-?[0-9]+)\.[0-9]+,\ (-?[0-9]+)\.[0-9]+\)$ ]] || return 1
+  ((BASH_REMATCH[2] == $1 - left && BASH_REMATCH[3] == $2 - top))
+}
+pointer_check=weston_pointer_at
+
 step="clicking the maximize button"
-"$python" "$(dirname "$0")/wayland_title_bar.py" click-maximize
+read -r button_x button_y < <("$python" "$(dirname "$0")/wayland_title_bar.py" maximize-button)
+click_screen "$button_x" "$button_y"
 asked() { grep -q 'unset_maximized()' "$tmp/program.log"; }
 wait_until 10000 asked || fail "the program asked no restore within 10 s of the click"
 grep -q -- '-> xdg_toplevel@[0-9]*\.set_maximized()' "$tmp/program.log" ||

@@ -36,53 +36,20 @@ fi
 tmp=$TOCHKA_WAYLAND_TMP
 readonly socket=tochka-wayland
 
-weston_pid="" program_pid="" failed=0
-cleanup() {
-  local pid
-  for pid in "$program_pid" "$weston_pid"; do
-    if [[ -n $pid ]]; then
-      kill "$pid" 2>/dev/null || true
-      wait "$pid" 2>/dev/null || true
-    fi
-  done
-  if ((failed == 0)); then
-    rm -rf "$tmp"
-  else
-    echo "The files of the failed run are in $tmp" >&2
-  fi
-}
-trap cleanup EXIT
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
+logs_to_show=(weston program)
 
-fatal() {
-  failed=1
-  echo "FAIL: $*" >&2
-  for log in weston program; do
-    if [[ -s $tmp/$log.log ]]; then
-      echo "--- $log output ---" >&2
-      cat "$tmp/$log.log" >&2
-    fi
-  done
-  exit 1
-}
-
-# wait_for SECONDS COMMAND...: runs COMMAND until it succeeds, for at most SECONDS.
-wait_for() {
-  local tries=$(($1 * 20))
-  shift
-  until "$@"; do
-    ((--tries > 0)) || return 1
-    sleep 0.05
-  done
-}
-
+step="starting weston"
 env -u DISPLAY -u WAYLAND_DISPLAY weston --backend=headless-backend.so --socket="$socket" \
   --width=1024 --height=768 --idle-time=0 >"$tmp/weston.log" 2>&1 &
 weston_pid=$!
+extra_pids+=("$weston_pid")
 socket_ready() {
   kill -0 "$weston_pid" 2>/dev/null || fatal "weston ended at start"
   [[ -S $XDG_RUNTIME_DIR/$socket ]]
 }
-wait_for 20 socket_ready || fatal "weston opened no socket $socket within 20 s"
+wait_until 20000 socket_ready || fatal "weston opened no socket $socket within 20 s"
 
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
   >"$tmp/a11y-bus" 2>&1 || fatal "the accessibility bus did not start: $(cat "$tmp/a11y-bus")"
@@ -91,9 +58,11 @@ env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" QT_LINUX_ACCESS
   "$program" >"$tmp/program.log" 2>&1 &
 program_pid=$!
 
+step="a search on Wayland"
 timeout 60 "$python" "$(dirname "$0")/wayland_check.py" || fatal "see the checks above"
 kill -0 "$program_pid" 2>/dev/null || fatal "the program ended by itself"
 
+step="ending the program"
 # The program ends when asked to, at once and by the request, not by a fault
 # of its own; and it said nothing meanwhile: no warning of Qt's Wayland plugin.
 kill -TERM "$program_pid"

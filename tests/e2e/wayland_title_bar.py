@@ -1,16 +1,15 @@
-"""Finds the program's window on the screen of a nested compositor and clicks
-a button of its title bar, or tells where the window is.
+"""Finds the program's window on the screen of a nested compositor: where the
+window is, or where its title bar's maximize button is.
 
 Usage (with DISPLAY naming the X server the compositor draws on):
-  wayland_title_bar.py locate       prints the window's outer box: left top width height
-  wayland_title_bar.py click-maximize
+  wayland_title_bar.py locate            prints the window's outer box: left top width height
+  wayland_title_bar.py maximize-button   prints the button's screen pixel: x y
 
 The compositor's panel holds its top 32 rows; below it, the window is the box
 of the pixels that have the program's background colour, which Qt's title bar
 shares. Exits non-zero when no such box is found.
 """
 
-import subprocess
 import sys
 
 from Xlib import X, display
@@ -47,9 +46,8 @@ def main():
     left, top, width, _ = box
     if sys.argv[1:] == ["locate"]:
         print(*box)
-    elif sys.argv[1:] == ["click-maximize"]:
-        subprocess.run(["xdotool", "mousemove", str(left + width - MAXIMIZE_FROM_RIGHT),
-                        str(top + MAXIMIZE_FROM_TOP), "click", "1"], check=True)
+    elif sys.argv[1:] == ["maximize-button"]:
+        print(left + width - MAXIMIZE_FROM_RIGHT, top + MAXIMIZE_FROM_TOP)
     else:
         print(__doc__, file=sys.stderr)
         sys.exit(2)

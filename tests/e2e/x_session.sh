@@ -4,69 +4,23 @@
 # Source it after setting `program` (the executable) and `tmp` (a fresh
 # temporary folder, removed at exit when nothing failed).
 #
-# Provides: fail, fatal, wait_until, start_x_server, start_program [VAR=VALUE...],
-# stop_program, and after start_program: window, win_x, win_y (the client area's
-# top-left corner on the screen), win_width, win_height (its size in screen
-# pixels). The screen is 1024 x 768 unless the script sets `screen_size` first.
-# `failures` counts the failed checks; `step` names what is being done, for the
-# messages.
+# Provides what session.sh and pointer.sh provide, and start_x_server,
+# start_program [VAR=VALUE...], stop_program, and after start_program: window,
+# win_x, win_y (the client area's top-left corner on the screen), win_width,
+# win_height (its size in screen pixels), click_at X Y [BUTTON] on a client
+# pixel, click_control CONTROL [BUTTON] on the centre of a control's "left top
+# width height", and shot. The screen is 1024 x 768 unless the script sets
+# `screen_size` first.
 
 readonly window_title="Нахождение точки на графике"
 readonly client_width=645 client_height=419
 
-xvfb_pid="" program_pid="" failures=0
+# shellcheck source=session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+# shellcheck source=pointer.sh
+source "$(dirname "${BASH_SOURCE[0]}")/pointer.sh"
+
 program_args=()
-step="starting"
-# Further processes to end at exit, started by the sourcing script.
-extra_pids=()
-
-x_session_cleanup() {
-  local pid
-  for pid in "$program_pid" "${extra_pids[@]}" "$xvfb_pid"; do
-    if [[ -n $pid ]]; then
-      kill "$pid" 2>/dev/null || true
-      wait "$pid" 2>/dev/null || true
-    fi
-  done
-  if ((failures == 0)); then
-    rm -rf "$tmp"
-  else
-    echo "The files of the failed run are in $tmp" >&2
-  fi
-  return 0
-}
-trap x_session_cleanup EXIT
-
-fail() {
-  echo "FAIL: $step: $*" >&2
-  failures=$((failures + 1))
-}
-
-# A failure after which the rest of the run means nothing.
-fatal() {
-  fail "$@"
-  if [[ -s $tmp/program.log ]]; then
-    echo "--- program output ---" >&2
-    cat "$tmp/program.log" >&2
-  fi
-  exit 1
-}
-
-now_ms() {
-  local micros=${EPOCHREALTIME//[!0-9]/}
-  echo $((10#$micros / 1000))
-}
-
-# wait_until MILLISECONDS COMMAND...: runs COMMAND until it succeeds, for at most
-# MILLISECONDS; fails when the time is up.
-wait_until() {
-  local deadline=$(($(now_ms) + $1))
-  shift
-  until "$@"; do
-    (($(now_ms) < deadline)) || return 1
-    sleep 0.05
-  done
-}
 
 program_alive() {
   kill -0 "$program_pid" 2>/dev/null || fatal "the program has ended by itself"
@@ -80,7 +34,7 @@ start_x_server() {
   exec {display_fd}>"$tmp/display"
   Xvfb -displayfd "$display_fd" -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp -noreset \
     >"$tmp/xvfb.log" 2>&1 &
-  xvfb_pid=$!
+  extra_pids+=($!)
   exec {display_fd}>&-
   display_ready() { [[ $(wc -l <"$tmp/display") -ge 1 ]]; }
   wait_until 10000 display_ready || fatal "Xvfb gave no display number within 10 s"
@@ -122,7 +76,21 @@ stop_program() {
 
 # click_at X Y [BUTTON]: a click on the client pixel (X, Y).
 click_at() {
-  xdotool mousemove $((win_x + $1)) $((win_y + $2)) click "${3:-1}"
+  click_screen $((win_x + $1)) $((win_y + $2)) "${3:-1}"
+}
+
+# centre_of CONTROL: the screen pixel "X Y" at the centre of a control given as
+# "left top width height" in the client area.
+centre_of() {
+  local -a r
+  read -r -a r <<<"$1"
+  echo "$((win_x + r[0] + r[2] / 2)) $((win_y + r[1] + r[3] / 2))"
+}
+
+click_control() {  # click_control CONTROL [BUTTON]
+  local centre
+  centre=$(centre_of "$1")
+  click_screen ${centre% *} ${centre#* } "${2:-1}"
 }
 
 # shot NAME "LEFT TOP WIDTH HEIGHT": that rectangle of the client area now, as
