@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The two package lists and the script that installs them: `make run` installs
-# packages-build.txt alone, `make test` both lists. A misspelt entry, a failure
+# The three package lists and the script that installs them: `make run` installs
+# packages-build.txt alone, `make test` it and packages-test.txt, `make bench` it
+# and packages-bench.txt. A misspelt entry, a test framework back in the list
+# that running needs, a failure
 # message that sends the reader to a list no longer holding its package, or a
 # reading of the lists that drops an entry would each show only on a fresh
 # machine, where the missing package breaks the build or a test.
@@ -11,7 +13,7 @@ source "$(dirname "$0")/common.sh"
 
 source_dir=$1
 cd "$source_dir"
-lists=(packages-build.txt packages-test.txt)
+lists=(packages-build.txt packages-test.txt packages-bench.txt)
 
 # Each line holds one Debian package name, a comment, or nothing.
 for list in "${lists[@]}"; do
@@ -28,11 +30,21 @@ for list in "${lists[@]}"; do
   done <"$list"
 done
 
+# Building and running the program needs neither test framework; each is in the
+# list of the command that builds what uses it.
+for framework in libgtest-dev:packages-test.txt libbenchmark-dev:packages-bench.txt; do
+  package=${framework%%:*}
+  list=${framework#*:}
+  ! grep -Eq "^[[:space:]]*${package}[[:space:]]*(#.*)?\$" packages-build.txt ||
+    fail "packages-build.txt lists $package, which only the tests or benchmarks use"
+  grep -Eq "^[[:space:]]*${package}[[:space:]]*(#.*)?\$" "$list" || fail "$list does not list $package"
+done
+
 # The tests' messages that name a list name a package that list holds.
 while IFS=' ' read -r list _ package; do
   grep -Eq "^[[:space:]]*${package}[[:space:]]*(#.*)?\$" "$list" ||
     fail "a test's message says $list lists $package, but it does not"
-done < <(grep -rhoE "packages-(build|test)\.txt lists [a-z0-9.+-]+" tests/ | sort -u)
+done < <(grep -rhoE "packages-(build|test|bench)\.txt lists [a-z0-9.+-]+" tests/ | sort -u)
 
 # The script reads every list it is given: comments, blank lines and an entry in
 # two lists are handled, and only what is not installed is named (dpkg always is).
@@ -52,4 +64,4 @@ status=0
 scripts/install-deps 2>/dev/null || status=$?
 ((status == 2)) || fail "install-deps ran without a list (status $status)"
 
-echo "Both package lists read as packages; install-deps reads them as written"
+echo "The package lists read as packages; install-deps reads them as written"
