@@ -52,7 +52,7 @@ configure-bench: bench-deps
 
 # Each build's tests run through the test preset of the same name, which carries
 # the environment they need, so `ctest --preset NAME` by hand runs the same tests.
-test: test-deps build
+test: build
 	@ctest --preset default --test-dir $(BUILD_DIR)
 	@$(MAKE) --no-print-directory test-sanitize fuzz-smoke
 
