@@ -30,14 +30,17 @@ for list in "${lists[@]}"; do
   done <"$list"
 done
 
+# Whether a list holds a package as an entry of its own.
+lists() { grep -Eq "^[[:space:]]*${2}[[:space:]]*(#.*)?\$" "$1"; }
+
 # Building and running the program needs neither test framework; each is in the
 # list of the command that builds what uses it.
 for framework in libgtest-dev:packages-test.txt libbenchmark-dev:packages-bench.txt; do
   package=${framework%%:*}
   list=${framework#*:}
-  ! grep -Eq "^[[:space:]]*${package}[[:space:]]*(#.*)?\$" packages-build.txt ||
+  ! lists packages-build.txt "$package" ||
     fail "packages-build.txt lists $package, which only the tests or benchmarks use"
-  grep -Eq "^[[:space:]]*${package}[[:space:]]*(#.*)?\$" "$list" || fail "$list does not list $package"
+  lists "$list" "$package" || fail "$list does not list $package"
 done
 
 # And the build that `make run` configures looks for neither: configured as the
@@ -51,7 +54,7 @@ cmake --preset default -B "$program_alone" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
 
 # The tests' messages that name a list name a package that list holds.
 while IFS=' ' read -r list _ package; do
-  grep -Eq "^[[:space:]]*${package}[[:space:]]*(#.*)?\$" "$list" ||
+  lists "$list" "$package" ||
     fail "a test's message says $list lists $package, but it does not"
 done < <(grep -rhoE "packages-(build|test|bench)\.txt lists [a-z0-9.+-]+" tests/ | sort -u)
 
