@@ -1,20 +1,27 @@
-# Two commands set up everything on a fresh Debian 12 machine:
-#   make run   installs what building and running need, builds and opens the window
-#   make test  installs that and what the tests add, builds and runs every test
+# Three commands set up everything on a fresh Debian 12 machine:
+#   make run    installs what building and running need, builds the program alone
+#               and opens the window
+#   make test   installs that and what the tests add, builds and runs every test
+#   make bench  installs that and what the benchmarks add, builds and runs them
+# The default build directory keeps what was asked of it: the tests, once a
+# `make build` or `make test` turned them on, and the benchmarks, once `make bench`
+# did, so the three can follow each other in any order.
 # Each build directory is configured from its preset in CMakePresets.json (default,
 # sanitize, fuzz, coverage), so `cmake --preset NAME` by hand makes the same build.
 # BUILD_DIR moves the default build elsewhere; CMAKE_FLAGS adds to its preset.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps test-deps configure build test bench sweep run package clean test-sanitize fuzz-build fuzz-smoke fuzz coverage
+.PHONY: all deps test-deps bench-deps configure program configure-tests build configure-bench test bench sweep run package clean test-sanitize fuzz-build fuzz-smoke fuzz coverage
 
 all: build
 
 # The Debian packages that are missing: those that building and running need,
-# and with test-deps those that the tests add too.
+# with test-deps those that the tests add too, with bench-deps those that the
+# benchmarks add.
 BUILD_PACKAGES = packages-build.txt
 TEST_PACKAGES = packages-test.txt
+BENCH_PACKAGES = packages-bench.txt
 
 deps:
 	@scripts/install-deps $(BUILD_PACKAGES)
@@ -22,15 +29,30 @@ deps:
 test-deps:
 	@scripts/install-deps $(BUILD_PACKAGES) $(TEST_PACKAGES)
 
+bench-deps:
+	@scripts/install-deps $(BUILD_PACKAGES) $(BENCH_PACKAGES)
+
+# The default build as it stands: the program alone in a fresh build directory.
 configure: deps
 	@cmake --preset default -B $(BUILD_DIR) $(CMAKE_FLAGS) > /dev/null
 
-build: configure
+# The executable and what it needs, whatever else the build directory holds.
+program: configure
+	@cmake --build $(BUILD_DIR) --target tochka
+
+configure-tests: test-deps
+	@cmake --preset default -B $(BUILD_DIR) -DTOCHKA_BUILD_TESTS=ON $(CMAKE_FLAGS) > /dev/null
+
+# The program and every test of the default build.
+build: configure-tests
 	@cmake --build $(BUILD_DIR)
+
+configure-bench: bench-deps
+	@cmake --preset default -B $(BUILD_DIR) -DTOCHKA_BUILD_BENCHMARKS=ON $(CMAKE_FLAGS) > /dev/null
 
 # Each build's tests run through the test preset of the same name, which carries
 # the environment they need, so `ctest --preset NAME` by hand runs the same tests.
-test: test-deps build
+test: build
 	@ctest --preset default --test-dir $(BUILD_DIR)
 	@$(MAKE) --no-print-directory test-sanitize fuzz-smoke
 
@@ -76,22 +98,24 @@ coverage: test-deps
 	@gcovr --root . --txt --filter logic/ --branches --exclude-throw-branches \
 		--exclude-unreachable-branches build-coverage
 
-run: build
+run: program
 	@$(BUILD_DIR)/app/tochka
 
 # Every benchmark figure against its baseline, as one table (bench/README.md).
 # A figure over budget shows FAIL; with BENCH_STRICT=1 it also fails the command.
-bench: build
+bench: configure-bench
+	@cmake --build $(BUILD_DIR)
 	@bench/run $(if $(BENCH_STRICT),--strict) $(BUILD_DIR)
 
 # The search plot of every valid scale and size and of every point whose marker or
 # label reaches the client image, each picture checked (docs/DEVELOPING.md).
-sweep: configure
+sweep: configure-tests
 	@cmake --build $(BUILD_DIR) --target plot_sweep
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/sweep/plot_sweep
 
 # Builds the Debian package into the build directory and prints its path.
-package: build
+package: configure
+	@cmake --build $(BUILD_DIR)
 	@cd $(BUILD_DIR) && cpack --config CPackConfig.cmake > cpack.log 2>&1 || { cat cpack.log >&2; exit 1; }
 	@sed -n 's/^CPack: - package: \(.*\) generated\.$$/\1/p' $(BUILD_DIR)/cpack.log
 

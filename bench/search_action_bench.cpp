@@ -1,19 +1,21 @@
 // How long the search takes in the window, from the four typed texts to the verdict:
 // the plot and what the window adds around it (reading and validating the fields,
-// the verdict, the controls' states), compared with one std::fill of the client
-// image like the plot itself (client_fill_floor.h), measured in this executable.
+// the verdict, the controls' states), compared with what the user waits for after
+// it anyway: one repaint of the whole window with all its controls, here into an
+// image of the window's size, measured in this executable.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 
-#include "client_fill_floor.h"
 #include "largest_region_query.h"
 #include "plot/bitmap_font.h"
 #include "plot/fonts.h"
+#include "plot/geometry.h"
 #include "tests/support/plot_pictures.h"
 #include "tests/support/verdicts.h"
 #include "tests/support/window_controls.h"
@@ -64,7 +66,39 @@ void SearchLargestRegionInWindow(benchmark::State& state) {
   }
 }
 
+// The window in the state the search leaves it, answered, painted whole with its
+// controls into an image of its size, as its backing store takes a full repaint.
+void RepaintWholeWindow(benchmark::State& state) {
+  TFrm1 window;
+  window.show();
+  QApplication::processEvents();
+  const WindowControls c(window);
+  c.Type(QString::number(kLargestRegionQuery.scale), QString::number(kLargestRegionQuery.size),
+         QString::number(kLargestRegionQuery.x), QString::number(kLargestRegionQuery.y));
+  c.bt_poisk->click();
+  QApplication::processEvents();
+  QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+
+  for (auto _ : state) {
+    window.render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+    benchmark::ClobberMemory();
+  }
+
+  // The image must show the window: where no control lies over the client image,
+  // on the plot field, its pixels are the client image's.
+  const Raster& client = window.ClientImage();
+  for (int y = kFieldFirst; y < kFieldFirst + kFieldSize; ++y) {
+    for (int x = kFieldFirst; x < kFieldFirst + kFieldSize; ++x) {
+      if (image.pixel(x, y) != client.Pixel(x, y)) {
+        state.SkipWithError("the repainted image does not show the window's plot field");
+        return;
+      }
+    }
+  }
+}
+
 }  // namespace
 
-BENCHMARK(FillClientImage)->Name("std::fill/client_image/beside_the_window");
+BENCHMARK(RepaintWholeWindow)->Name("window_repaint/answered");
 BENCHMARK(SearchLargestRegionInWindow)->Name("search_action/M:10/R:20");

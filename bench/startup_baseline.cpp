@@ -1,7 +1,8 @@
 // The least a Qt Widgets program does to show a window of the program's size with
-// one line of text: the baseline that bench/measure-startup compares the
-// program's start-up with. It ends at its first painted frame the same way as the
-// program, through ui/first_paint_exit.h.
+// one line of text, which bench/measure-startup shows beside the program's
+// start-up for information: its controls and two typefaces are a fixed cost that a
+// bare window does not pay, so the twin (startup_twin.cpp) is the baseline. It ends at its first
+// painted frame the same way as the program, through ui/first_paint_exit.h.
 
 #include <QApplication>
 #include <QLabel>
