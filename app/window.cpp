@@ -3,15 +3,13 @@
 #include <QApplication>
 
 #include "app/display.h"
+#include "app/platform_start_guard.h"
+#include "app/start_checks.h"
 #include "ui/startup.h"
 
 int RunWindow(int& argc, char** argv, const CommandLine& line) {
-  NameDisplayOptions(line.platform, line.display);
-  if (!line.platform_named && !DisplayNamed()) {
-    ReportNoDisplay();
-    return kNoDisplayExitStatus;
-  }
-  if (!DisplayAnswersInTime(line.platform, line.display))
+  RecordDisplayOptions(line.platform, line.display);
+  if (!WindowCanStart(line.platform_named, line.platform))
     return kNoDisplayExitStatus;
   PlatformStartGuard platform_start;
   QApplication app(argc, argv);

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/display.h"
+#include "app/platform_start_guard.h"
 
 namespace {
 
