@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/standard_descriptors.h"
 #include "app/window.h"
 #include "cli/answer.h"
 #include "cli/check_command.h"
@@ -66,6 +67,7 @@ int ShowHelp() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  OpenClosedStandardDescriptors();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
   if (!parsed.error.isEmpty())
