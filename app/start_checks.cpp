@@ -19,15 +19,15 @@ namespace {
 constexpr double kLowestScaleFactor = 0.5;
 constexpr double kHighestScaleFactor = 8;
 
-// The platforms named, each without its options (the part after ':'): the
-// -platform option, else QT_QPA_PLATFORM, a list separated by ';' that Qt tries
-// in order.
+// The platforms named, each without its options (the part after ':') and in
+// lower case, as Qt matches them: the -platform option, else QT_QPA_PLATFORM, a
+// list separated by ';' that Qt tries in order.
 QStringList NamedPlatforms(const QString& platform_option) {
   const QString named =
       platform_option.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platform_option;
   QStringList platforms;
   for (const QString& entry : named.split(u';', Qt::SkipEmptyParts))
-    platforms << entry.section(u':', 0, 0);
+    platforms << entry.section(u':', 0, 0).toLower();
   return platforms;
 }
 

@@ -59,6 +59,7 @@ cases=(
   "unreachable X display by -display|DISPLAY=$display|$no_answer .-display \"$other_display\", DISPLAY=\"$display\"|-display $other_display"
   "unknown platform by -platform||не установлен модуль платформы Qt \"tochka-no-such-platform\" \\(-platform \"tochka-no-such-platform\", DISPLAY не задана|-platform tochka-no-such-platform"
   "frame buffer|QT_QPA_PLATFORM=linuxfb DISPLAY=$display|$(no_window linuxfb)"
+  "frame buffer in capitals|QT_QPA_PLATFORM=LinuxFB|$(no_window linuxfb)"
   "frame buffer with options|QT_QPA_PLATFORM=linuxfb:fb=/dev/fb0|$(no_window linuxfb)"
   "EGL full screen|QT_QPA_PLATFORM=eglfs DISPLAY=$display|$(no_window eglfs)"
   "minimal EGL|QT_QPA_PLATFORM=minimalegl|$(no_window minimalegl)"
