@@ -23,12 +23,16 @@ struct HeldMessage {
 QList<HeldMessage>* held_messages = nullptr;
 std::mutex held_messages_mutex;
 
+// Whether a platform was named; set before the platform starts and only read
+// after.
+bool platform_named_at_start = false;
+
 // Says why the platform could not start. The platforms named were checked
 // before the start (app/start_checks.h); a session that names only a Wayland
 // display, without the Wayland plugin, makes Qt fall back to X, which then has
 // no display: the missing plugin is what the user can mend.
 void ReportPlatformFailure() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+  if (!platform_named_at_start && qEnvironmentVariableIsEmpty("DISPLAY") &&
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
       !PlatformPluginInstalled(QStringLiteral("wayland"))) {
     ReportPlatformMissing(QStringLiteral("wayland"));
@@ -52,7 +56,8 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 }  // namespace
 
-PlatformStartGuard::PlatformStartGuard() {
+PlatformStartGuard::PlatformStartGuard(bool platform_named) {
+  platform_named_at_start = platform_named;
   {
     const std::lock_guard lock(held_messages_mutex);
     held_messages = new QList<HeldMessage>;

@@ -10,10 +10,11 @@
 
 // Holds Qt's messages while it lives, from every thread. Create it just before
 // the application object; Release() once that exists hands the held messages on
-// as they came.
+// as they came. `platform_named` tells whether the -platform option or
+// QT_QPA_PLATFORM chose the platform, which decides what a failure is put down to.
 class PlatformStartGuard {
  public:
-  PlatformStartGuard();
+  explicit PlatformStartGuard(bool platform_named);
   ~PlatformStartGuard() { Release(); }
   PlatformStartGuard(const PlatformStartGuard&) = delete;
   PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;

@@ -11,7 +11,8 @@ int RunWindow(int& argc, char** argv, const CommandLine& line) {
   RecordDisplayOptions(line.platform, line.display);
   if (!WindowCanStart(line.platform_named, line.platform))
     return kNoDisplayExitStatus;
-  PlatformStartGuard platform_start;
+  PlatformStartGuard platform_start(!line.platform.isEmpty() ||
+                                    !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   platform_start.Release();
   const std::unique_ptr<TFrm1> Frm1 = StartProgram(app);
