@@ -1,28 +1,28 @@
 // Program entry: the command line decides between the window, the help, and the
-// check and draw commands, which need no display. Check runs here, on Qt Core;
-// the window and draw run in the module that holds Qt Gui and Widgets.
+// check and draw commands, which need no display. Check runs on Qt Core alone,
+// draw on the offscreen platform.
 
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <cerrno>
 #include <csignal>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/gui_loader.h"
+#include "app/standard_descriptors.h"
+#include "app/window.h"
 #include "cli/answer.h"
 #include "cli/check_command.h"
 #include "cli/command_line.h"
 #include "cli/descriptor_io.h"
+#include "cli/draw/draw_command.h"
 #include "cli/system_error_text.h"
 #include "qt_texts/qt_texts.h"
 
 namespace {
 
-// The exit status of arguments that make no command, and of a program whose
-// window cannot be loaded.
+// The exit status of arguments that make no command.
 constexpr int kUsageExitStatus = 2;
 
 // Help and the parser's own messages are Qt's texts, translated once an
@@ -67,6 +67,7 @@ int ShowHelp() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  OpenClosedStandardDescriptors();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
   if (!parsed.error.isEmpty())
@@ -80,13 +81,9 @@ int main(int argc, char* argv[]) {
     case Command::kCheck:
       return RunCheck(line.texts, line.explain ? MembershipReasonText : nullptr, line.format);
     case Command::kDraw:
+      return RunDraw(line);
     case Command::kWindow:
-      break;
+      return RunWindow(argc, argv, line);
   }
-  const std::optional<GuiModule> gui = LoadGuiModule();
-  if (!gui)
-    return kUsageExitStatus;
-  if (line.command == Command::kDraw)
-    return gui->run_draw(&line);
-  return gui->run_window(&argc, argv, &line);
+  return kUsageExitStatus;
 }

@@ -7,6 +7,5 @@
 #include "cli/command_line.h"
 
 // Runs the window until it is closed and gives the exit status; when no window can
-// be opened, says so in one line, naming the platform and display of `line` with
-// the display variables, and gives kNoDisplayExitStatus.
+// be opened, says so in one line (app/display.h) and gives kNoDisplayExitStatus.
 int RunWindow(int& argc, char** argv, const CommandLine& line);

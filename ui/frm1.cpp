@@ -31,7 +31,7 @@
 #include "ui/fields/exact_paste.h"
 #include "ui/fields/field_length_guard.h"
 #include "ui/fields/field_rules.h"
-#include "ui/maximize_turn_down.h"
+#include "ui/keep_size_on_maximize.h"
 #include "ui/pick/point_picker.h"
 #include "ui/verdict/refusal_notice.h"
 #include "ui/verdict/verdict_reason.h"
@@ -129,7 +129,7 @@ TFrm1::TFrm1()
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(kClientWidth, kClientHeight);
-  TurnDownMaximize(*this, size());
+  KeepSizeOnMaximize(*this, size());
   setFont(WindowFont());
   setAttribute(Qt::WA_OpaquePaintEvent);
   PlaceOnScreen();
@@ -338,7 +338,7 @@ void TFrm1::ReturnToReady() {
 
 void TFrm1::paintEvent(QPaintEvent* event) {
   picture_.Paint(*this, event->region());
-  // While a compositor holds the window at a larger size (TurnDownMaximize),
+  // While a compositor holds the window at a larger size (KeepSizeOnMaximize),
   // the area beyond the client image shows the background.
   const QRegion beyond = event->region() - QRect(0, 0, kClientWidth, kClientHeight);
   if (!beyond.isEmpty()) {

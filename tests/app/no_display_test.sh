@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Start-up without a display it can open: whichever way the display is missing
-# or unreachable, the program ends with exit status 2 and one line on stderr,
-# never with an abort and a core dump.
+# Start-up where no window can be shown: whichever way the display is missing or
+# unreachable, the platform cannot show a window or the scale factor leaves none
+# to show, the program ends with exit status 2 and one line on stderr, never
+# with an abort and a core dump, nor running on with no window. A scale factor
+# the window can be shown at, or one Qt ignores, still starts it.
 #
 # Usage: no_display_test.sh PATH/TO/tochka
 
@@ -15,58 +17,23 @@ readonly program=$1
 tmp=$(mktemp -d /tmp/tochka-no-display.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -m 700 "$tmp/runtime"
+# shellcheck source=start_helpers.sh
+source "$(dirname "$0")/start_helpers.sh"
 
-# An X display number with no server: neither its socket nor its lock file exists.
-display=""
-for number in $(seq 119 999); do
-  if [[ ! -e /tmp/.X11-unix/X$number && ! -e /tmp/.X$number-lock ]]; then
-    display=":$number"
-    break
-  fi
-done
-[[ -n $display ]] || { echo "FAIL: no free X display number" >&2; exit 1; }
-
-# Displays whose sockets accept a connection and never answer, as a hung X
-# server or compositor does: the next free X display number's socket, and a
-# Wayland socket in the runtime folder.
-silent_number=""
-for number in $(seq $((${display#:} + 1)) 999); do
-  if [[ ! -e /tmp/.X11-unix/X$number && ! -e /tmp/.X$number-lock ]]; then
-    silent_number=$number
-    break
-  fi
-done
-[[ -n $silent_number ]] || { echo "FAIL: no second free X display number" >&2; exit 1; }
-mkdir -p /tmp/.X11-unix
-silent_x=/tmp/.X11-unix/X$silent_number
-/usr/bin/python3 -c '
-import socket, sys, time
-servers = []
-for path in sys.argv[1:]:
-    server = socket.socket(socket.AF_UNIX)
-    server.bind(path)
-    server.listen(16)
-    servers.append(server)
-print("listening", flush=True)
-held = []
-while True:
-    import select
-    ready, _, _ = select.select(servers, [], [])
-    for server in ready:
-        held.append(server.accept()[0])
-' "$silent_x" "$tmp/runtime/silent-wayland" >"$tmp/listening" &
-listener=$!
-trap 'kill $listener 2>/dev/null; rm -f "$silent_x"; rm -rf "$tmp"' EXIT
-for _ in $(seq 100); do
-  grep -q listening "$tmp/listening" 2>/dev/null && break
-  sleep 0.05
-done
-grep -q listening "$tmp/listening" || { echo "FAIL: the silent sockets did not come up" >&2; exit 1; }
+# Two X display numbers with no server.
+mapfile -t free < <(free_x_displays 2 119)
+[[ ${#free[@]} -eq 2 ]] || { echo "FAIL: no two free X display numbers" >&2; exit 1; }
+readonly display=":${free[0]}" other_display=":${free[1]}"
 
 # What the line says in each case.
 readonly none_named="не задан дисплей"
 readonly no_answer="дисплей не отвечает"
 readonly wayland_missing='не установлен модуль платформы Qt "wayland" (.*); установите пакет Debian qt6-wayland'
+# The line for a platform that shows no window, and for a scale factor refused.
+no_window() { echo "на платформе Qt \"$1\" окно программы не показать"; }
+scale_refused() {
+  echo "в масштабе QT_SCALE_FACTOR=\"$1\" окно программы не показать; задайте число от 0.5 до 8"
+}
 # Whether the Wayland platform plugin (qt6-wayland) is installed decides what a
 # session with only a Wayland display hears: without it the plugin is missing.
 plugins=$(/usr/lib/qt6/bin/qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null ||
@@ -89,12 +56,24 @@ cases=(
   "X platform, unreachable display|QT_QPA_PLATFORM=xcb DISPLAY=$display|$no_answer"
   "Wayland platform, no compositor|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tochka-no-compositor|$wayland_only"
   "unknown platform|QT_QPA_PLATFORM=tochka-no-such-platform|не установлен модуль платформы Qt \"tochka-no-such-platform\" \\(.*\\)\$"
-  "silent X display|DISPLAY=:$silent_number|$no_answer"
-  "silent Wayland display|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=silent-wayland|$no_answer"
-  "silent X display by -display|DISPLAY=$display|$no_answer .-display \":$silent_number\", DISPLAY=\"$display\"|-display :$silent_number"
+  "unreachable X display by -display|DISPLAY=$display|$no_answer .-display \"$other_display\", DISPLAY=\"$display\"|-display $other_display"
   "unknown platform by -platform||не установлен модуль платформы Qt \"tochka-no-such-platform\" \\(-platform \"tochka-no-such-platform\", DISPLAY не задана|-platform tochka-no-such-platform"
+  "frame buffer|QT_QPA_PLATFORM=linuxfb DISPLAY=$display|$(no_window linuxfb)"
+  "frame buffer in capitals|QT_QPA_PLATFORM=LinuxFB|$(no_window linuxfb)"
+  "frame buffer with options|QT_QPA_PLATFORM=linuxfb:fb=/dev/fb0|$(no_window linuxfb)"
+  "EGL full screen|QT_QPA_PLATFORM=eglfs DISPLAY=$display|$(no_window eglfs)"
+  "minimal EGL|QT_QPA_PLATFORM=minimalegl|$(no_window minimalegl)"
+  "Vulkan display|QT_QPA_PLATFORM=vkkhrdisplay|$(no_window vkkhrdisplay)"
+  "frame buffer after X|QT_QPA_PLATFORM=xcb;linuxfb DISPLAY=$display|$(no_window linuxfb)"
+  "EGL full screen by -platform||$(no_window eglfs) .-platform \"eglfs\"|-platform eglfs"
+  "scale factor 0|QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=0|$(scale_refused 0)"
+  "scale factor -1|QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=-1|$(scale_refused -1)"
+  "scale factor nan|QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=nan|$(scale_refused nan)"
+  "scale factor inf|QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=inf|$(scale_refused inf)"
+  "scale factor 1e9|QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1e9|$(scale_refused 1e9)"
+  "scale factor just below half|QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=0.49|$(scale_refused 0.49)"
 )
-# However the display fails, the program says so within this many seconds.
+# However the start fails, the program says so within this many seconds.
 readonly bound_seconds=5
 # No line names where the program was built.
 build_dir=$(cd "$(dirname "$program")/.." && pwd)
@@ -105,13 +84,9 @@ for case in "${cases[@]}"; do
   failed_before=$failures
   read -r -a assignments <<<"$settings"
   read -r -a program_arguments <<<"$arguments"
-  # A core dump would be written nowhere; the exit status still shows the abort.
   started=$(($(date +%s%N) / 1000000))
-  (
-    ulimit -c 0
-    exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
-      "${assignments[@]}" timeout 20 "$program" "${program_arguments[@]}"
-  ) >"$tmp/out" 2>"$tmp/err" </dev/null
+  "${clean_start[@]}" "${assignments[@]}" timeout 20 "$program" "${program_arguments[@]}" \
+    >"$tmp/out" 2>"$tmp/err" </dev/null
   status=$?
   elapsed=$(($(date +%s%N) / 1000000 - started))
   if ((elapsed > bound_seconds * 1000)); then
@@ -146,8 +121,21 @@ for case in "${cases[@]}"; do
   fi
 done
 
+# Scale factors the window is shown at, and one Qt ignores as no number: the
+# window opens offscreen and ends after its first frame.
+for factor in 0.5 1.25 8 tochka-no-number; do
+  "${clean_start[@]}" QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR="$factor" \
+    TOCHKA_EXIT_AFTER_FIRST_PAINT=1 timeout 20 "$program" >"$tmp/out" 2>"$tmp/err" </dev/null
+  status=$?
+  if [[ $status -ne 0 ]]; then
+    echo "FAIL: scale factor $factor: exit status $status, expected the window's 0" >&2
+    sed 's/^/  stderr: /' "$tmp/err" >&2
+    failures=$((failures + 1))
+  fi
+done
+
 if ((failures > 0)); then
   echo "$failures case(s) failed" >&2
   exit 1
 fi
-echo "Every start-up without a display ended with one line and exit status 2"
+echo "Every start-up without a window to show ended with one line and exit status 2"

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/display.h"
+#include "app/platform_start_guard.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST(PlatformStartGuard, HoldsMessagesFromEveryThreadAndHandsAllOn) {
   constexpr int kMessagesEach = 2000;
   const QtMessageHandler before = qInstallMessageHandler(Collect);
   {
-    PlatformStartGuard guard;
+    PlatformStartGuard guard(/*platform_named=*/false);
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
       threads.emplace_back([t] {

@@ -23,14 +23,12 @@ require_program "$tochka"
 tmp=$(mktemp -d /tmp/tochka-save-e2e.XXXXXX)
 # The program, as nobody, reaches its folder and its runtime folder only.
 chmod 711 "$tmp"
-# nobody runs a copy of the program and of the module it loads, laid out as in the
-# build tree (the module under ../lib beside the program's folder): the checkout
-# may lie in a folder that only its owner may enter, such as root's home.
+# nobody runs a copy of the program: the checkout may lie in a folder that only
+# its owner may enter, such as root's home.
 built_program=$tochka
 tochka="$tmp/program/bin/tochka"
 mkdir -p "$tmp/program/bin"
 cp "$built_program" "$tochka"
-cp -r "$(dirname "$built_program")/../lib" "$tmp/program/lib"
 chmod -R a+rX "$tmp/program"
 shared="$tmp/shared"
 mkdir -m 777 "$shared"

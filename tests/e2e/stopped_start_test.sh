@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# A start that is stopped (SIGSTOP) for 6 s, longer than the display check's
-# bound, at several early moments, and then continued, still opens its window:
-# only the check of the display is bounded in time, never the rest of the start.
+# A start that is stopped (SIGSTOP) for 6 s at several early moments, and then
+# continued, still opens its window: nothing in the start is bounded in time.
 #
 # Usage: stopped_start_test.sh PATH/TO/tochka
 

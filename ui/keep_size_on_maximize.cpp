@@ -1,4 +1,4 @@
-#include "ui/maximize_turn_down.h"
+#include "ui/keep_size_on_maximize.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -9,9 +9,9 @@
 
 namespace {
 
-class MaximizeTurnDown : public QObject {
+class SizeKeeper : public QObject {
  public:
-  MaximizeTurnDown(QWidget& window, QSize size)
+  SizeKeeper(QWidget& window, QSize size)
       : QObject(&window),
         window_(window),
         size_(size),
@@ -71,6 +71,6 @@ class MaximizeTurnDown : public QObject {
 
 }  // namespace
 
-void TurnDownMaximize(QWidget& window, QSize size) {
-  new MaximizeTurnDown(window, size);
+void KeepSizeOnMaximize(QWidget& window, QSize size) {
+  new SizeKeeper(window, size);
 }

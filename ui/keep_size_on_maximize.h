@@ -18,4 +18,4 @@ class QSize;
 class QWidget;
 
 // Watches `window`, whose size is fixed at `size`, from now on.
-void TurnDownMaximize(QWidget& window, QSize size);
+void KeepSizeOnMaximize(QWidget& window, QSize size);
