@@ -11,7 +11,6 @@
 #include "raster/line_walk.h"
 #include "raster/page_prefault.h"
 #include "raster/pixel_span.h"
-#include "raster/row_paint.h"
 
 namespace {
 
@@ -233,18 +232,6 @@ void Raster::DrawArc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int
 
 void Raster::BorderFill(std::int64_t x, std::int64_t y, std::uint32_t border, std::uint32_t brush) {
   ::BorderFill(pixels_.data(), width_, height_, x, y, border, brush);
-}
-
-void Raster::PaintRunBetweenBorders(std::int64_t y, std::int64_t first, std::int64_t last,
-                                    std::uint32_t border, std::uint32_t brush) {
-  if (y < 0 || y >= height_) {
-    return;
-  }
-  first = std::max<std::int64_t>(first, 0);
-  last = std::min<std::int64_t>(last, width_ - 1);
-  if (first <= last) {
-    PaintPixelsBetweenBorders(pixels_.data() + Index(first, y), last - first + 1, border, brush);
-  }
 }
 
 void Raster::MaskRectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,

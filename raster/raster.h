@@ -1,14 +1,10 @@
 #pragma once
 
 // The pixels of the window's client area and the pixel algorithms the drawing
-// surface is built on: lines, ellipses and arcs, runs painted between border
-// pixels, a masked rectangle and one-bit masks. It also offers a border fill,
-// which the plot does not use (its shading paints whole rows, see
-// plot/region_shading.cpp) but the tests do, as the yardstick that shows the
-// region's outline holds exactly the rows the shading paints. The class guards
-// the coordinate limit, clips and owns the pixels; the algorithms themselves live
-// in units of their own (line_walk, ellipse_rows, arc_sector, border_fill,
-// row_paint).
+// surface is built on: lines, ellipses and arcs, the border fill, a masked
+// rectangle and one-bit masks. The class guards the coordinate limit, clips and
+// owns the pixels; the algorithms themselves live in units of their own
+// (line_walk, ellipse_rows, arc_sector, border_fill).
 //
 // Pixels are std::uint32_t values kept row-major exactly as they are given; the
 // program stores 0xFFRRGGBB, the layout of a 32-bit RGB image, so the buffer can
@@ -125,12 +121,6 @@ class Raster {
   // the seed lies outside the image or has the border colour. Each pixel is
   // painted at most once, whatever `brush` is, so the fill always ends.
   void BorderFill(std::int64_t x, std::int64_t y, std::uint32_t border, std::uint32_t brush);
-
-  // Paints with `brush` the pixels of columns first ... last (both included) of
-  // row y that do not have the colour `border`, clipped to the image: what a
-  // border fill does to the run when it reaches all of it.
-  void PaintRunBetweenBorders(std::int64_t y, std::int64_t first, std::int64_t last,
-                              std::uint32_t border, std::uint32_t brush);
 
   // Masks the rectangle with corners (x1, y1) and (x2, y2), given in any order,
   // half-open: the outline runs along columns left and right - 1 and rows top
