@@ -9,7 +9,6 @@
 #include "raster/coordinate_arithmetic.h"
 #include "raster/ellipse_rows.h"
 #include "raster/line_walk.h"
-#include "raster/page_prefault.h"
 #include "raster/pixel_span.h"
 
 namespace {
@@ -26,12 +25,9 @@ bool AllWithinLimit(Values... values) {
 }  // namespace
 
 Raster::Raster(int width, int height, std::uint32_t colour)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
-  const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-  pixels_.reserve(count);
-  PrefaultForWriting(pixels_.data(), count * sizeof(std::uint32_t));
-  pixels_.assign(count, colour);
-}
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), colour) {}
 
 void Raster::Fill(std::uint32_t colour) {
   std::fill(pixels_.begin(), pixels_.end(), colour);
