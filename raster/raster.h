@@ -13,10 +13,13 @@
 // Coordinates are std::int64_t, x to the right and y downwards. Pixels outside
 // the image are clipped: never written and never read. Every coordinate must lie
 // within +-kCoordinateLimit; an operation given any coordinate beyond it draws
-// nothing. The program's coordinates stay below it (a 32-bit point times a scale
-// of at most 200 is below 2^39), and it keeps every intermediate product inside
-// 128 bits. Every operation costs time in proportion to the image, however far
-// away its shape reaches.
+// nothing. Within it an ellipse's axes stay within 2^20, so that its rows are
+// worked out exactly in 64 bits, one integer square root each. The limit lies
+// some eight hundred times the client image's width beyond it, so a shape that
+// shows on the image lies well within it: what the plot draws beyond it, such as
+// the marker of a point a million units away, would fall off the image anyway.
+// Every operation costs time in proportion to the image, however far away its
+// shape reaches.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +29,7 @@
 
 class Raster {
  public:
-  static constexpr std::int64_t kCoordinateLimit = std::int64_t{1} << 40;
+  static constexpr std::int64_t kCoordinateLimit = std::int64_t{1} << 19;
 
   // How an outline is dashed: `on` pixels drawn, then `off` pixels skipped, over
   // and over. Negative lengths count as zero; {1, 0} is a solid line, and a
