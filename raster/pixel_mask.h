@@ -27,9 +27,9 @@ struct PixelMask {
   bool Has(int x, int y) const { return pixels[Index(x, y)] != 0; }
   void Set(int x, int y) { pixels[Index(x, y)] = 1; }
 
-  // Whether the shape has the image pixel (x, y), for coordinates within the
-  // raster's limit (Raster::kCoordinateLimit): a pixel outside the rectangle is
-  // not the shape's.
+  // Whether the shape has the image pixel (x, y); a pixel outside the rectangle
+  // is not the shape's. For coordinates within +-2^62, whose differences cannot
+  // wrap.
   bool HasAt(std::int64_t x, std::int64_t y) const {
     return x >= left && y >= top && x - left < width && y - top < height &&
            Has(static_cast<int>(x - left), static_cast<int>(y - top));
