@@ -35,6 +35,11 @@ void VerticalArrowhead(TCanvas& canvas) {
   canvas.Line(kPlotOrigin + kArrowSpread, kVerticalArrowBack, kPlotOrigin, kAxisStart);
 }
 
+// A rectangle of client pixels: columns left ... right - 1, rows top ... bottom - 1.
+struct PixelRect {
+  std::int64_t left, top, right, bottom;
+};
+
 // The pixels that the lines draw within the rectangle, as a mask of it.
 template <typename DrawLines>
 PixelMask LinePixels(const PixelRect& rect, DrawLines draw_lines) {
@@ -68,31 +73,6 @@ void DrawAxes(TCanvas& canvas) {
 
   canvas.TextOut(kLetterYX, kLetterYY, QStringLiteral("Y"));
   canvas.TextOut(kLetterXX, kLetterXY, QStringLiteral("X"));
-}
-
-std::array<PixelRect, 2> RedrawArrowheadsAndLetters(TCanvas& canvas) {
-  canvas.SetPenColor(clRed);
-  HorizontalArrowhead(canvas);
-  VerticalArrowhead(canvas);
-  const Rgb font_colour = canvas.FontColor();
-  canvas.SetFontColor(clRed);
-  canvas.GlyphsOut(kLetterYX, kLetterYY, QStringLiteral("Y"));
-  canvas.GlyphsOut(kLetterXX, kLetterXY, QStringLiteral("X"));
-  canvas.SetFontColor(font_colour);
-
-  // The arrowheads' strokes end on the axis' last pixel; the letters fill at most
-  // their cells.
-  const std::int64_t height = canvas.TextHeight();
-  const PixelRect horizontal_end{
-      kHorizontalArrowBack, kPlotOrigin - kArrowSpread,
-      std::max<std::int64_t>(kAxisEnd + 1, kLetterXX + canvas.TextWidth(QStringLiteral("X"))),
-      std::max<std::int64_t>(kPlotOrigin + kArrowSpread + 1, kLetterXY + height)};
-  const PixelRect vertical_end{
-      kPlotOrigin - kArrowSpread, kAxisStart,
-      std::max<std::int64_t>(kPlotOrigin + kArrowSpread + 1,
-                             kLetterYX + canvas.TextWidth(QStringLiteral("Y"))),
-      std::max<std::int64_t>(kVerticalArrowBack + 1, kLetterYY + height)};
-  return {horizontal_end, vertical_end};
 }
 
 std::vector<PixelMask> ArrowheadAndLetterPixels(TCanvas& canvas) {

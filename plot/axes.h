@@ -9,22 +9,10 @@
 
 #include "plot/canvas.h"
 
-// A rectangle of client pixels: columns left ... right - 1, rows top ... bottom - 1.
-struct PixelRect {
-  std::int64_t left, top, right, bottom;
-};
-
 // Draws the two red axes, their arrowheads and the letters X and Y. Sets the pen
 // and font colours to red and leaves the brush as it is: with the brush at the
 // window's background colour the letters' cells do not show.
 void DrawAxes(TCanvas& canvas);
-
-// Draws the arrowheads' strokes and the letters X and Y again in red, exactly
-// their own pixels: the letters without their cells' background, so that no box
-// shows on whatever lies beneath. Sets the pen colour to red and leaves the font
-// colour and the brush as it finds them. Returns two rectangles, one at the end
-// of each axis, that hold every pixel it drew.
-std::array<PixelRect, 2> RedrawArrowheadsAndLetters(TCanvas& canvas);
 
 // The pixels of the two arrowheads and of the letters X and Y, one mask for each,
 // as DrawAxes draws them: what the ticks' labels keep clear of.

@@ -58,7 +58,10 @@ void TCanvas::Arc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_
   raster_.DrawArc(x1, y1, x2, y2, x3, y3, x4, y4, pen_);
 }
 
-void TCanvas::PaintRunBetweenBorders(std::int64_t y, std::int64_t first, std::int64_t last,
-                                     Rgb border) {
-  raster_.PaintRunBetweenBorders(y, first, last, border, brush_);
+void TCanvas::BorderFill(std::int64_t x, std::int64_t y, Rgb border) {
+  raster_.BorderFill(x, y, border, brush_);
+}
+
+void TCanvas::PaintMask(const PixelMask& mask) {
+  raster_.DrawMask(mask.left, mask.top, mask.width, mask.height, mask.pixels.data(), pen_);
 }

@@ -67,10 +67,13 @@ class TCanvas {
   void Arc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t x3,
            std::int64_t y3, std::int64_t x4, std::int64_t y4);
 
-  // Paints with the brush colour the pixels of columns first ... last of row y
-  // that are not of the border colour: what a border fill does to that run when
-  // it reaches all of it.
-  void PaintRunBetweenBorders(std::int64_t y, std::int64_t first, std::int64_t last, Rgb border);
+  // The border fill from (x, y): paints with the brush colour every pixel reached
+  // through horizontal and vertical steps without touching a pixel of the border
+  // colour (see Raster::BorderFill).
+  void BorderFill(std::int64_t x, std::int64_t y, Rgb border);
+
+  // Paints the mask's pixels in the pen colour.
+  void PaintMask(const PixelMask& mask);
 
   // Whether (x, y) is a pixel of the image, and its colour, which only such a
   // pixel has.

@@ -83,8 +83,8 @@ PlotFontChoice ChoosePlotFont(const QFont& preferred, const QStringList& candida
 }
 
 BitmapFont PlotFont(const QFont& preferred) {
-  // Sorting the installed fonts for "sans-serif" costs some milliseconds of
-  // start-up, so the candidates are only asked for when the preferred font fails.
+  // Sorting the installed fonts for "sans-serif" reads every font of the
+  // machine, so the candidates are only asked for when the preferred font fails.
   BitmapFont font(preferred);
   if (InksEveryPlotCharacter(font))
     return font;

@@ -20,7 +20,7 @@ std::int64_t HalfRoundedToEven(std::int64_t value);
 
 struct RegionPixels {
   std::int64_t origin;        // the plot origin's pixel, the same on both axes
-  std::int64_t radius;        // D, at most 2^20
+  std::int64_t radius;        // D, within the raster's coordinate limit
   std::int64_t small_radius;  // H
 
   // The region of the given radius, with its small radius worked out.
@@ -109,22 +109,10 @@ void ForEachRunInRow(const RegionPixels& region, std::int64_t y, Visit visit) {
 }
 
 // Calls visit(y, first, last) for every run of ForEachRunInRow, row by row from
-// the top: together they make up the pixels inside the region's outline. The
-// upper half's half-widths are walked from row to row rather than worked out
-// afresh for each.
+// the top: together they make up the pixels inside the region's outline.
 template <typename Visit>
 void ForEachRowInside(const RegionPixels& region, Visit visit) {
-  const std::int64_t o = region.origin;
-  UpperRowWidths widths{0, -1};
-  for (std::int64_t up = region.radius; up >= 1; --up) {
-    widths.large = CircleHalfWidthNear(region.radius, up, widths.large);
-    if (up <= region.small_radius)
-      widths.small =
-          CircleHalfWidthNear(region.small_radius, up, std::max<std::int64_t>(widths.small, 0));
-    VisitUpperRow(region, widths,
-                  [&](std::int64_t first, std::int64_t last) { visit(o - up, first, last); });
-  }
-  for (std::int64_t y = o; y < o + region.radius; ++y) {
+  for (std::int64_t y = region.origin - region.radius; y < region.origin + region.radius; ++y) {
     ForEachRunInRow(region, y,
                     [&](std::int64_t first, std::int64_t last) { visit(y, first, last); });
   }

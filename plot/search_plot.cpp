@@ -1,8 +1,7 @@
 #include "plot/search_plot.h"
 
-#include <algorithm>
 #include <array>
-#include <utility>
+#include <cstdint>
 #include <vector>
 
 #include "plot/axes.h"
@@ -11,36 +10,10 @@
 #include "plot/region_shading.h"
 #include "plot/tick_labels.h"
 #include "plot/ticks.h"
-#include "raster/hollows.h"
 
 namespace {
 
 constexpr std::int64_t kOrigin = kPlotOrigin;
-
-// Writes a text and keeps its glyph pixels, whose hollows the shading leaves.
-void Label(TCanvas& canvas, std::int64_t x, std::int64_t y, const QString& text,
-           std::vector<PixelMask>& drawn) {
-  drawn.push_back(canvas.TextOut(x, y, text));
-}
-
-struct ColouredPixel {
-  std::int64_t x;
-  std::int64_t y;
-  Rgb colour;
-};
-
-// Adds the colour of every pixel of the mask that lies on the image.
-void SaveColours(const TCanvas& canvas, const PixelMask& pixels,
-                 std::vector<ColouredPixel>& saved) {
-  for (int y = 0; y < pixels.height; ++y) {
-    for (int x = 0; x < pixels.width; ++x) {
-      const std::int64_t ix = pixels.left + x;
-      const std::int64_t iy = pixels.top + y;
-      if (pixels.Has(x, y) && canvas.Contains(ix, iy))
-        saved.push_back({ix, iy, canvas.Pixel(ix, iy)});
-    }
-  }
-}
 
 // The region's outline, in the pen colour.
 void Outline(TCanvas& canvas, const RegionOutline& outline) {
@@ -55,59 +28,49 @@ void AxisStretches(TCanvas& canvas, std::int64_t d, std::int64_t h) {
   canvas.Line(kOrigin - d, kOrigin, kOrigin, kOrigin);
 }
 
-// Paints black again the outline's pixels within the rectangle. They are found on
-// a scratch picture of the rectangle's size, with the outline moved by as much:
-// the raster's shapes are the same wherever they stand, and drawing them costs
-// time in proportion to the picture, not to the whole outline.
-void RestoreOutlineWithin(TCanvas& canvas, const RegionOutline& outline, const PixelRect& rect) {
-  constexpr std::uint32_t kOutline = 1;
-  const std::int64_t dx = -rect.left;
-  const std::int64_t dy = -rect.top;
-  Raster scratch(static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top),
-                 0);
+// The pixels of the mark that neither the region's outline nor a tick covers.
+// They are found on a scratch picture of the mark's size, with the outline and
+// the ticks moved by as much: the raster's shapes are the same wherever they
+// stand, and drawing them costs time in proportion to the picture.
+PixelMask UncoveredByOutlineAndTicks(const PixelMask& mark, const RegionOutline& outline,
+                                     const std::array<Tick, 6>& ticks) {
+  constexpr std::uint32_t kCovered = 1;
+  const std::int64_t dx = -mark.left;
+  const std::int64_t dy = -mark.top;
+  Raster scratch(mark.width, mark.height, 0);
   const auto line = [&](const OutlineLine& l) {
-    scratch.DrawLine(l.x0 + dx, l.y0 + dy, l.x1 + dx, l.y1 + dy, kOutline);
+    scratch.DrawLine(l.x0 + dx, l.y0 + dy, l.x1 + dx, l.y1 + dy, kCovered);
   };
   const auto arc = [&](const OutlineArc& a) {
     scratch.DrawArc(a.x1 + dx, a.y1 + dy, a.x2 + dx, a.y2 + dy, a.x3 + dx, a.y3 + dy, a.x4 + dx,
-                    a.y4 + dy, kOutline);
+                    a.y4 + dy, kCovered);
   };
   ForEachOutlinePiece(outline, line, arc);
+  for (const Tick& tick : ticks) {
+    const PixelMask stroke = TickPixels(tick);
+    scratch.DrawMask(stroke.left + dx, stroke.top + dy, stroke.width, stroke.height,
+                     stroke.pixels.data(), kCovered);
+  }
 
-  // Each run of outline pixels along a row is one line.
-  canvas.SetPenColor(clBlack);
-  for (int y = 0; y < scratch.height(); ++y) {
-    for (int x = 0; x < scratch.width(); ++x) {
-      if (scratch.Pixel(x, y) != kOutline)
-        continue;
-      int end = x + 1;
-      while (end < scratch.width() && scratch.Pixel(end, y) == kOutline)
-        ++end;
-      canvas.Line(rect.left + x, rect.top + y, rect.left + end, rect.top + y);
-      x = end;
+  PixelMask uncovered = PixelMask::Clear(mark.left, mark.top, mark.width, mark.height);
+  for (int y = 0; y < mark.height; ++y) {
+    for (int x = 0; x < mark.width; ++x) {
+      if (mark.Has(x, y) && scratch.Pixel(x, y) != kCovered)
+        uncovered.Set(x, y);
     }
   }
+  return uncovered;
 }
 
-// Draws the point's marker, a round dot of the pen colour around the brush
-// colour, and keeps its outline, whose inside the shading leaves.
-void Marker(TCanvas& canvas, std::int64_t x, std::int64_t y, std::vector<PixelMask>& drawn) {
-  drawn.push_back(
-      canvas.Ellipse(x - kMarkerRadius, y + kMarkerRadius, x + kMarkerRadius, y - kMarkerRadius));
-}
-
-// The hollows of the drawn shapes that reach into the region: the shading looks
-// at no other pixel, so the shapes wholly outside it need no looking into.
-Hollows HollowsWithin(const RegionPixels& region, const std::vector<PixelMask>& drawn,
-                      const TCanvas& canvas) {
-  Hollows hollows(canvas.Width(), canvas.Height());
-  for (const PixelMask& shape : drawn) {
-    if (RowsInsideMeet(region, shape.left, shape.top, shape.left + shape.width,
-                       shape.top + shape.height)) {
-      hollows.AddEnclosedBy(shape);
-    }
-  }
-  return hollows;
+// The arrowheads and the letters X and Y lie beneath the ticks and the region's
+// outline, and above everything else the plot draws: where the shading or the
+// point's marks covered them they are red again, but a pixel of the outline or of
+// a tick keeps the colour it has.
+void ArrowheadsAndLetters(TCanvas& canvas, const RegionOutline& outline,
+                          const std::array<Tick, 6>& ticks) {
+  canvas.SetPenColor(clRed);
+  for (const PixelMask& mark : ArrowheadAndLetterPixels(canvas))
+    canvas.PaintMask(UncoveredByOutlineAndTicks(mark, outline, ticks));
 }
 
 // Whether anything drawn after the text crossed it: a glyph pixel that is no
@@ -153,23 +116,28 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query, PointMark point_ma
   canvas.SetFontColor(clBlack);
   canvas.SetPenColor(clBlack);
 
-  // What the texts and the marker wall off themselves stays unshaded: the six
-  // tick labels, the marker and the point's label.
-  std::vector<PixelMask> drawn;
-  drawn.reserve(8);
+  // What the texts and the marker wall off with their own pixels stays unshaded:
+  // the hollows of the six tick labels and of the point's label, and the
+  // marker's inside.
+  std::vector<PixelMask> walled_off;
+  walled_off.reserve(8);
 
   // Ticks and their labels.
   const std::array<Tick, 6> ticks = TicksOf(m, d);
   const std::array<TickLabelPlace, 6> labels = PlaceTickLabels(canvas, m, v, point_mark);
   for (std::size_t i = 0; i < labels.size(); ++i) {
     DrawTick(canvas, ticks[i]);
-    Label(canvas, labels[i].x, labels[i].y, labels[i].text, drawn);
+    walled_off.push_back(WalledOffBy(canvas.TextOut(labels[i].x, labels[i].y, labels[i].text)));
   }
 
   // The point's marker and its label, where the point is, even off the window.
+  const std::int64_t label_x = v.point_x + kMarkerRadius;
+  const std::int64_t label_y = v.point_y - kMarkerRadius;
   if (point_mark == PointMark::kShown) {
-    Marker(canvas, v.point_x, v.point_y, drawn);
-    Label(canvas, v.point_x + kMarkerRadius, v.point_y - kMarkerRadius, v.point_label, drawn);
+    walled_off.push_back(
+        WalledOffBy(canvas.Ellipse(v.point_x - kMarkerRadius, v.point_y + kMarkerRadius,
+                                   v.point_x + kMarkerRadius, v.point_y - kMarkerRadius)));
+    walled_off.push_back(WalledOffBy(canvas.TextOut(label_x, label_y, v.point_label)));
   }
 
   // The region's outline.
@@ -180,31 +148,17 @@ void DrawSearchPlot(TCanvas& canvas, const PointQuery& query, PointMark point_ma
   // Shading: the fill crosses the red axes into the triangle and the quarter ring
   // and stops at black.
   canvas.SetBrushColor(clWhite);
-  ShadeRegion(canvas, region, HollowsWithin(region, drawn, canvas));
+  ShadeRegion(canvas, region, walled_off);
 
   // The fill painted two stretches of the red axes white; draw them red again.
   canvas.SetPenColor(clRed);
   canvas.SetBrushColor(clBtnFace);
   AxisStretches(canvas, d, h);
 
-  // Near the largest regions the fill and the size labels also cover the
-  // arrowheads and the letters X and Y; draw them red again. Where the outline
-  // crosses them it stays black: its pixels there are drawn once more, and the
-  // axis stretches after them, which leaves every other pixel as it is.
-  // The ticks that cross the arrowheads keep their colours, which the redrawn
-  // strokes would paint red.
-  std::vector<ColouredPixel> tick_colours;
-  for (const Tick& tick : ticks)
-    SaveColours(canvas, TickPixels(tick), tick_colours);
-  for (const PixelRect& redrawn : RedrawArrowheadsAndLetters(canvas))
-    RestoreOutlineWithin(canvas, outline, redrawn);
-  for (const ColouredPixel& pixel : tick_colours) {
-    canvas.SetPenColor(pixel.colour);
-    canvas.Line(pixel.x, pixel.y, pixel.x + 1, pixel.y);
-  }
-  canvas.SetPenColor(clRed);
-  AxisStretches(canvas, d, h);
+  // Near the largest regions the fill also covers the arrowheads and the letter
+  // Y, and a point's marks near them may cover them too.
+  ArrowheadsAndLetters(canvas, outline, ticks);
 
   if (point_mark == PointMark::kShown)
-    KeepLabelWhole(canvas, v.point_x + kMarkerRadius, v.point_y - kMarkerRadius, v.point_label);
+    KeepLabelWhole(canvas, label_x, label_y, v.point_label);
 }

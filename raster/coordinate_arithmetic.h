@@ -1,9 +1,9 @@
 #pragma once
 
 // Exact arithmetic on the raster's coordinates, shared by its pixel algorithms.
-// Accepts any coordinates within +-Raster::kCoordinateLimit (2^40); differences
-// and doubled values of such coordinates stay far inside 64 bits, and products
-// of two of them inside the 128 bits of Int128.
+// Accepts any coordinates within +-Raster::kCoordinateLimit; differences and
+// doubled values of such coordinates stay far inside 64 bits, and products of
+// two of them inside the 128 bits of Int128.
 
 #include <cstdint>
 

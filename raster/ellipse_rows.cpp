@@ -6,36 +6,11 @@
 #include "raster/coordinate_arithmetic.h"
 #include "raster/integer_square_root.h"
 
-namespace {
-
-// radius^2 - offset^2, as (radius - offset) (radius + offset) so that it is
-// exact in 128 bits for every radius within 2^62 and |offset| <= radius. The
-// sum and difference are taken in 128 bits too: at radius 2^62 they reach 2^63,
-// one past the 64-bit range.
-UInt128 SquaredHalfWidthBound(std::int64_t radius, std::int64_t offset) {
-  const auto r = static_cast<UInt128>(radius);
-  const auto o = static_cast<UInt128>(offset);
-  return (r - o) * (r + o);
-}
-
-}  // namespace
-
 std::int64_t CircleHalfWidth(std::int64_t radius, std::int64_t offset) {
-  return static_cast<std::int64_t>(IntegerSquareRoot(SquaredHalfWidthBound(radius, offset)));
-}
-
-std::int64_t CircleHalfWidthNear(std::int64_t radius, std::int64_t offset,
-                                 std::int64_t neighbour_half_width) {
-  const auto guess = static_cast<std::uint64_t>(neighbour_half_width);
-  // Below 2^31 the bound stays below 2^62, and 64 bits do.
-  constexpr std::int64_t kSmallRadius = std::int64_t{1} << 31;
-  if (radius < kSmallRadius) {
-    const auto r = static_cast<std::uint64_t>(radius);
-    const auto o = static_cast<std::uint64_t>(offset);
-    return static_cast<std::int64_t>(IntegerSquareRootNear((r - o) * (r + o), guess));
-  }
-  return static_cast<std::int64_t>(
-      IntegerSquareRootNear(SquaredHalfWidthBound(radius, offset), guess));
+  // radius^2 - offset^2 as (radius - offset) (radius + offset), below 2^62.
+  const auto r = static_cast<std::uint64_t>(radius);
+  const auto o = static_cast<std::uint64_t>(offset);
+  return static_cast<std::int64_t>(IntegerSquareRoot((r - o) * (r + o)));
 }
 
 EllipseRows::EllipseRows(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
@@ -48,12 +23,12 @@ EllipseRows EllipseRows::InArea(std::int64_t left, std::int64_t top, std::int64_
                      bottom - 1);
 }
 
-Span EllipseRows::Inside(std::int64_t y, std::uint64_t& root) const {
+Span EllipseRows::Inside(std::int64_t y) const {
   if (y < top_ || y > bottom_) {
     return kEmptySpan;
   }
   const std::int64_t doubled_y = 2 * y - sum_y_;
-  std::int64_t half_width = MaxDoubledX(doubled_y, root);
+  std::int64_t half_width = MaxDoubledX(doubled_y);
   // X = 2x - sum_x always has the parity of sum_x; the widest X of that parity
   // is the one that names a pixel.
   if ((half_width - sum_x_) % 2 != 0) {
@@ -66,41 +41,24 @@ Span EllipseRows::Inside(std::int64_t y, std::uint64_t& root) const {
 }
 
 // The integer square root of floor(A^2 (B^2 - Y^2) / B^2) = A^2 - ceil((A Y / B)^2).
-// With A |Y| = q B + r, (A Y / B)^2 = q^2 + (2 q r B + r^2) / B^2, whose parts
-// stay below 2^125 for A and B within 2^41, so all of it is exact in 128 bits.
-// The root found is left in `root`, which comes in as the guess.
-std::int64_t EllipseRows::MaxDoubledX(std::int64_t doubled_y, std::uint64_t& root) const {
+// With A |Y| = q B + r, (A Y / B)^2 = q^2 + (2 q r B + r^2) / B^2. For A and B
+// within 2^20, as the coordinate limit keeps them, q <= A and r < B, so the
+// largest part, 2 q r B, stays below 2^61 and all of it is exact in 64 bits.
+std::int64_t EllipseRows::MaxDoubledX(std::int64_t doubled_y) const {
   if (b_ == 0) {
     return a_;
   }
   const std::int64_t y_size = Distance(0, doubled_y);
   if (a_ == b_) {
     // A circle: q = |Y| and r = 0, so the bound is A^2 - Y^2.
-    const std::int64_t half_width =
-        CircleHalfWidthNear(a_, y_size, static_cast<std::int64_t>(root));
-    root = static_cast<std::uint64_t>(half_width);
-    return half_width;
+    return CircleHalfWidth(a_, y_size);
   }
-  constexpr std::int64_t kSmallAxis = std::int64_t{1} << 15;
-  if (a_ < kSmallAxis && b_ < kSmallAxis) {
-    // The same in 64 bits, where every part stays below 2^47.
-    const auto a = static_cast<std::uint64_t>(a_);
-    const auto b = static_cast<std::uint64_t>(b_);
-    const auto y = static_cast<std::uint64_t>(y_size);
-    const std::uint64_t q = a * y / b;
-    const std::uint64_t r = a * y % b;
-    const std::uint64_t squared_b = b * b;
-    const std::uint64_t fraction = (2 * q * r * b + r * r + squared_b - 1) / squared_b;
-    root = IntegerSquareRootNear(a * a - q * q - fraction, root);
-    return static_cast<std::int64_t>(root);
-  }
-  const auto a = static_cast<UInt128>(a_);
-  const auto b = static_cast<UInt128>(b_);
-  const auto y = static_cast<UInt128>(y_size);
-  const UInt128 q = a * y / b;
-  const UInt128 r = a * y % b;
-  const UInt128 squared_b = b * b;
-  const UInt128 fraction = (2 * q * r * b + r * r + squared_b - 1) / squared_b;
-  root = IntegerSquareRootNear(a * a - q * q - fraction, root);
-  return static_cast<std::int64_t>(root);
+  const auto a = static_cast<std::uint64_t>(a_);
+  const auto b = static_cast<std::uint64_t>(b_);
+  const auto y = static_cast<std::uint64_t>(y_size);
+  const std::uint64_t q = a * y / b;
+  const std::uint64_t r = a * y % b;
+  const std::uint64_t squared_b = b * b;
+  const std::uint64_t fraction = (2 * q * r * b + r * r + squared_b - 1) / squared_b;
+  return static_cast<std::int64_t>(IntegerSquareRoot(a * a - q * q - fraction));
 }

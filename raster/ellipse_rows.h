@@ -5,7 +5,8 @@
 // the pixels its edge runs through or by the pixel area it is inscribed in;
 // returns for each row the run of inside pixels, and visits the rows with the
 // part of each run that is not outline. Also gives the half-width of a circle's
-// row, the one primitive every circle's rows come from.
+// row, the one primitive every circle's rows come from. Within the limit the
+// axes are at most 2^20, and every square and product stays within 64 bits.
 
 #include <algorithm>
 #include <cstdint>
@@ -13,15 +14,10 @@
 #include "raster/pixel_span.h"
 
 // The largest k >= 0 with k * k <= radius^2 - offset^2, for
-// 0 <= offset <= radius <= 2^62: the half-width of the row of pixels at that
+// 0 <= offset <= radius < 2^31: the half-width of the row of pixels at that
 // offset from a circle's centre, the circle through the centres of the pixels
 // radius away from its own. Exact for every such radius.
 std::int64_t CircleHalfWidth(std::int64_t radius, std::int64_t offset);
-
-// The same, from the half-width (>= 0) of a neighbouring row, which costs less
-// when rows are walked in order.
-std::int64_t CircleHalfWidthNear(std::int64_t radius, std::int64_t offset,
-                                 std::int64_t neighbour_half_width);
 
 // The inside set of an inscribed ellipse, one row at a time. All the
 // arithmetic is done in doubled coordinates so that a centre between pixels
@@ -48,19 +44,16 @@ class EllipseRows {
   std::int64_t sum_y() const { return sum_y_; }
 
   // The inside pixels of row y, which for a convex shape are one run; empty for
-  // rows outside the ellipse. `root` carries the square root worked out for the
-  // row asked before (start it at 0): neighbouring rows have close roots, so rows
-  // asked in order cost less.
-  Span Inside(std::int64_t y, std::uint64_t& root) const;
+  // rows outside the ellipse.
+  Span Inside(std::int64_t y) const;
 
  private:
   EllipseRows(std::int64_t sum_x, std::int64_t sum_y, std::int64_t a, std::int64_t b,
               std::int64_t top, std::int64_t bottom)
       : sum_x_(sum_x), sum_y_(sum_y), a_(a), b_(b), top_(top), bottom_(bottom) {}
 
-  // The largest X >= 0 with X^2 B^2 <= A^2 (B^2 - Y^2), for |Y| <= B, leaving
-  // its root in `root`.
-  std::int64_t MaxDoubledX(std::int64_t doubled_y, std::uint64_t& root) const;
+  // The largest X >= 0 with X^2 B^2 <= A^2 (B^2 - Y^2), for |Y| <= B.
+  std::int64_t MaxDoubledX(std::int64_t doubled_y) const;
 
   std::int64_t sum_x_;
   std::int64_t sum_y_;
@@ -83,11 +76,10 @@ void ForEachEllipseRow(const EllipseRows& ellipse, std::int64_t first_row, std::
   if (first_row > last_row) {
     return;
   }
-  std::uint64_t root = 0;
-  Span above = ellipse.Inside(first_row - 1, root);
-  Span current = ellipse.Inside(first_row, root);
+  Span above = ellipse.Inside(first_row - 1);
+  Span current = ellipse.Inside(first_row);
   for (std::int64_t y = first_row; y <= last_row; ++y) {
-    const Span below = ellipse.Inside(y + 1, root);
+    const Span below = ellipse.Inside(y + 1);
     if (!current.empty()) {
       const Span shrunk{current.first + 1, current.last - 1};
       visit(y, current, Intersect(Intersect(shrunk, above), below));

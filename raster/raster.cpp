@@ -9,9 +9,7 @@
 #include "raster/coordinate_arithmetic.h"
 #include "raster/ellipse_rows.h"
 #include "raster/line_walk.h"
-#include "raster/page_prefault.h"
 #include "raster/pixel_span.h"
-#include "raster/row_paint.h"
 
 namespace {
 
@@ -27,12 +25,9 @@ bool AllWithinLimit(Values... values) {
 }  // namespace
 
 Raster::Raster(int width, int height, std::uint32_t colour)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
-  const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-  pixels_.reserve(count);
-  PrefaultForWriting(pixels_.data(), count * sizeof(std::uint32_t));
-  pixels_.assign(count, colour);
-}
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), colour) {}
 
 void Raster::Fill(std::uint32_t colour) {
   std::fill(pixels_.begin(), pixels_.end(), colour);
@@ -233,18 +228,6 @@ void Raster::DrawArc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int
 
 void Raster::BorderFill(std::int64_t x, std::int64_t y, std::uint32_t border, std::uint32_t brush) {
   ::BorderFill(pixels_.data(), width_, height_, x, y, border, brush);
-}
-
-void Raster::PaintRunBetweenBorders(std::int64_t y, std::int64_t first, std::int64_t last,
-                                    std::uint32_t border, std::uint32_t brush) {
-  if (y < 0 || y >= height_) {
-    return;
-  }
-  first = std::max<std::int64_t>(first, 0);
-  last = std::min<std::int64_t>(last, width_ - 1);
-  if (first <= last) {
-    PaintPixelsBetweenBorders(pixels_.data() + Index(first, y), last - first + 1, border, brush);
-  }
 }
 
 void Raster::MaskRectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,

@@ -1,14 +1,10 @@
 #pragma once
 
 // The pixels of the window's client area and the pixel algorithms the drawing
-// surface is built on: lines, ellipses and arcs, runs painted between border
-// pixels, a masked rectangle and one-bit masks. It also offers a border fill,
-// which the plot does not use (its shading paints whole rows, see
-// plot/region_shading.cpp) but the tests do, as the yardstick that shows the
-// region's outline holds exactly the rows the shading paints. The class guards
-// the coordinate limit, clips and owns the pixels; the algorithms themselves live
-// in units of their own (line_walk, ellipse_rows, arc_sector, border_fill,
-// row_paint).
+// surface is built on: lines, ellipses and arcs, the border fill, a masked
+// rectangle and one-bit masks. The class guards the coordinate limit, clips and
+// owns the pixels; the algorithms themselves live in units of their own
+// (line_walk, ellipse_rows, arc_sector, border_fill).
 //
 // Pixels are std::uint32_t values kept row-major exactly as they are given; the
 // program stores 0xFFRRGGBB, the layout of a 32-bit RGB image, so the buffer can
@@ -17,10 +13,13 @@
 // Coordinates are std::int64_t, x to the right and y downwards. Pixels outside
 // the image are clipped: never written and never read. Every coordinate must lie
 // within +-kCoordinateLimit; an operation given any coordinate beyond it draws
-// nothing. The program's coordinates stay below it (a 32-bit point times a scale
-// of at most 200 is below 2^39), and it keeps every intermediate product inside
-// 128 bits. Every operation costs time in proportion to the image, however far
-// away its shape reaches.
+// nothing. Within it an ellipse's axes stay within 2^20, so that its rows are
+// worked out exactly in 64 bits, one integer square root each. The limit lies
+// some eight hundred times the client image's width beyond it, so a shape that
+// shows on the image lies well within it: what the plot draws beyond it, such as
+// the marker of a point a million units away, would fall off the image anyway.
+// Every operation costs time in proportion to the image, however far away its
+// shape reaches.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +29,7 @@
 
 class Raster {
  public:
-  static constexpr std::int64_t kCoordinateLimit = std::int64_t{1} << 40;
+  static constexpr std::int64_t kCoordinateLimit = std::int64_t{1} << 19;
 
   // How an outline is dashed: `on` pixels drawn, then `off` pixels skipped, over
   // and over. Negative lengths count as zero; {1, 0} is a solid line, and a
@@ -125,12 +124,6 @@ class Raster {
   // the seed lies outside the image or has the border colour. Each pixel is
   // painted at most once, whatever `brush` is, so the fill always ends.
   void BorderFill(std::int64_t x, std::int64_t y, std::uint32_t border, std::uint32_t brush);
-
-  // Paints with `brush` the pixels of columns first ... last (both included) of
-  // row y that do not have the colour `border`, clipped to the image: what a
-  // border fill does to the run when it reaches all of it.
-  void PaintRunBetweenBorders(std::int64_t y, std::int64_t first, std::int64_t last,
-                              std::uint32_t border, std::uint32_t brush);
 
   // Masks the rectangle with corners (x1, y1) and (x2, y2), given in any order,
   // half-open: the outline runs along columns left and right - 1 and rows top

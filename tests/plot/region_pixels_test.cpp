@@ -102,8 +102,9 @@ TEST(RegionPixels, OutlineHoldsTheFillInsideTheRegionForEverySize) {
   }
 }
 
-// The rows inside the region are what the shading walks: together with the
-// outline they are exactly the pixels a fill from the usual start reaches.
+// The rows inside the region are where the shading looks for its fills' starts:
+// together with the outline they are exactly the pixels a fill from the usual
+// start reaches, so no fill started in them leaves the region.
 TEST(RegionPixels, RowsInsideAreWhatTheFillReachesWithinTheOutline) {
   for (std::int64_t d = 10; d <= 200; ++d) {
     const RegionPixels region = RegionPixels::Around(kPlotOrigin, d);

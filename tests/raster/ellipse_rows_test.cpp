@@ -33,10 +33,11 @@ TEST(CircleHalfWidth, IsTheLargestWidthWithinTheCircle) {
   }
 }
 
-// Radii far beyond any 64-bit square, up to the largest, stay exact.
-TEST(CircleHalfWidth, StaysExactForHugeRadii) {
-  constexpr std::int64_t kHuge = std::int64_t{1} << 62;
-  for (const std::int64_t radius : {kLimit, 2 * kLimit + 1, kHuge - 1, kHuge}) {
+// Radii up to the largest the function takes, and the largest axis an ellipse
+// within the raster's limit has, stay exact.
+TEST(CircleHalfWidth, StaysExactUpToTheLargestRadius) {
+  constexpr std::int64_t kLargest = (std::int64_t{1} << 31) - 1;
+  for (const std::int64_t radius : {2 * kLimit - 1, 2 * kLimit, kLargest - 1, kLargest}) {
     for (const std::int64_t offset :
          {std::int64_t{0}, std::int64_t{1}, radius / 3, radius / 2, radius - 1, radius}) {
       const auto k = static_cast<UInt128>(CircleHalfWidth(radius, offset));
@@ -49,31 +50,19 @@ TEST(CircleHalfWidth, StaysExactForHugeRadii) {
   }
 }
 
-// Walked from the top of the circle to its centre, each row's width found from
-// the row before is the same as one worked out afresh.
-TEST(CircleHalfWidth, NearAgreesRowByRow) {
-  for (std::int64_t radius : {0, 1, 2, 7, 100, 200, 1000, 1 << 20}) {
-    std::int64_t width = 0;
-    for (std::int64_t offset = radius; offset >= 0; offset -= radius > 1000 ? 997 : 1) {
-      width = CircleHalfWidthNear(radius, offset, width);
-      ASSERT_EQ(width, CircleHalfWidth(radius, offset))
-          << "radius " << radius << ", offset " << offset;
-    }
-  }
-}
-
 // A circle's rows, drawn as the ellipse through its edge pixels, are its
 // half-widths either side of the centre: the region's shading takes its rows
 // from CircleHalfWidth and its outline from the drawn arcs, and the two agree.
 TEST(EllipseRows, ACirclesRowsAreItsHalfWidthsEitherSideOfTheCentre) {
   constexpr std::int64_t kCentreX = 208;
   constexpr std::int64_t kCentreY = -31;
-  for (const std::int64_t radius : {0, 1, 2, 3, 7, 100, 208, 1000, 1 << 20}) {
+  for (const std::int64_t radius :
+       {std::int64_t{0}, std::int64_t{1}, std::int64_t{2}, std::int64_t{3}, std::int64_t{7},
+        std::int64_t{100}, std::int64_t{208}, std::int64_t{1000}, kLimit - kCentreX}) {
     const EllipseRows circle(kCentreX - radius, kCentreY - radius, kCentreX + radius,
                              kCentreY + radius);
-    std::uint64_t root = 0;
     for (std::int64_t y = kCentreY - radius - 1; y <= kCentreY + radius + 1; ++y) {
-      const Span inside = circle.Inside(y, root);
+      const Span inside = circle.Inside(y);
       const std::int64_t offset = std::abs(y - kCentreY);
       if (offset > radius) {
         ASSERT_TRUE(inside.empty()) << "radius " << radius << ", row " << y;
@@ -91,15 +80,14 @@ TEST(EllipseRows, InAreaRowsOfASmallDot) {
   const EllipseRows dot = EllipseRows::InArea(10, 20, 14, 24);
   EXPECT_EQ(dot.top(), 20);
   EXPECT_EQ(dot.bottom(), 23);
-  std::uint64_t root = 0;
   const std::int64_t expected[][2] = {{11, 12}, {10, 13}, {10, 13}, {11, 12}};
   for (std::int64_t y = 20; y <= 23; ++y) {
-    const Span inside = dot.Inside(y, root);
+    const Span inside = dot.Inside(y);
     EXPECT_EQ(inside.first, expected[y - 20][0]) << "row " << y;
     EXPECT_EQ(inside.last, expected[y - 20][1]) << "row " << y;
   }
-  EXPECT_TRUE(dot.Inside(19, root).empty());
-  EXPECT_TRUE(dot.Inside(24, root).empty());
+  EXPECT_TRUE(dot.Inside(19).empty());
+  EXPECT_TRUE(dot.Inside(24).empty());
 }
 
 // ---------------------------------------------------------------------------
@@ -256,10 +244,10 @@ TEST(RasterEllipse, MatchesTheDefiningInequality) {
   }
 }
 
-// Axes just below 2^31, where the defining inequality still fits the test's
-// 128-bit arithmetic; only the pixels on the image are compared.
+// Axes near the largest the coordinate limit allows; only the pixels on the
+// image are compared.
 TEST(RasterEllipse, LargeEllipsesStayExact) {
-  constexpr std::int64_t kBig = (std::int64_t{1} << 31) - 1;
+  constexpr std::int64_t kBig = kLimit - 16;
   const Corners cases[] = {
       {8 - kBig, 6 - kBig / 2, 8, 6 + kBig / 2},  // right edge crosses the image
       {8 - (kBig - 1), 6 - (kBig - 1) / 2, 8, 6 + (kBig - 1) / 2},
@@ -267,11 +255,7 @@ TEST(RasterEllipse, LargeEllipsesStayExact) {
       {-kBig, 9, kBig - 1, 16},    // long and flat
       {5, -kBig, 9, kBig},         // tall and thin
       {-kBig / 2, -kBig / 2, 7, 5},
-      // 9k^2 - 8A^2 = 1 for A = 1583407981, k = 1492851361: on the middle rows
-      // (B = 3, Y = +-1) the bound A^2 (B^2 - Y^2) / B^2 falls 1/9 short of
-      // k^2, too little for a 64-bit mantissa to see. Exactly, the row ends at
-      // column 8; rounded, it would reach column 9.
-      {-1538129662, 2, 45278319, 5},
+      {-kLimit, 2, kLimit, 5},  // the widest, on its middle rows
   };
   for (const Corners& c : cases) {
     ExpectDrawnAsTheInequalitySays(16, 12, c);
@@ -283,15 +267,15 @@ TEST(RasterEllipse, HugeEllipsesKeepTheirShapeOnTheImage) {
     std::int64_t x1, y1, x2, y2;
     Rows expected;
   };
-  // At radius 2^39 the right edge of a circle bends by far less than a pixel over
+  // At radius 2^18 the right edge of a circle bends by far less than a pixel over
   // the image rows, yet exactly: only the centre row reaches the column of the
   // rectangle's right edge, since B^2 - Y^2 is a square only for Y = 0.
-  constexpr std::int64_t kHalf = std::int64_t{1} << 39;
+  constexpr std::int64_t kHalf = kLimit / 2;
   const Case cases[] = {
       {-kLimit, -kLimit, kLimit, kLimit, {"oooooo", "oooooo", "oooooo", "oooooo"}},
       {kLimit, kLimit, -kLimit, -kLimit, {"oooooo", "oooooo", "oooooo", "oooooo"}},
       // The last row of a huge ellipse is its centre pixel alone; the row
-      // next to it is some 2^22 pixels wide.
+      // next to it is some two thousand pixels wide.
       {-kLimit, -kLimit, kLimit, 1, {"o#####", "#.....", "......", "......"}},
       {-kLimit, 2, kLimit, kLimit, {"......", "......", "#.....", "o#####"}},
       {-kLimit, -kLimit, kLimit, -1, {"......", "......", "......", "......"}},
