@@ -1,6 +1,6 @@
 // Where the box that explains an outcome opens: beside the window where the
-// screen has room, right before left, else over the window's right-hand side,
-// always whole on the screen where it fits.
+// screen has room, right, left, below, above, else over the window's
+// right-hand side, always whole on the screen where it fits.
 
 #include <QTest>
 
@@ -24,10 +24,19 @@ class BesideWindowTest : public QObject {
         << window << box << QRect(0, 0, 1261, 1080) << QPoint(861, 132);
     QTest::newRow("one pixel short on the right, room on the left")
         << QRect(610, 132, 651, 445) << box << QRect(0, 0, 1260, 1080) << QPoint(210, 132);
-    QTest::newRow("no room either side: over the controls")
+    QTest::newRow("no room either side, room below")
+        << window << box << QRect(0, 0, 1024, 768) << QPoint(210, 577);
+    QTest::newRow("exactly room below")
+        << window << box << QRect(0, 0, 1024, 737) << QPoint(210, 577);
+    QTest::newRow("room above only")
+        << QRect(210, 300, 651, 445) << box << QRect(0, 0, 1024, 768) << QPoint(210, 140);
+    QTest::newRow("below, kept on the screen on the right")
+        << QRect(500, 132, 500, 445) << QSize(600, 160) << QRect(0, 0, 1080, 768)
+        << QPoint(480, 577);
+    QTest::newRow("no side has room: over the controls")
         << window << box << QRect(0, 0, 960, 540) << QPoint(461, 132);
-    QTest::newRow("over the controls, kept on the screen below")
-        << QRect(210, 400, 651, 445) << box << QRect(0, 0, 960, 540) << QPoint(461, 380);
+    QTest::newRow("over the controls, kept on the screen above")
+        << QRect(210, -50, 651, 800) << box << QRect(0, 0, 960, 700) << QPoint(461, 0);
     QTest::newRow("a screen right of the first")
         << QRect(1920, 132, 651, 445) << box << QRect(1920, 0, 1280, 1024) << QPoint(2571, 132);
     QTest::newRow("a panel at the top")

@@ -778,9 +778,9 @@ class WindowTest : public QObject {
 
   // F1 shows the outcome's reason wherever the focus is in the window: on the
   // window itself, where it rests after a search, and in every field; after a
-  // refusal the refusal's, after an answer the verdict's. The box opens beside
-  // the window, off the plot field, where the screen has room, and otherwise
-  // over the controls' side; it is kept on the screen.
+  // refusal the refusal's, after an answer the verdict's. The box opens beside,
+  // below or above the window, off the plot field, where the screen has room,
+  // and otherwise over the controls' side; it is kept on the screen.
   void f1ExplainsTheOutcomeAnywhere_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("reason");
@@ -812,7 +812,9 @@ class WindowTest : public QObject {
                        QSize(kFieldSize, kFieldSize));
       const QRect window_frame = w.frameGeometry();
       const bool room_beside = window_frame.right() + frame.width() <= screen.right() ||
-                               window_frame.left() - frame.width() >= screen.left();
+                               window_frame.left() - frame.width() >= screen.left() ||
+                               window_frame.bottom() + frame.height() <= screen.bottom() ||
+                               window_frame.top() - frame.height() >= screen.top();
       if (room_beside)
         QVERIFY(!frame.intersects(window_frame));
       else

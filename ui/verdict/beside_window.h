@@ -1,10 +1,12 @@
 #pragma once
 
-// Where a small box that explains the plot opens, so that it never covers the
-// plot: beside the window, on the right where it fits on the screen, else on the
-// left; where neither side has room (a window as wide as its screen), over the
-// window's right-hand side, which holds the controls, right edges lined up.
-// The box is kept whole on the screen, its top level with the window's.
+// Where a small box that explains the plot opens, so that it covers none of the
+// window: beside it, on the right where the screen has room, else on the left,
+// its top level with the window's; else below the window, else above it, its
+// left edge level with the window's. Where no side has room (a window nearly as
+// large as its screen), it opens over the window's right-hand side, which holds
+// the controls, right edges and tops lined up. The box is kept whole on the
+// screen where it fits.
 
 #include <QPoint>
 #include <QRect>
