@@ -114,18 +114,18 @@ std::string Clause(const FieldProblem& problem, std::int64_t region_product) {
       return field + " пустое";
     case FieldFault::kNotInteger:
       return "в " + field + " не целое число";
-    case FieldFault::kSpaceAfterNumber:
-      return "в " + field + " пробел после числа";
-    case FieldFault::kSpaceAfterSign:
-      return "в " + field + " пробел между знаком и числом";
-    case FieldFault::kSpaceInsideNumber:
-      return "в " + field + " пробел внутри числа";
     case FieldFault::kTab:
       return "в " + field + " знак табуляции";
     case FieldFault::kNoBreakSpace:
       return "в " + field + " неразрывный пробел";
     case FieldFault::kDashForMinus:
       return "в " + field + " вместо минуса «-» с клавиатуры стоит тире или знак «−»";
+    case FieldFault::kSpaceAfterNumber:
+      return "в " + field + " пробел после числа";
+    case FieldFault::kSpaceAfterSign:
+      return "в " + field + " пробел между знаком и числом";
+    case FieldFault::kSpaceInsideNumber:
+      return "в " + field + " пробел внутри числа";
     case FieldFault::kDecimalComma:
       return "в " + field + " дробное число с запятой, а нужно целое";
     case FieldFault::kDecimalPoint:

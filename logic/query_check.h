@@ -23,12 +23,12 @@ enum class FieldFault : std::uint8_t {
   // Texts that are no integer by the rule but look like one, each named by what
   // stands in the way; CheckQuery gives one of them in place of kNotInteger
   // where mending that one thing alone would make the text an integer.
-  kSpaceAfterNumber,    // "12 "
-  kSpaceAfterSign,      // "- 5"
-  kSpaceInsideNumber,   // "1 000"
   kTab,                 // "\t12", "12\t"
   kNoBreakSpace,        // U+00A0, U+2007 or U+202F anywhere
   kDashForMinus,        // "−2" with U+2212, an en or em dash, a hyphen of Unicode
+  kSpaceAfterNumber,    // "12 "
+  kSpaceAfterSign,      // "- 5"
+  kSpaceInsideNumber,   // "1 000"
   kDecimalComma,        // "1,5"
   kDecimalPoint,        // "1.5"
   kLetterOForZero,      // "1О" with the Cyrillic or Latin letter O

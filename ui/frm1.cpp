@@ -304,10 +304,9 @@ void TFrm1::bt_poiskClick() {
     // has the focus: the window tells the answer while it stands.
     setAccessibleDescription(AnswerDescription(edt_Rez->text(), why));
   } else {
-    refusal_->Show(check);
     // The refusal's reason is read the ways the verdict's is, and the window
     // tells it once the focus is there, so the last word heard is the refusal.
-    const QString why = QString::fromStdString(ExplainRefusal(check));
+    const QString why = refusal_->Show(check);
     reason_->Set(why);
     setAccessibleDescription(osh->text() + u' ' + why);
   }

@@ -1,11 +1,10 @@
 #pragma once
 
 // Picking the point with the mouse. While the scale field holds a usable scale,
-// a left click on the plot field writes the
-// unit point nearest to the clicked pixel into the X and Y fields, and the
-// tooltip over the field shows, as the plot labels a point (PointLabel), the
-// point a click there would pick. A click starts no search: the user still
-// presses the search button.
+// a left click on the plot field writes the unit point nearest to the clicked
+// pixel into the X and Y fields, and the tooltip over the field shows, as the
+// plot labels a point (PointLabel), the point a click there would pick. A click starts no search:
+// the user still presses the search button.
 //
 // While ready, a click changes nothing else. After an answer or a refusal, a
 // click starts the next question with the same scale and size: the window first
