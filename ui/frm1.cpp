@@ -337,11 +337,13 @@ void TFrm1::CheckPlotFont() {
 }
 
 void TFrm1::bt_clrClick() {
+  // Ready first, so that emptying the fields, which changes their texts, finds
+  // no outcome left to end and the base picture is drawn once.
+  ReturnToReady();
   // Setting the text, unlike clear(), also drops the field's undo history, so
   // Ctrl+Z cannot bring back the last question, and its record of edits is freed.
   for (QLineEdit* field : {edt_M, edt_R, edt_X, edt_Y})
     field->setText(QString());
-  ReturnToReady();
 }
 
 void TFrm1::ReturnToReady() {
