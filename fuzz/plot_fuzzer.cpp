@@ -18,8 +18,10 @@
 // After each step the window must be what the steps so far make of it: after a
 // clear the base picture of axes and frame; after a search while the search
 // button is enabled, the picture of that search drawn over the base picture on a
-// fresh image, checked further by the sweep's oracle, and its verdict; while the
-// button is disabled a search click changes nothing. Any broken rule prints the
+// fresh image, checked further by the sweep's oracle, and its verdict; a search
+// with the texts of the last one changes nothing while the button is disabled,
+// and texts that differ make the window ready again first, as a clear does
+// but keeping them. Any broken rule prints the
 // steps and aborts, which libFuzzer records as a crash.
 
 #include <QApplication>
@@ -222,10 +224,21 @@ void CheckWithOracle(const Picture& picture, const PointQuery& q) {
     Fail(wrong);
 }
 
+// Types the four texts into their fields. Once a text changes, an answer or a
+// refusal is gone: the window is ready, with the base picture.
+void TypeTexts(const QStringList& texts, Expected& expected) {
+  const QStringList before{g_controls->edt_M->text(), g_controls->edt_R->text(),
+                           g_controls->edt_X->text(), g_controls->edt_Y->text()};
+  g_controls->Type(texts[0], texts[1], texts[2], texts[3]);
+  if (texts != before)
+    expected = Expected{};
+}
+
 void SearchValid(const PointQuery& q, Expected& expected) {
   g_steps += QueryText(q);
-  g_controls->Type(QString::number(q.scale), QString::number(q.size), QString::number(q.x),
-                   QString::number(q.y));
+  TypeTexts({QString::number(q.scale), QString::number(q.size), QString::number(q.x),
+             QString::number(q.y)},
+            expected);
   g_controls->bt_poisk->click();
   if (expected.ready) {
     auto picture = std::make_unique<Picture>();
@@ -241,8 +254,9 @@ void SearchValid(const PointQuery& q, Expected& expected) {
 void SearchRefused(const Entries& entries, Expected& expected) {
   g_steps += std::string(" search \"") + entries.m + "\" \"" + entries.r + "\" \"" + entries.x +
              "\" \"" + entries.y + "\";";
-  g_controls->Type(QString::fromUtf8(entries.m), QString::fromUtf8(entries.r),
-                   QString::fromUtf8(entries.x), QString::fromUtf8(entries.y));
+  TypeTexts({QString::fromUtf8(entries.m), QString::fromUtf8(entries.r),
+             QString::fromUtf8(entries.x), QString::fromUtf8(entries.y)},
+            expected);
   g_controls->bt_poisk->click();
   if (expected.ready) {
     expected.ready = false;

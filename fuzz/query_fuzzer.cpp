@@ -139,9 +139,7 @@ void CheckRefusal(const QueryTexts& texts, std::string_view input) {
   for (std::size_t i = 0; i < 4; ++i) {
     bool named_unreadable = false;
     for (const FieldProblem& problem : check.problems) {
-      named_unreadable |= problem.field == fields[i] && (problem.fault == FieldFault::kEmpty ||
-                                                         problem.fault == FieldFault::kNotInteger ||
-                                                         problem.fault == FieldFault::kPastRange);
+      named_unreadable |= problem.field == fields[i] && IsTextFault(problem.fault);
     }
     if (named_unreadable == query_oracle::ParseInteger(field_texts[i]).has_value()) {
       PrintText("text", field_texts[i]);

@@ -44,78 +44,114 @@ std::string PointText(const MembershipReason& r) {
          ")";
 }
 
-// Where the point lies, and what of the region is found there.
+// Where the point lies: "лежит во II координатной четверти".
 std::string_view PlacePhrase(Place place) {
   switch (place) {
     case Place::kOrigin:
-      return "лежит в начале координат, в вершине треугольника";
+      return "лежит в начале координат";
     case Place::kPositiveXAxis:
-      return "лежит на положительной полуоси Ox, а ни одна точка этой полуоси не входит в "
-             "область";
+      return "лежит на положительной полуоси Ox";
     case Place::kNegativeXAxis:
-      return "лежит на отрицательной полуоси Ox, где в область входит отрезок от −R до 0 — "
-             "сторона треугольника";
+      return "лежит на отрицательной полуоси Ox";
     case Place::kPositiveYAxis:
-      return "лежит на положительной полуоси Oy, где в область входит отрезок от R/2 до R — край "
-             "четверти кольца";
+      return "лежит на положительной полуоси Oy";
     case Place::kNegativeYAxis:
-      return "лежит на отрицательной полуоси Oy, где в область входит отрезок от −R до 0 — "
-             "сторона треугольника";
+      return "лежит на отрицательной полуоси Oy";
     case Place::kUpperLeftQuarter:
-      return "лежит во II координатной четверти, где область — четверть круга радиуса R";
+      return "лежит во II координатной четверти";
     case Place::kUpperRightQuarter:
-      return "лежит в I координатной четверти, где область — четверть кольца между окружностями "
-             "радиусов R/2 и R";
+      return "лежит в I координатной четверти";
     case Place::kLowerLeftQuarter:
-      return "лежит в III координатной четверти, где область — треугольник между осями и прямой "
-             "x\u00A0+\u00A0y\u00A0=\u00A0−R";
+      return "лежит в III координатной четверти";
     case Place::kLowerRightQuarter:
-      return "лежит в IV координатной четверти, а в этой четверти нет ни одной точки области";
+      return "лежит в IV координатной четверти";
   }
   return {};
 }
 
-// The sum of the squares with the coordinates substituted: "X² + Y² = (−2)² + 3² = 13".
-std::string SquaredDistance(const MembershipReason& r) {
+// What of the region is found at the place, with the rule a point there must
+// meet: "Здесь область — четверть круга радиуса R: X² + Y² ≤ R²".
+std::string PiecePhrase(Place place) {
+  constexpr std::string_view kRingRule = "R²/4\u00A0≤\u00A0X²\u00A0+\u00A0Y²\u00A0≤\u00A0R²";
+  constexpr std::string_view kTriangleRule = "X\u00A0+\u00A0Y\u00A0≥\u00A0−R";
+  switch (place) {
+    case Place::kOrigin:
+      return Cat(
+          {"Здесь вершина треугольника между осями и прямой ", kSlantedLine, ": ", kTriangleRule});
+    case Place::kPositiveXAxis:
+      return "На этой полуоси нет ни одной точки области";
+    case Place::kLowerRightQuarter:
+      return "В этой четверти нет ни одной точки области";
+    case Place::kNegativeXAxis:
+    case Place::kNegativeYAxis:
+      return Cat(
+          {"Здесь в область входит отрезок от −R до 0, сторона треугольника: ", kTriangleRule});
+    case Place::kPositiveYAxis:
+      return Cat({"Здесь в область входит отрезок от R/2 до R, край четверти кольца: ", kRingRule});
+    case Place::kUpperLeftQuarter:
+      return "Здесь область — четверть круга радиуса R: "
+             "X²\u00A0+\u00A0Y²\u00A0≤\u00A0R²";
+    case Place::kUpperRightQuarter:
+      return Cat({"Здесь область — четверть кольца между радиусами R/2 и R: ", kRingRule});
+    case Place::kLowerLeftQuarter:
+      return Cat(
+          {"Здесь область — треугольник между осями и прямой ", kSlantedLine, ": ", kTriangleRule});
+  }
+  return {};
+}
+
+// R's value and what the rule takes of it: "R = 5, R² = 25".
+std::string SizeValues(const MembershipReason& r) {
+  const std::string size = SignedNumberText(-r.negative_size);
+  const std::string squared = SignedNumberText(r.squared_size);
+  switch (r.piece) {
+    case Piece::kQuarterDisc:
+      return Formula({"R", "=", size}) + ", " + Formula({"R²", "=", squared});
+    case Piece::kQuarterRing:
+      return Formula({"R", "=", size}) + ", " + Formula({"R²", "=", squared}) + ", " +
+             Formula({"R²/4", "=", QuarterText(r.squared_size)});
+    case Piece::kTriangle:
+      return Formula({"R", "=", size}) + ", " +
+             Formula({"−R", "=", SignedNumberText(r.negative_size)});
+    case Piece::kNone:
+      break;
+  }
+  return {};
+}
+
+// The point's coordinates substituted: "X² + Y² = (−2)² + 3² = 13" or
+// "X + Y = −3 + (−2) = −5".
+std::string Substitution(const MembershipReason& r) {
+  if (r.piece == Piece::kTriangle)
+    return Formula({"X", "+", "Y", "=", SignedNumberText(r.x), "+", Term(r.y), "=",
+                    SignedNumberText(r.coordinate_sum)});
   return Formula({"X²", "+", "Y²", "=", Term(r.x) + "²", "+", Term(r.y) + "²", "=",
                   SignedNumberText(r.squared_distance)});
 }
 
-// The sum of the coordinates substituted: "X + Y = −3 + (−2) = −5".
-std::string CoordinateSum(const MembershipReason& r) {
-  return Formula({"X", "+", "Y", "=", SignedNumberText(r.x), "+", Term(r.y), "=",
-                  SignedNumberText(r.coordinate_sum)});
+// The sign between two values compared.
+std::string_view Relation(bool less, bool equal) {
+  if (equal)
+    return "=";
+  return less ? "<" : ">";
 }
 
-// A computation carried on to one more equal term: "… = 25 = R²".
-std::string EqualTo(const std::string& computation, std::string_view term) {
-  return computation + Formula({"", "=", term});
-}
-
-// The computation and the comparison that decide, each comparison holding one
-// equality at most: "X² + Y² = … = 13 и 13 < 25 = R²".
-std::string Computation(const MembershipReason& r) {
+// The deciding comparison in the point's values: "13 < 25".
+std::string Comparison(const MembershipReason& r) {
   const std::string q = SignedNumberText(r.squared_distance);
   const std::string rr = SignedNumberText(r.squared_size);
   const std::string quarter = QuarterText(r.squared_size);
-  const std::string sum = SignedNumberText(r.coordinate_sum);
-  const std::string bound = SignedNumberText(r.negative_size);
   switch (r.bound) {
     case DecidingBound::kOuterArc:
-      if (r.on_bound)
-        return EqualTo(SquaredDistance(r), "R²");
-      return SquaredDistance(r) + " и " + Formula({q, r.inside ? "<" : ">", rr, "=", "R²"});
+      return Formula({q, Relation(r.squared_distance < r.squared_size, r.on_bound), rr});
     case DecidingBound::kInnerArc:
-      if (r.on_bound)
-        return EqualTo(SquaredDistance(r), "R²/4");
-      return SquaredDistance(r) + " и " + Formula({q, "<", quarter, "=", "R²/4"});
+      return Formula({q, r.on_bound ? "=" : "<", quarter});
     case DecidingBound::kBothArcs:
-      return SquaredDistance(r) + ", причём " + Formula({q, ">", quarter, "=", "R²/4"}) + " и " +
-             Formula({q, "<", rr, "=", "R²"});
+      return Formula({quarter, "<", q, "<", rr});
     case DecidingBound::kSlantedSide:
-      if (r.on_bound)
-        return EqualTo(CoordinateSum(r), "−R");
-      return CoordinateSum(r) + " и " + Formula({sum, r.inside ? ">" : "<", bound, "=", "−R"});
+      return Formula({SignedNumberText(r.coordinate_sum),
+                      Relation(r.coordinate_sum < r.negative_size, r.on_bound),
+                      SignedNumberText(r.negative_size)});
     case DecidingBound::kNone:
       break;
   }
@@ -127,44 +163,38 @@ std::string_view VertexOnAxis(Place place) {
   return place == Place::kNegativeXAxis ? "(−R;\u00A00)" : "(0;\u00A0−R)";
 }
 
-// What the comparison says of the point, with the verdict.
-std::string Conclusion(const MembershipReason& r) {
-  constexpr std::string_view kBelongs = ", так что точка принадлежит области";
+// What the comparison says of the point.
+std::string Meaning(const MembershipReason& r) {
   const bool on_axis = r.place == Place::kNegativeXAxis || r.place == Place::kNegativeYAxis ||
                        r.place == Place::kPositiveYAxis;
   switch (r.bound) {
     case DecidingBound::kOuterArc:
       if (r.on_bound)
-        return Cat({"точка лежит на дуге радиуса R, а дуга входит в область", kBelongs});
-      if (r.inside)
-        return "точка лежит внутри круга радиуса R и принадлежит области";
-      return "точка лежит вне круга радиуса R и не принадлежит области";
+        return "точка на дуге радиуса R, а дуга входит в область";
+      return r.inside ? "точка внутри круга радиуса R" : "точка вне круга радиуса R";
     case DecidingBound::kInnerArc:
       if (r.on_bound)
-        return Cat({"точка лежит на дуге радиуса R/2, а дуга входит в область", kBelongs});
-      return "точка лежит внутри малого круга радиуса R/2, который в область не входит, так что "
-             "точка не принадлежит области";
+        return "точка на дуге радиуса R/2, а дуга входит в область";
+      return "точка внутри малого круга радиуса R/2, а он в область не входит";
     case DecidingBound::kBothArcs:
       if (on_axis)
-        return Cat(
-            {"точка лежит на краю четверти кольца между дугами радиусов R/2 и R, а этот "
-             "край входит в область",
-             kBelongs});
-      return "точка лежит между дугами радиусов R/2 и R, в четверти кольца, и принадлежит области";
+        return "точка на краю четверти кольца между дугами радиусов R/2 и R, а край входит в "
+               "область";
+      return "точка между дугами радиусов R/2 и R, в четверти кольца";
     case DecidingBound::kSlantedSide:
       if (!r.inside)
-        return Cat({"точка лежит ниже прямой ", kSlantedLine, " и не принадлежит области"});
+        return Cat({"точка ниже прямой ", kSlantedLine});
+      if (r.place == Place::kOrigin)
+        return "точка в вершине треугольника (0;\u00A00), а вершина входит в область";
       if (r.on_bound && on_axis)
-        return Cat({"точка лежит в вершине треугольника ", VertexOnAxis(r.place),
-                    ", а вершина входит в область", kBelongs});
+        return Cat({"точка в вершине треугольника ", VertexOnAxis(r.place),
+                    ", а вершина входит в область"});
       if (r.on_bound)
-        return Cat({"точка лежит на прямой ", kSlantedLine,
-                    ", на стороне треугольника, а эта сторона входит в область", kBelongs});
+        return Cat({"точка на прямой ", kSlantedLine,
+                    ", на стороне треугольника, а сторона входит в область"});
       if (on_axis)
-        return Cat(
-            {"точка лежит на этой стороне треугольника, а сторона входит в область", kBelongs});
-      return Cat({"точка лежит выше прямой ", kSlantedLine,
-                  ", внутри треугольника, и принадлежит области"});
+        return "точка на стороне треугольника, а сторона входит в область";
+      return Cat({"точка выше прямой ", kSlantedLine, ", внутри треугольника"});
     case DecidingBound::kNone:
       break;
   }
@@ -174,14 +204,15 @@ std::string Conclusion(const MembershipReason& r) {
 }  // namespace
 
 std::string ExplainReason(const MembershipReason& reason) {
-  std::string text = "Точка " + PointText(reason) + " " + std::string(PlacePhrase(reason.place));
-  if (reason.bound == DecidingBound::kNone)
-    return text + ", поэтому точка не принадлежит области.";
-  // The origin is a corner of the triangle whatever the region's size; what the
-  // triangle takes needs no computation there.
-  if (reason.place == Place::kOrigin && reason.inside)
-    return text + ", а вершина входит в область, так что точка принадлежит области.";
-  return text + "; " + Computation(reason) + ", значит, " + Conclusion(reason) + ".";
+  // Short steps, each a sentence of its own: the place, the piece and its rule,
+  // R's value, the substitution, the comparison with what it means, the verdict.
+  std::string text = "Точка " + PointText(reason) + " " + std::string(PlacePhrase(reason.place)) +
+                     ". " + PiecePhrase(reason.place) + ". ";
+  if (reason.bound != DecidingBound::kNone) {
+    text += SizeValues(reason) + ". " + Substitution(reason) + ". " + Comparison(reason) + ": " +
+            Meaning(reason) + ". ";
+  }
+  return text + (reason.inside ? "Точка принадлежит области." : "Точка не принадлежит области.");
 }
 
 std::string ExplainMembership(std::int32_t size, std::int32_t x, std::int32_t y) {

@@ -64,17 +64,20 @@ struct MembershipReason {
 
 // DecideMembership, the decision itself, is defined at the end of this header.
 
-// The reason for the decision as one Russian sentence in UTF-8, in the words of a
-// school textbook: the point and where it lies (a coordinate quarter by its
-// number, a half-axis, the origin), the piece of the region found there, the
-// deciding inequality with the point's values substituted, and the conclusion, a
-// point on a boundary said to lie on it and whether that boundary belongs:
-//   "Точка (−2; 3) лежит во II координатной четверти, где область — четверть
-//   круга радиуса R; X² + Y² = (−2)² + 3² = 13 и 13 < 25 = R², значит, точка
-//   лежит внутри круга радиуса R и принадлежит области."
-// Numbers are exact, negative ones with the minus sign U+2212, R²/4 as a decimal
-// with a comma (6,25); no comparison chains two equalities across an inequality,
-// and the spaces inside a formula are no-break ones, so it never breaks a line.
+// The reason for the decision in UTF-8, on one line, in the words of a school
+// textbook and in short steps, each a sentence: where the point lies (a
+// coordinate quarter by its number, a half-axis, the origin), the piece of the
+// region found there with the rule a point there must meet, R's value and what
+// the rule takes of it, the point's values substituted, the deciding comparison
+// with what it means for the point, and the verdict:
+//   "Точка (−2; 3) лежит во II координатной четверти. Здесь область — четверть
+//   круга радиуса R: X² + Y² ≤ R². R = 5, R² = 25. X² + Y² = (−2)² + 3² = 13.
+//   13 < 25: точка внутри круга радиуса R. Точка принадлежит области."
+// A point on a boundary is said to lie on it, and that the boundary belongs. A
+// place without a piece says so and goes straight to the verdict. Numbers are
+// exact, negative ones with the minus sign U+2212, R²/4 as a decimal with a comma
+// (6,25), and the spaces inside a formula are no-break ones, so it never breaks a
+// line.
 std::string ExplainReason(const MembershipReason& reason);
 
 // The reason for the point (x, y) and the region of the given size, as above.

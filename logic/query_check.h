@@ -18,8 +18,20 @@
 enum class QueryField : std::uint8_t { kScale, kSize, kX, kY };
 
 enum class FieldFault : std::uint8_t {
-  kEmpty,               // nothing, or only spaces, was typed
-  kNotInteger,          // the text is not written as an integer (see logic/integer_text.h)
+  kEmpty,       // nothing, or only spaces, was typed
+  kNotInteger,  // the text is not written as an integer (see logic/integer_text.h)
+  // Texts that are no integer by the rule but look like one, each named by what
+  // stands in the way; CheckQuery gives one of them in place of kNotInteger
+  // where mending that one thing alone would make the text an integer.
+  kTab,                 // "\t12", "12\t"
+  kNoBreakSpace,        // U+00A0, U+2007 or U+202F anywhere
+  kDashForMinus,        // "−2" with U+2212, an en or em dash, a hyphen of Unicode
+  kSpaceAfterNumber,    // "12 "
+  kSpaceAfterSign,      // "- 5"
+  kSpaceInsideNumber,   // "1 000"
+  kDecimalComma,        // "1,5"
+  kDecimalPoint,        // "1.5"
+  kLetterOForZero,      // "1О" with the Cyrillic or Latin letter O
   kPastRange,           // an integer past the 32-bit range
   kScaleBelowSmallest,  // M < kSmallestScale
   kSizeBelowSmallest,   // R < kSmallestSize
@@ -32,6 +44,10 @@ enum class FieldFault : std::uint8_t {
   // text's own problem.
   kTooLong,
 };
+
+// Whether the fault is one of the text itself, that it gives no integer: empty,
+// no integer for any reason, or past the 32-bit range.
+bool IsTextFault(FieldFault fault);
 
 struct FieldProblem {
   QueryField field;
@@ -82,9 +98,19 @@ struct QueryCheck {
 };
 
 // Reads the four texts with ReadIntegerText and judges the limits of logic/query.h
-// with the exact product M·R. ValidateQuery is this check's query.
+// with the exact product M·R. ValidateQuery is this check's query. A text that is
+// no integer is named by its cause (NotIntegerCause).
 QueryCheck CheckQuery(std::string_view scale_text, std::string_view size_text,
                       std::string_view x_text, std::string_view y_text);
+
+// Why a text that the integer rule reads as no integer is none, in the terms of
+// FieldFault: the first cause, in the order of the enumeration, whose mending
+// alone (the spaces or tabs taken out, the dash made "-", the letters O made
+// zeros) leaves a text the rule reads as a number, in range or past it; a
+// decimal fraction is named as such. kNotInteger for anything else, "abc" or
+// "−2 " with two causes at once. Reads each text a few times, whatever its
+// length.
+FieldFault NotIntegerCause(std::string_view text);
 
 // One Russian sentence in UTF-8 naming each wrong text and why, in a pupil's words,
 // the problems in their order: "Поле масштаба M пустое; в поле Y не целое число."

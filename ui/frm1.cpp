@@ -109,7 +109,8 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const QFo
   return edit;
 }
 
-// Neither button is a default button: Enter in a field starts nothing.
+// Neither button is a default button: Enter in an input field presses the
+// search button itself (TFrm1::PressSearchFromField), and nothing else.
 QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const QString& text) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -139,6 +140,10 @@ TFrm1::TFrm1()
 
   connect(bt_poisk, &QPushButton::clicked, this, &TFrm1::bt_poiskClick);
   connect(bt_clr, &QPushButton::clicked, this, &TFrm1::bt_clrClick);
+  for (QLineEdit* field : {edt_M, edt_R, edt_X, edt_Y}) {
+    connect(field, &QLineEdit::textChanged, this, &TFrm1::FieldTextChanged);
+    connect(field, &QLineEdit::returnPressed, this, &TFrm1::PressSearchFromField);
+  }
   // Beyond the layout: picking the point with the mouse, copying and saving
   // the drawing. The plot field and the window own them.
   new PointPicker(Pole, {edt_M, edt_X, edt_Y, &state_, [this] { ReturnToReady(); }});
@@ -299,13 +304,29 @@ void TFrm1::bt_poiskClick() {
     // has the focus: the window tells the answer while it stands.
     setAccessibleDescription(AnswerDescription(edt_Rez->text(), why));
   } else {
-    refusal_->Show(check);
+    // The refusal's reason is read the ways the verdict's is, and the window
+    // tells it once the focus is there, so the last word heard is the refusal.
+    const QString why = refusal_->Show(check);
+    reason_->Set(why);
+    setAccessibleDescription(osh->text() + u' ' + why);
   }
   // Keep the focus on the window itself, so that greying the button does not
   // hand it on to the next control; the next Tab goes to the first field.
   setFocus(Qt::OtherFocusReason);
   bt_poisk->setEnabled(false);
   state_.Set(query ? SearchState::State::kAnswered : SearchState::State::kRejected);
+}
+
+void TFrm1::FieldTextChanged() {
+  // An outcome belongs to the texts it was given: once one of them changes, the
+  // verdict or the refusal goes, and the changed question can be searched.
+  if (state_.state() != SearchState::State::kReady)
+    ReturnToReady();
+}
+
+void TFrm1::PressSearchFromField() {
+  if (bt_poisk->isEnabled())
+    bt_poisk->click();
 }
 
 void TFrm1::CheckPlotFont() {
@@ -316,11 +337,13 @@ void TFrm1::CheckPlotFont() {
 }
 
 void TFrm1::bt_clrClick() {
+  // Ready first, so that emptying the fields, which changes their texts, finds
+  // no outcome left to end and the base picture is drawn once.
+  ReturnToReady();
   // Setting the text, unlike clear(), also drops the field's undo history, so
   // Ctrl+Z cannot bring back the last question, and its record of edits is freed.
   for (QLineEdit* field : {edt_M, edt_R, edt_X, edt_Y})
     field->setText(QString());
-  ReturnToReady();
 }
 
 void TFrm1::ReturnToReady() {

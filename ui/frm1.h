@@ -55,7 +55,7 @@ class TFrm1 : public QWidget {
   void FormPaint();
   // The search: validates the four fields, then either shows the error caption
   // (rejected) or draws the plot and writes the verdict (answered); the search
-  // button then greys out.
+  // button then greys out until a field's text changes or the clear.
   void bt_poiskClick();
   // Makes sure, once, before the first search plot, that the plot's font draws
   // every character of its labels, and takes another installed face where it
@@ -68,11 +68,17 @@ class TFrm1 : public QWidget {
   // Empties the fields, hides the error caption, enables the search button and
   // restores the plot field to its frame and axes: ready again.
   void bt_clrClick();
-  // The clear's return to ready, which the next question after an answer
-  // shares: empties the result field and drops the verdict's reason, hides the
-  // error caption, enables the search button and restores the plot field to its
-  // frame and axes. The input fields keep their texts.
+  // The clear's return to ready, which a changed input field and the next
+  // question picked on the plot share: empties the result field and drops the
+  // outcome's reason, hides the error caption, enables the search button and
+  // restores the plot field to its frame and axes. The input fields keep their
+  // texts.
   void ReturnToReady();
+  // A text of an input field changed: an answer or a refusal, which was given
+  // for the texts before, goes (ReturnToReady).
+  void FieldTextChanged();
+  // Enter in an input field: presses the search button when it is enabled.
+  void PressSearchFromField();
 
   // Controls, named as the layout names them. The plot field itself is drawn onto
   // the client image; Pole is a stand-in over it that draws nothing, describes it
@@ -102,7 +108,8 @@ class TFrm1 : public QWidget {
   QLabel* lbl_t = nullptr;
   QFrame* pnl_shet = nullptr;
 
-  // The verdict's reason beside edt_Rez, and the ways to read it.
+  // The reason of the verdict or of the refusal beside edt_Rez, and the ways to
+  // read it.
   VerdictReason* reason_ = nullptr;
   // The refusal's explanation on osh and the wrong fields.
   std::unique_ptr<RefusalNotice> refusal_;

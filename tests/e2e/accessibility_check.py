@@ -229,7 +229,7 @@ def main():
     check(pump(5, lambda: plot.description == base),
           f"after the clear the plot field's description is {plot.description!r}")
 
-    check_refused_search(search, clear, caption, fields)
+    check_refused_search(window, search, clear, caption, fields)
 
     check_answer_heard(window, fields, search, clear)
     check_refused_paste(fields["Масштаб"])
@@ -240,11 +240,12 @@ def main():
     print("The accessibility tree passed every check")
 
 
-def check_refused_search(search, clear, caption, fields):
+def check_refused_search(window, search, clear, caption, fields):
     """A search refused for X, pressed with the keyboard: the alert shows, and
-    as it does its description holds the refusal naming X; the X field's
-    description begins with the same fault before its rule. After the clear
-    neither remains."""
+    as it does its description holds the refusal naming X and its cause; the X
+    field's description begins with the same fault before its rule, and the
+    window, where the focus then rests, tells the refusal, so that what is
+    heard last is never an empty description. After the clear none remains."""
     check(not showing(caption), "the error caption is showing before any invalid search")
     x_field = fields["Х точки"]
     x_rule = x_field.description
@@ -264,7 +265,7 @@ def check_refused_search(search, clear, caption, fields):
     check(pump(5, lambda: bool(announced)),
           "no alert showed after an invalid search pressed with the keyboard")
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
-    refusal = "В поле X не целое число."
+    refusal = "В поле X дробное число с точкой, а нужно целое."
     if announced:
         name, description = announced[0]
         check(name == CAPTION, f"the alert is named {name!r}")
@@ -275,6 +276,10 @@ def check_refused_search(search, clear, caption, fields):
           f"after the refusal the X field's description is {x_field.description!r}")
     check(fields["Y точки"].description.startswith("Y точки — целое число"),
           f"after the refusal the Y field's description is {fields['Y точки'].description!r}")
+    told = f"{CAPTION} {refusal}"
+    check(pump(5, lambda: window.description == told),
+          f"after the refusal the window's description is {window.description!r}, "
+          f"expected {told!r}")
 
     press(clear)
     check(pump(5, lambda: not showing(caption)), "the error caption is still showing after the clear")
@@ -282,6 +287,8 @@ def check_refused_search(search, clear, caption, fields):
           f"after the clear the caption's description is {caption.description!r}")
     check(pump(5, lambda: x_field.description == x_rule),
           f"after the clear the X field's description is {x_field.description!r}")
+    check(pump(5, lambda: window.description == ""),
+          f"after the clear the window's description is {window.description!r}")
 
 
 # The events a screen reader hears while a search is pressed, in the order the

@@ -298,27 +298,98 @@ check_invalid() {
   expect_empty_result "$name"
 }
 
-# The greyed search button does nothing, even once the input has been made valid.
-check_greyed_button_ignored() {
-  local name=greyed-button
-  step="the greyed search button clicked after M was corrected to '20'"
+# The outcome gone once a text changed: the bare plot, no caption, the search
+# button enabled and the result field empty; the other fields keep their texts.
+expect_outcome_gone() {
+  local name=$1
+  expect_bare_plot "$name"
+  expect_caption_hidden "$name"
+  expect_search_button "$name" enabled
+  expect_no_text "$name" edt_Rez
+}
+outcome_gone() { caption_hidden "$1" && pixel_is "$1" 208,190 "$red" && plot_has_no_white "$1"; }
+
+# search_with_enter CONTROL NAME VERDICT: Enter in the field searches; the region
+# is shaded and the result field holds the verdict.
+search_with_enter() {
+  click_control "$1"
+  xdotool key Return
+  wait_for_shot "$2" 5000 pixel_is 150,190 "$white" ||
+    fail "$2: Enter in the field drew no region within 5 s"
+  expect_search_button "$2" greyed
+  read_field "$edt_Rez" "$field_settle_ms"
+  [[ $field_text == "$3" ]] || fail "$2: the result field holds \"$field_text\", expected \"$3\""
+}
+
+# The reason's box, while it is open: its id in box_id and its frame on the
+# screen as "left top width height" in box_rect.
+reason_box_open() {
+  box_id=$(xdotool search --onlyvisible --name '^Почему\?$' 2>/dev/null | head -n 1) || true
+  [[ -n $box_id ]] || return 1
+  local info
+  info=$(xwininfo -id "$box_id")
+  box_rect="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info") \
+$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info") $(sed -n 's/^ *Width: *//p' <<<"$info") \
+$(sed -n 's/^ *Height: *//p' <<<"$info")"
+}
+reason_box_closed() { ! reason_box_open; }
+
+# F1 on the window after a refusal opens the reason's box, which covers no pixel
+# of the plot field, and Esc closes it.
+check_refusal_reason_key() {
+  local name=$1
+  step="F1 after the refusal of $name"
+  xdotool key F1
+  wait_until 5000 reason_box_open || { fail "$name: F1 opened no box within 5 s"; return; }
+  local -a r
+  read -r -a r <<<"$box_rect"
+  local plot_left=$((win_x + 8)) plot_top=$((win_y + 8)) plot_right=$((win_x + 408)) plot_bottom=$((win_y + 408))
+  if ((r[0] < plot_right && r[0] + r[2] > plot_left && r[1] < plot_bottom && r[1] + r[3] > plot_top)); then
+    fail "$name: the reason's box ($box_rect) covers the plot field"
+  fi
+  xdotool key Escape
+  wait_until 5000 reason_box_closed || fail "$name: Esc left the reason's box open"
+}
+
+# After the refusal of M = 1.5: the greyed button does nothing while the texts
+# are unchanged; M alone mended ends the refusal, and Enter searches it, with no
+# clear and nothing else typed again.
+check_refusal_mended() {
+  local name=refusal-mended
+  step="the greyed search button clicked with the refused texts unchanged"
+  click_control "$bt_poisk"
+  shot "$name-greyed"
+  expect_caption_shown "$name-greyed"
+  local whites
+  whites=$(count "$name-greyed" white "$plot_inside")
+  ((whites == 0)) || fail "$name: the greyed search button drew a region ($whites white pixels)"
+  check_refusal_reason_key invalid-fraction
+  step="M mended to '20' after the refusal"
   click_control "$edt_M"
   xdotool key ctrl+a
   xdotool type -- 20
-  click_control "$bt_poisk"
-  # Copying the corrected field is handled after the click, so once it arrives
-  # the click has had whatever effect it was going to have.
-  local m
-  read_field "$edt_M" "$field_settle_ms"
-  m=$field_text
-  [[ $m == 20 ]] || fail "$name: the corrected scale field holds \"$m\", expected \"20\""
-  shot "$name"
-  expect_caption_shown "$name"
-  local whites
-  whites=$(count "$name" white "$plot_inside")
-  ((whites == 0)) || fail "$name: the greyed search button drew a region ($whites white pixels)"
-  expect_no_text "$name" edt_Rez
-  expect_empty_result "$name"
+  wait_for_shot "$name" 5000 outcome_gone || fail "$name: the refusal stayed after M changed"
+  keep_shot "$name"
+  expect_outcome_gone "$name"
+  search_with_enter "$edt_M" "$name-searched" "$verdict_inside"
+}
+
+# After an answer, each field changed in turn ends it, the others keeping
+# their texts; the change undone, Enter answers again.
+check_each_field_ends_the_answer() {
+  local field name
+  for field in edt_M edt_R edt_X edt_Y; do
+    name="changed-$field"
+    step="$field changed after the answer"
+    click_control "${!field}"
+    xdotool key End
+    xdotool type -- 7
+    wait_for_shot "$name" 5000 outcome_gone || fail "$name: the answer stayed after $field changed"
+    expect_outcome_gone "$name"
+    click_control "${!field}"
+    xdotool key End BackSpace
+    search_with_enter "${!field}" "$name-searched" "$verdict_inside"
+  done
 }
 
 # Valid queries, each after the clear button: the verdict, and the region shaded
@@ -363,6 +434,7 @@ check_valid() {
   read_field "$edt_Rez" "$field_settle_ms"
   [[ $field_text == "$verdict" ]] ||
     fail "$name: the result field holds \"$field_text\", expected \"$verdict\""
+  [[ $name != valid-typical ]] || check_each_field_ends_the_answer
   clear_form "$name-cleared"
 }
 
@@ -422,7 +494,7 @@ start_program_at_size
 check_start
 for case in "${invalid_cases[@]}"; do
   check_invalid "$case"
-  [[ $case != "${invalid_cases[0]}" ]] || check_greyed_button_ignored
+  [[ $case != "${invalid_cases[0]}" ]] || check_refusal_mended
   clear_form "${case%%|*}-cleared"
 done
 for case in "${valid_cases[@]}"; do

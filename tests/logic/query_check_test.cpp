@@ -46,8 +46,8 @@ const std::vector<RefusalCase>& Refusals() {
        "5",
        "1",
        "1",
-       {{kScale, kNotInteger}},
-       "В поле масштаба M не целое число."},
+       {{kScale, kDecimalComma}},
+       "В поле масштаба M дробное число с запятой, а нужно целое."},
       {"R a word",
        "20",
        "пять",
@@ -55,14 +55,20 @@ const std::vector<RefusalCase>& Refusals() {
        "1",
        {{kSize, kNotInteger}},
        "В поле размера R не целое число."},
-      {"X a decimal", "20", "5", "1.5", "1", {{kX, kNotInteger}}, "В поле X не целое число."},
+      {"X a decimal",
+       "20",
+       "5",
+       "1.5",
+       "1",
+       {{kX, kDecimalPoint}},
+       "В поле X дробное число с точкой, а нужно целое."},
       {"Y with a trailing space",
        "20",
        "5",
        "1",
        "3 ",
-       {{kY, kNotInteger}},
-       "В поле Y не целое число."},
+       {{kY, kSpaceAfterNumber}},
+       "В поле Y пробел после числа."},
       {"Y a lone minus", "20", "5", "1", "-", {{kY, kNotInteger}}, "В поле Y не целое число."},
       // Each field past the 32-bit range.
       {"M past the range",
@@ -180,9 +186,9 @@ const std::vector<RefusalCase>& Refusals() {
        "abc",
        "2147483648",
        "1,5",
-       {{kScale, kEmpty}, {kSize, kNotInteger}, {kX, kPastRange}, {kY, kNotInteger}},
+       {{kScale, kEmpty}, {kSize, kNotInteger}, {kX, kPastRange}, {kY, kDecimalComma}},
        "Поле масштаба M пустое; в поле размера R не целое число; число в поле X слишком велико по "
-       "модулю " RANGE "; в поле Y не целое число."},
+       "модулю " RANGE "; в поле Y дробное число с запятой, а нужно целое."},
       {"M small and M·R large",
        "5",
        "50",
@@ -235,6 +241,103 @@ TEST(CheckQuery, NamesEveryWrongTextWithItsReason) {
     EXPECT_EQ(ExplainRefusal(check), row.sentence) << Texts(row);
     EXPECT_EQ(ValidateQuery(row.scale, row.size, row.x, row.y), std::nullopt) << Texts(row);
   }
+}
+
+// Texts that look like an integer but are none by the rule, each with the one
+// thing that stands in the way named; texts with no such one thing stay "not an
+// integer". Each is tried in the X field, and the cause must also be named in
+// M's field by its own words.
+struct CauseCase {
+  std::string_view name;
+  std::string_view text;
+  FieldFault cause;
+  std::string_view clause;  // what the sentence says after "В поле X "
+};
+
+const CauseCase kCauses[] = {
+    // Spaces where the rule takes none.
+    {"a space after the number", "12 ", kSpaceAfterNumber, "пробел после числа"},
+    {"spaces after a negative number", "  -7   ", kSpaceAfterNumber, "пробел после числа"},
+    {"a space between the minus and the number", "- 5", kSpaceAfterSign,
+     "пробел между знаком и числом"},
+    {"spaces between the plus and the number", "+  5", kSpaceAfterSign,
+     "пробел между знаком и числом"},
+    {"a space between thousands", "1 000", kSpaceInsideNumber, "пробел внутри числа"},
+    {"spaces inside a negative number", "-2 147 483 648", kSpaceInsideNumber,
+     "пробел внутри числа"},
+    {"a tab before the number", "\t12", kTab, "знак табуляции"},
+    {"a tab after the number", "12\t", kTab, "знак табуляции"},
+    {"a no-break space before the number", "\u00A012", kNoBreakSpace, "неразрывный пробел"},
+    {"a no-break space between thousands", "1\u00A0000", kNoBreakSpace, "неразрывный пробел"},
+    {"a narrow no-break space after the number", "12\u202F", kNoBreakSpace, "неразрывный пробел"},
+    {"a figure space after the number", "12\u2007", kNoBreakSpace, "неразрывный пробел"},
+    // Dashes where the minus belongs, as the program's reasons print it, and as
+    // word processors replace it.
+    {"the minus sign U+2212", "\u22122", kDashForMinus,
+     "вместо минуса «-» с клавиатуры стоит тире или знак «−»"},
+    {"the minus sign after spaces", "  \u221210", kDashForMinus,
+     "вместо минуса «-» с клавиатуры стоит тире или знак «−»"},
+    {"an en dash", "\u20132", kDashForMinus,
+     "вместо минуса «-» с клавиатуры стоит тире или знак «−»"},
+    {"an em dash", "\u20142", kDashForMinus,
+     "вместо минуса «-» с клавиатуры стоит тире или знак «−»"},
+    {"a Unicode hyphen", "\u20102", kDashForMinus,
+     "вместо минуса «-» с клавиатуры стоит тире или знак «−»"},
+    {"a full-width hyphen-minus", "\uFF0D2", kDashForMinus,
+     "вместо минуса «-» с клавиатуры стоит тире или знак «−»"},
+    // Fractions.
+    {"a decimal comma", "1,5", kDecimalComma, "дробное число с запятой, а нужно целое"},
+    {"a negative decimal comma", "-0,5", kDecimalComma, "дробное число с запятой, а нужно целое"},
+    {"a comma with no fraction", "3,", kDecimalComma, "дробное число с запятой, а нужно целое"},
+    {"a decimal point", "2.0", kDecimalPoint, "дробное число с точкой, а нужно целое"},
+    {"a point with no whole part", ".5", kDecimalPoint, "дробное число с точкой, а нужно целое"},
+    // Letters O typed for zeros.
+    {"a Cyrillic capital O", "1\u041E", kLetterOForZero, "буква «О» вместо цифры 0"},
+    {"a Cyrillic small o", "2\u043E\u043E", kLetterOForZero, "буква «О» вместо цифры 0"},
+    {"a Latin capital O", "-1O", kLetterOForZero, "буква «О» вместо цифры 0"},
+    {"a lone Cyrillic O", "\u041E", kLetterOForZero, "буква «О» вместо цифры 0"},
+    // Nothing to mend alone: no integer.
+    {"a word", "пять", kNotInteger, "не целое число"},
+    {"letters", "abc", kNotInteger, "не целое число"},
+    {"a lone minus", "-", kNotInteger, "не целое число"},
+    {"a lone decimal point", ".", kNotInteger, "не целое число"},
+    {"two decimal commas", "1,5,0", kNotInteger, "не целое число"},
+    {"a minus sign and a space after", "\u22122 ", kNotInteger, "не целое число"},
+    {"an exponent", "1e3", kNotInteger, "не целое число"},
+    {"a tab between letters", "a\tb", kNotInteger, "не целое число"},
+    {"a letter O among letters", "Ox", kNotInteger, "не целое число"},
+};
+
+TEST(CheckQuery, NamesWhatStandsInTheWayOfAnInteger) {
+  for (const CauseCase& row : kCauses) {
+    const QueryCheck in_x = CheckQuery("20", "5", row.text, "1");
+    ASSERT_EQ(in_x.problems.size(), 1U) << row.name;
+    EXPECT_EQ(in_x.problems[0].field, kX) << row.name;
+    EXPECT_EQ(in_x.problems[0].fault, row.cause) << row.name;
+    EXPECT_TRUE(IsTextFault(row.cause)) << row.name;
+    EXPECT_EQ(ExplainRefusal(in_x), "В поле X " + std::string(row.clause) + ".") << row.name;
+    const QueryCheck in_scale = CheckQuery(row.text, "5", "1", "1");
+    ASSERT_EQ(in_scale.problems.size(), 1U) << row.name;
+    EXPECT_EQ(ExplainRefusal(in_scale), "В поле масштаба M " + std::string(row.clause) + ".")
+        << row.name;
+  }
+}
+
+// A text that looks like a number past the range, spaces aside, is named by its
+// space; past the range with nothing else wrong, by the range.
+TEST(CheckQuery, NamesTheCauseOfANumberPastTheRange) {
+  EXPECT_EQ(CheckQuery("20", "5", "99999999999 ", "1").problems[0].fault, kSpaceAfterNumber);
+  EXPECT_EQ(CheckQuery("20", "5", "\u221299999999999", "1").problems[0].fault, kDashForMinus);
+  EXPECT_EQ(CheckQuery("20", "5", "99999999999", "1").problems[0].fault, kPastRange);
+}
+
+// The limits of M and R are no fault of a text; every fault of reading is.
+TEST(IsTextFault, TellsTheTextsFaultsFromTheLimits) {
+  for (const FieldFault fault : {kEmpty, kNotInteger, kPastRange, kTab, kLetterOForZero})
+    EXPECT_TRUE(IsTextFault(fault)) << static_cast<int>(fault);
+  for (const FieldFault fault :
+       {kScaleBelowSmallest, kSizeBelowSmallest, kRegionTooLarge, kTooLong})
+    EXPECT_FALSE(IsTextFault(fault)) << static_cast<int>(fault);
 }
 
 TEST(CheckQuery, GivesTheExactProductWhenBothFactorsAreIntegers) {

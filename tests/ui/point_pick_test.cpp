@@ -169,7 +169,6 @@ class PointPickTest : public QObject {
         {"scale above 200", "201", "ready", inside},
         {"scale not an integer", "2.5", "ready", inside},
         {"scale with a trailing space", "20 ", "ready", inside},
-        {"rejected", "20", "rejected", inside},
         {"left of the field", "20", "ready", QPoint(7, 150)},
         {"right of the field", "20", "ready", QPoint(408, 150)},
         {"above the field", "20", "ready", QPoint(150, 7)},
@@ -184,10 +183,7 @@ class PointPickTest : public QObject {
     QFETCH(QString, scale);
     QFETCH(QString, state);
     QFETCH(QPoint, pixel);
-    // A valid query for the answered state, a broken size for the rejected one.
-    driver_->Type(scale,
-                  state == QStringLiteral("rejected") ? QStringLiteral("x") : QStringLiteral("5"),
-                  QStringLiteral("3"), QStringLiteral("4"));
+    driver_->Type(scale, QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("4"));
     if (state != QStringLiteral("ready"))
       driver_->Click("bt_poisk");
     const WindowDriver::Snapshot before = driver_->Take();
@@ -202,63 +198,70 @@ class PointPickTest : public QObject {
     QVERIFY(!QToolTip::isVisible());
   }
 
-  // After an answer a click on the plot field starts the next question: the
-  // verdict and its reason go, the plot field is the base picture again, the
-  // search button is enabled, M and R stay and X and Y are the picked point.
-  // The tooltip says so beforehand. The next search answers for that point.
-  void clickAfterAnAnswerStartsTheNextQuestion() {
-    QLineEdit* verdict = driver_->Field("edt_Rez");
+  // After an answer or a refusal a click on the plot field starts the next
+  // question: the verdict or the refusal goes with its reason, the plot field is
+  // the base picture again, the search button is enabled, M and R stay and X and
+  // Y are the picked point. The tooltip says so beforehand. The next search
+  // answers for that point. The point lies above the error caption, which
+  // covers the plot field's middle after a refusal.
+  void clickAfterAnOutcomeStartsTheNextQuestion_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("verdict");  // empty: refused
+    QTest::newRow("answered") << QStringLiteral("-2") << QStringLiteral("Принадлежит");
+    QTest::newRow("refused") << QStringLiteral("x") << QString();
+  }
+  void clickAfterAnOutcomeStartsTheNextQuestion() {
+    QFETCH(QString, x);
+    QFETCH(QString, verdict);
+    QLineEdit* result = driver_->Field("edt_Rez");
     const WindowDriver::Snapshot base = driver_->Take();
-    driver_->Type(QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("-2"),
-                  QStringLiteral("3"));
+    driver_->Type(QStringLiteral("20"), QStringLiteral("5"), x, QStringLiteral("3"));
     driver_->Click("bt_poisk");
-    QCOMPARE(verdict->text(), QStringLiteral("Принадлежит"));
-    QVERIFY(!verdict->toolTip().isEmpty());
-    const WindowDriver::Snapshot answered = driver_->Take();
-    QVERIFY(answered.pixels != base.pixels);
+    QCOMPARE(result->text(), verdict);
+    QVERIFY(!result->toolTip().isEmpty());
+    const WindowDriver::Snapshot outcome = driver_->Take();
+    QCOMPARE(outcome.pixels != base.pixels, !verdict.isEmpty());
+    QCOMPARE(outcome.caption_visible, verdict.isEmpty());
 
-    HoverAt(228, 188);
+    HoverAt(228, 148);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(),
-             QStringLiteral("(1;1) — щелчок начнёт следующий вопрос с этой точкой; масштаб и "
+             QStringLiteral("(1;3) — щелчок начнёт следующий вопрос с этой точкой; масштаб и "
                             "размер останутся."));
 
-    ClickAt(228, 188);
+    ClickAt(228, 148);
     const WindowDriver::Snapshot next = driver_->Take();
     QVERIFY(next.pixels == base.pixels);
-    QCOMPARE(next.texts, (QStringList{"20", "5", "1", "1", ""}));
+    QCOMPARE(next.texts, (QStringList{"20", "5", "1", "3", ""}));
     QVERIFY(next.search_enabled);
     QVERIFY(!next.caption_visible);
-    QCOMPARE(next.focus, answered.focus);
-    QVERIFY(verdict->toolTip().isEmpty());
-    QVERIFY(verdict->accessibleDescription().isEmpty());
+    QCOMPARE(next.focus, outcome.focus);
+    QVERIFY(result->toolTip().isEmpty());
+    QVERIFY(result->accessibleDescription().isEmpty());
     QVERIFY(driver_->Window().State().CanSearch());
 
     // Ready again, the tooltip names the point alone.
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());
-    HoverAt(228, 188);
-    QCOMPARE(QToolTip::text(), QStringLiteral("(1;1)"));
+    HoverAt(228, 148);
+    QCOMPARE(QToolTip::text(), QStringLiteral("(1;3)"));
 
-    // (1;1) lies in the ring's hole.
+    // (1;3) lies in the ring.
     driver_->Click("bt_poisk");
-    QCOMPARE(verdict->text(), QStringLiteral("Не принадлежит"));
+    QCOMPARE(result->text(), QStringLiteral("Принадлежит"));
     QVERIFY(!driver_->Button("bt_poisk")->isEnabled());
   }
 
-  // After an answer the picking scale is what the scale field holds now: a
-  // scale made unusable since the answer picks nothing and keeps the answer.
-  void clickAfterAnAnswerNeedsAUsableScale() {
-    driver_->Type(QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("-2"),
-                  QStringLiteral("3"));
+  // A click on the point already in the fields starts the next question all the
+  // same, though no text changes.
+  void clickOnTheAnsweredPointStartsTheNextQuestion() {
+    driver_->Type(QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("1"),
+                  QStringLiteral("1"));
     driver_->Click("bt_poisk");
-    driver_->Field("edt_M")->setText(QStringLiteral("9"));
-    const WindowDriver::Snapshot before = driver_->Take();
-    ClickAt(228, 188);
-    QVERIFY(driver_->Take() == before);
     QVERIFY(!driver_->Window().State().CanSearch());
-    HoverAt(228, 188);
-    QVERIFY(!QToolTip::isVisible());
+    ClickAt(228, 188);
+    QVERIFY(driver_->Window().State().CanSearch());
+    QVERIFY(driver_->Field("edt_Rez")->text().isEmpty());
   }
 
   // Only the left button picks.

@@ -1,6 +1,6 @@
-// The window's search state as a value: it follows the search and the clear,
-// announces each change once, and agrees with what the controls show; the
-// picker goes by it.
+// The window's search state as a value: it follows the search, the clear and
+// the changes of the input fields, announces each change once, and agrees with
+// what the controls show; the picker goes by it.
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -99,9 +99,31 @@ class SearchStateTest : public QObject {
     QCOMPARE(state.state(), State::kReady);
   }
 
-  // The picker goes by the state: after a refused search a click on the plot
-  // field picks nothing; after an answer it starts the next question, which
-  // returns to ready, announced once; while ready it only picks.
+  // A changed text returns an answered or a refused window to ready, announced
+  // once; changes while ready announce nothing.
+  void changedTextReturnsToReady_data() {
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<State>("after_search");
+    QTest::newRow("answered") << QStringLiteral("5") << State::kAnswered;
+    QTest::newRow("refused") << QStringLiteral("50") << State::kRejected;
+  }
+  void changedTextReturnsToReady() {
+    QFETCH(QString, size);
+    QFETCH(State, after_search);
+    QSignalSpy spy(&Current(), &SearchState::changed);
+    driver_->Type(QStringLiteral("20"), size, QStringLiteral("3"), QStringLiteral("4"));
+    driver_->Click("bt_poisk");
+    ExpectState(after_search);
+    driver_->Field("edt_Y")->setText(QStringLiteral("2"));
+    ExpectState(State::kReady);
+    driver_->Field("edt_X")->setText(QStringLiteral("7"));
+    ExpectState(State::kReady);
+    QCOMPARE(Announced(spy), (QList<State>{after_search, State::kReady}));
+  }
+
+  // The picker goes by the state: after an answer or a refusal a click on the
+  // plot field starts the next question, which returns to ready, announced
+  // once; while ready it only picks.
   void pickerGoesByTheState() {
     QWidget* field = driver_->Find<QWidget>("Pole");
     const QPoint unit_right_and_up = QPoint(228, 188) - field->pos();
@@ -109,10 +131,11 @@ class SearchStateTest : public QObject {
     driver_->Type(QStringLiteral("20"), QStringLiteral("x"), QStringLiteral("3"),
                   QStringLiteral("4"));
     driver_->Click("bt_poisk");
-    QTest::mouseClick(field, Qt::LeftButton, {}, unit_right_and_up);
-    QCOMPARE(driver_->Field("edt_X")->text(), QStringLiteral("3"));
-    QCOMPARE(driver_->Field("edt_Y")->text(), QStringLiteral("4"));
     ExpectState(State::kRejected);
+    QTest::mouseClick(field, Qt::LeftButton, {}, unit_right_and_up);
+    ExpectState(State::kReady);
+    QCOMPARE(driver_->Field("edt_X")->text(), QStringLiteral("1"));
+    QCOMPARE(driver_->Field("edt_Y")->text(), QStringLiteral("1"));
 
     driver_->Click("bt_clr");
     driver_->Type(QStringLiteral("20"), QStringLiteral("5"), QStringLiteral("3"),

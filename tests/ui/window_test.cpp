@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "logic/membership.h"
 #include "plot/colors.h"
 #include "plot/fonts.h"
 #include "plot/geometry.h"
@@ -337,8 +338,9 @@ class WindowTest : public QObject {
     Click(c.bt_poisk);
     ExpectState(verdict.isEmpty() ? State::kRejected : State::kAnswered, verdict);
 
-    // A greyed button ignores clicks, even after a field is corrected.
-    c.edt_R->setText(QStringLiteral("5"));
+    // A greyed button ignores clicks while the texts are the ones it was given,
+    // and setting a text to what it holds changes none.
+    c.edt_R->setText(c.edt_R->text());
     const std::vector<Rgb> before = PixelsOf(w.ClientImage());
     Click(c.bt_poisk);
     ExpectState(verdict.isEmpty() ? State::kRejected : State::kAnswered, verdict);
@@ -462,17 +464,114 @@ class WindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), controls_->bt_clr);
   }
 
-  void enterAndEscapeStartNothing() {
-    const WindowControls& c = *controls_;
-    Type("20", "5", "1", "1");
-    for (QLineEdit* field : {c.edt_M, c.edt_R, c.edt_X, c.edt_Y}) {
-      field->setFocus();
-      QTest::keyClick(field, Qt::Key_Return);
-      QTest::keyClick(field, Qt::Key_Enter);
-      QTest::keyClick(field, Qt::Key_Escape);
+  // Enter, of either key, in an input field presses the search button while it
+  // is enabled, and does nothing while it is grey; Esc starts nothing; Enter in
+  // the result field starts nothing either.
+  void enterInAnInputFieldPressesTheSearchButton_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    for (const char* field : {"edt_M", "edt_R", "edt_X", "edt_Y"}) {
+      QTest::addRow("%s, Return", field) << QString::fromLatin1(field) << int{Qt::Key_Return};
+      QTest::addRow("%s, Enter", field) << QString::fromLatin1(field) << int{Qt::Key_Enter};
     }
+  }
+  void enterInAnInputFieldPressesTheSearchButton() {
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    const WindowControls& c = *controls_;
+    auto* edit = window_->findChild<QLineEdit*>(field);
+    QVERIFY(edit);
+    Type("20", "5", "1", "1");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Escape);
     ExpectState(State::kReady);
-    QCOMPARE(c.edt_M->text(), QStringLiteral("20"));
+    QTest::keyClick(edit, static_cast<Qt::Key>(key));
+    ExpectState(State::kAnswered, QStringLiteral("Не принадлежит"));
+    // As after a click, the focus rests on the window.
+    QCOMPARE(QApplication::focusWidget(), window_.get());
+
+    const WindowDriverSnapshot answered = Take();
+    edit->setFocus();
+    QTest::keyClick(edit, static_cast<Qt::Key>(key));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    window_->setFocus();
+    QVERIFY(Take() == answered);
+
+    Click(c.bt_clr);
+    Type("20", "5", "1", "1");
+    c.edt_Rez->setFocus();
+    QTest::keyClick(c.edt_Rez, static_cast<Qt::Key>(key));
+    ExpectState(State::kReady);
+  }
+
+  // Once a text changes after an answer or a refusal, that outcome goes: the
+  // verdict, the reason, the caption and the plot; the search button is
+  // enabled, and every field keeps its text, the changed one its new text.
+  void changedTextEndsTheOutcome_data() {
+    QTest::addColumn<QStringList>("texts");  // M, R, X, Y
+    QTest::addColumn<int>("changed");        // which of the four
+    QTest::addColumn<QString>("typed");      // what is typed at its end
+    const QStringList answered{"20", "5", "-2", "3"};
+    const QStringList refused{"20", "5", "", "3"};
+    const char* names[] = {"M", "R", "X", "Y"};
+    for (int i = 0; i < 4; ++i) {
+      QTest::addRow("answered, %s changed", names[i]) << answered << i << QStringLiteral("1");
+      QTest::addRow("refused, %s changed", names[i]) << refused << i << QStringLiteral("-");
+    }
+  }
+  void changedTextEndsTheOutcome() {
+    QFETCH(QStringList, texts);
+    QFETCH(int, changed);
+    QFETCH(QString, typed);
+    TFrm1& w = *window_;
+    const WindowControls& c = *controls_;
+    QLineEdit* const fields[] = {c.edt_M, c.edt_R, c.edt_X, c.edt_Y};
+    const std::vector<Rgb> base = PixelsOf(w.ClientImage());
+    Type(qPrintable(texts[0]), qPrintable(texts[1]), qPrintable(texts[2]), qPrintable(texts[3]));
+    Click(c.bt_poisk);
+    QVERIFY(w.State().state() != State::kReady);
+    QVERIFY(!c.edt_Rez->accessibleDescription().isEmpty());
+
+    // Typed as a user types: a key at the end of the field.
+    fields[changed]->setFocus();
+    fields[changed]->end(false);
+    QTest::keyClicks(fields[changed], typed);
+    ExpectState(State::kReady);
+    QVERIFY(PixelsOf(w.ClientImage()) == base);
+    QVERIFY(c.edt_Rez->toolTip().isEmpty());
+    QVERIFY(c.edt_Rez->accessibleDescription().isEmpty());
+    QVERIFY(c.osh->toolTip().isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(window_.get())->text(QAccessible::Description),
+             QString());
+    for (int i = 0; i < 4; ++i)
+      QCOMPARE(fields[i]->text(), i == changed ? texts[i] + typed : texts[i]);
+    // The typing goes on where it was.
+    QCOMPARE(QApplication::focusWidget(), fields[changed]);
+  }
+
+  // After a refusal the wrong field alone is mended and searched: no clear, and
+  // the other three texts are not typed again.
+  void refusedFieldIsMendedAndSearched() {
+    const WindowControls& c = *controls_;
+    Type("20", "5", "", "3");
+    Click(c.bt_poisk);
+    ExpectState(State::kRejected);
+    c.edt_X->setFocus();
+    QTest::keyClicks(c.edt_X, QStringLiteral("-2"));
+    ExpectState(State::kReady);
+    QTest::keyClick(c.edt_X, Qt::Key_Return);
+    ExpectState(State::kAnswered, QStringLiteral("Принадлежит"));
+    QVERIFY(c.edt_Rez->accessibleDescription().startsWith(QStringLiteral("Точка (−2;\u00A03)")));
+
+    // A point picked on the plot after a refusal starts the next question too.
+    Click(c.bt_clr);
+    Type("20", "5", "x", "3");
+    Click(c.bt_poisk);
+    QWidget* field = window_->findChild<QWidget*>(QStringLiteral("Pole"));
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(228, 188) - field->pos());
+    ExpectState(State::kReady);
+    QCOMPARE(c.edt_X->text(), QStringLiteral("1"));
+    QCOMPARE(c.edt_Y->text(), QStringLiteral("1"));
   }
 
   void spaceClicksTheFocusedButton() {
@@ -559,23 +658,24 @@ class WindowTest : public QObject {
     QTest::newRow("in the quarter disc")
         << "-2"
         << "3"
-        << "Точка (−2;\u00A03) лежит во II координатной четверти, где область — четверть круга "
-           "радиуса R; X²\u00A0+\u00A0Y²\u00A0=\u00A0(−2)²\u00A0+\u00A03²\u00A0=\u00A013 и "
-           "13\u00A0<\u00A025\u00A0=\u00A0R², значит, точка лежит внутри круга радиуса R и "
-           "принадлежит области.";
+        << "Точка (−2;\u00A03) лежит во II координатной четверти. Здесь область — четверть круга "
+           "радиуса R: X²\u00A0+\u00A0Y²\u00A0≤\u00A0R². R\u00A0=\u00A05, R²\u00A0=\u00A025. "
+           "X²\u00A0+\u00A0Y²\u00A0=\u00A0(−2)²\u00A0+\u00A03²\u00A0=\u00A013. "
+           "13\u00A0<\u00A025: точка внутри круга радиуса R. Точка принадлежит области.";
     QTest::newRow("in the ring's hole")
         << "1"
         << "1"
-        << "Точка (1;\u00A01) лежит в I координатной четверти, где область — четверть кольца "
-           "между окружностями радиусов R/2 и R; X²\u00A0+\u00A0Y²\u00A0=\u00A01²\u00A0+\u00A01²"
-           "\u00A0=\u00A02 и 2\u00A0<\u00A06,25\u00A0=\u00A0R²/4, значит, точка лежит внутри "
-           "малого круга радиуса R/2, который в область не входит, так что точка не принадлежит "
-           "области.";
+        << "Точка (1;\u00A01) лежит в I координатной четверти. Здесь область — четверть кольца "
+           "между радиусами R/2 и R: R²/4\u00A0≤\u00A0X²\u00A0+\u00A0Y²\u00A0≤\u00A0R². "
+           "R\u00A0=\u00A05, R²\u00A0=\u00A025, R²/4\u00A0=\u00A06,25. "
+           "X²\u00A0+\u00A0Y²\u00A0=\u00A01²\u00A0+\u00A01²\u00A0=\u00A02. "
+           "2\u00A0<\u00A06,25: точка внутри малого круга радиуса R/2, а он в область не входит. "
+           "Точка не принадлежит области.";
     QTest::newRow("in the fourth quarter")
         << "1"
         << "-1"
-        << "Точка (1;\u00A0−1) лежит в IV координатной четверти, а в этой четверти нет ни одной "
-           "точки области, поэтому точка не принадлежит области.";
+        << "Точка (1;\u00A0−1) лежит в IV координатной четверти. В этой четверти нет ни одной "
+           "точки области. Точка не принадлежит области.";
   }
   void resultFieldExplainsItsVerdict() {
     QFETCH(QString, x);
@@ -601,10 +701,11 @@ class WindowTest : public QObject {
     Click(c.bt_clr);
     expect_reason(QString());
 
+    // A refusal's reason stands there in the verdict's place.
     Type("20", "50", x.toUtf8().constData(), y.toUtf8().constData());
     Click(c.bt_poisk);
     ExpectState(State::kRejected);
-    expect_reason(QString());
+    expect_reason(QStringLiteral("Произведение M·R\u00A0=\u00A01000 больше 200."));
   }
 
   // The reason is found from the result field itself: the first entry of its
@@ -657,6 +758,75 @@ class WindowTest : public QObject {
     QVERIFY(menu);
     QVERIFY(!menu->actions().value(0)->isEnabled());
     menu->close();
+
+    // After a refusal the entry shows the refusal's reason.
+    Type("20", "5", "\u22122", "3");
+    Click(c.bt_poisk);
+    menu = open_menu();
+    QVERIFY(menu);
+    why = menu->actions().value(0);
+    QVERIFY(why->isEnabled());
+    menu->setActiveAction(why);
+    QTest::keyClick(menu, Qt::Key_Return);
+    box = ReasonBox();
+    QVERIFY(box);
+    QCOMPARE(box->text(),
+             QStringLiteral("В поле X вместо минуса «-» с клавиатуры стоит тире или знак «−»."));
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_VERIFY(ReasonBox() == nullptr);
+  }
+
+  // F1 shows the outcome's reason wherever the focus is in the window: on the
+  // window itself, where it rests after a search, and in every field; after a
+  // refusal the refusal's, after an answer the verdict's. The box opens beside,
+  // below or above the window, off the plot field, where the screen has room,
+  // and otherwise over the controls' side; it is kept on the screen.
+  void f1ExplainsTheOutcomeAnywhere_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("refused") << QStringList{"20", "5", "-2 ", "3"}
+                             << QStringLiteral("В поле X пробел после числа.");
+    QTest::newRow("answered") << QStringList{"20", "5", "9", "9"}
+                              << QString::fromStdString(ExplainMembership(5, 9, 9));
+  }
+  void f1ExplainsTheOutcomeAnywhere() {
+    QFETCH(QStringList, texts);
+    QFETCH(QString, reason);
+    TFrm1& w = *window_;
+    const WindowControls& c = *controls_;
+    Type(qPrintable(texts[0]), qPrintable(texts[1]), qPrintable(texts[2]), qPrintable(texts[3]));
+    Click(c.bt_poisk);
+    const WindowDriverSnapshot before = Take();
+    QWidget* const places[] = {&w, c.edt_X, c.edt_Y, c.edt_Rez, c.edt_M, c.edt_R};
+    for (QWidget* place : places) {
+      place->setFocus();
+      QTest::keyClick(place, Qt::Key_F1);
+      QMessageBox* box = ReasonBox();
+      QVERIFY2(box, qPrintable(place->objectName()));
+      QCOMPARE(box->text(), reason);
+
+      const QRect screen = w.screen()->availableGeometry();
+      const QRect frame = box->frameGeometry();
+      QVERIFY(screen.contains(frame));
+      const QRect plot(w.mapToGlobal(QPoint(kFieldFirst, kFieldFirst)),
+                       QSize(kFieldSize, kFieldSize));
+      const QRect window_frame = w.frameGeometry();
+      const bool room_beside = window_frame.right() + frame.width() <= screen.right() ||
+                               window_frame.left() - frame.width() >= screen.left() ||
+                               window_frame.bottom() + frame.height() <= screen.bottom() ||
+                               window_frame.top() - frame.height() >= screen.top();
+      if (room_beside)
+        QVERIFY(!frame.intersects(window_frame));
+      else
+        QCOMPARE(frame.right(), window_frame.right());
+      QVERIFY(!frame.contains(plot.center()));
+
+      QTest::keyClick(box, Qt::Key_Escape);
+      QTRY_VERIFY(ReasonBox() == nullptr);
+      QTRY_COMPARE(QApplication::focusWidget(), place);
+    }
+    w.setFocus();
+    QVERIFY(Take() == before);
   }
 
   // From the keyboard: Tab to the result field and F1 there shows the reason;
@@ -791,8 +961,9 @@ class WindowTest : public QObject {
                QStringLiteral("Произведение ") + product + QStringLiteral("210 больше 200."), "",
                ""};
     QTest::newRow("x not an integer")
-        << QStringList{"20", "5", "1.5", "0"} << QStringLiteral("В поле X не целое число.")
-        << QStringList{"", "", "В поле X не целое число.", ""};
+        << QStringList{"20", "5", "1.5", "0"}
+        << QStringLiteral("В поле X дробное число с точкой, а нужно целое.")
+        << QStringList{"", "", "В поле X дробное число с точкой, а нужно целое.", ""};
     QTest::newRow("scale small and region large")
         << QStringList{"5", "50", "1", "1"}
         << QStringLiteral("Масштаб M меньше 10; произведение ") + product +
@@ -869,7 +1040,8 @@ class WindowTest : public QObject {
 
   // After a search the focus rests on the window, which a screen reader then
   // reads out: its description tells the verdict and the reason while the
-  // answer stands, and nothing before the search or after the clear.
+  // answer stands, the refusal and its reason after a refused search, and
+  // nothing before the search or after the clear.
   void answerIsToldWhereTheFocusRests_data() {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("verdict");
@@ -893,10 +1065,12 @@ class WindowTest : public QObject {
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Нахождение точки на графике"));
     Click(c.bt_clr);
     QCOMPARE(window->text(QAccessible::Description), QString());
-    // A refused search tells no answer.
+    // A refused search tells the refusal, never an empty description.
     Type("20", "5", "x", "3");
     Click(c.bt_poisk);
-    QCOMPARE(window->text(QAccessible::Description), QString());
+    QCOMPARE(QApplication::focusWidget(), window_.get());
+    QCOMPARE(window->text(QAccessible::Description),
+             QStringLiteral("Введены неверные данные! В поле X не целое число."));
   }
 
   // Captions drawn for the eye read as words or are not read: the arrow and

@@ -28,8 +28,6 @@ QString PointPicker::TipText(const UnitPoint& point, bool next_question) {
 }
 
 std::optional<UnitPoint> PointPicker::PointAt(QPoint client_pixel) const {
-  if (controls_.state->state() == SearchState::State::kRejected)
-    return std::nullopt;
   const std::optional<std::int32_t> scale = PickingScale(controls_.scale->text().toStdString());
   if (!scale)
     return std::nullopt;

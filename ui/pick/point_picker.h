@@ -1,17 +1,15 @@
 #pragma once
 
-// Picking the point with the mouse. While the scale field holds a usable scale
-// and the window is ready or answered, a left click on the plot field writes the
-// unit point nearest to the clicked pixel into the X and Y fields, and the
-// tooltip over the field shows, as the plot labels a point (PointLabel), the
-// point a click there would pick. A click starts no search: the user still
-// presses the search button.
+// Picking the point with the mouse. While the scale field holds a usable scale,
+// a left click on the plot field writes the unit point nearest to the clicked
+// pixel into the X and Y fields, and the tooltip over the field shows, as the
+// plot labels a point (PointLabel), the point a click there would pick. A click starts no search:
+// the user still presses the search button.
 //
-// While ready, a click changes nothing else. After an answer, a click starts
-// the next question with the same scale and size: the window first returns to
-// ready keeping the four input fields (start_next_question), and the tooltip
-// says so. After a refused search a click picks nothing: only the clear leaves
-// that state.
+// While ready, a click changes nothing else. After an answer or a refusal, a
+// click starts the next question with the same scale and size: the window first
+// returns to ready keeping the four input fields (start_next_question), and the
+// tooltip says so.
 
 #include <QObject>
 #include <QPoint>
@@ -37,7 +35,8 @@ class PointPicker : public QObject {
     QLineEdit* x;
     QLineEdit* y;
     const SearchState* state;
-    // Returns the answered window to ready, keeping what the input fields hold.
+    // Returns the answered or refused window to ready, keeping what the input
+    // fields hold.
     std::function<void()> start_next_question;
   };
 

@@ -2,10 +2,10 @@
 
 // Where the window stands between two questions: ready for a search, answered
 // (a valid search drew its plot and wrote the verdict) or rejected (a search
-// found the fields invalid). Only a search leaves the ready state, and only a
-// clear returns to it. The window sets the state in its search and clear
-// actions; what else acts on the window reads it here, or follows its changes,
-// rather than reading it back from the controls.
+// found the fields invalid). Only a search leaves the ready state; the clear,
+// a change of any input field's text and a point picked on the plot return to
+// it. The window sets the state in its actions; what else acts on the window reads it here, or
+// follows its changes, rather than reading it back from the controls.
 
 #include <QObject>
 

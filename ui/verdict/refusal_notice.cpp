@@ -33,7 +33,7 @@ RefusalNotice::RefusalNotice(QLabel& caption, std::array<QLineEdit*, 4> fields)
   PresentAsAlert(caption_);
 }
 
-void RefusalNotice::Show(const QueryCheck& check) {
+QString RefusalNotice::Show(const QueryCheck& check) {
   const QString why = QString::fromStdString(ExplainRefusal(check));
   caption_.setToolTip(why);
   caption_.setAccessibleDescription(why);
@@ -49,6 +49,7 @@ void RefusalNotice::Show(const QueryCheck& check) {
   caption_.show();
   QAccessibleEvent alert(&caption_, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
+  return why;
 }
 
 void RefusalNotice::Clear() {

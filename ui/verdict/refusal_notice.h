@@ -21,8 +21,8 @@ class RefusalNotice {
   RefusalNotice(QLabel& caption, std::array<QLineEdit*, 4> fields);
 
   // Shows the caption with the explanation of the refused `check`, and marks
-  // the wrong fields.
-  void Show(const QueryCheck& check);
+  // the wrong fields. Returns the explanation, for the other ways to read it.
+  QString Show(const QueryCheck& check);
   // Hides the caption, drops its explanation and unmarks the fields.
   void Clear();
 

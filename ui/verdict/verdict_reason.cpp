@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
+#include <QShortcut>
+
+#include "ui/verdict/beside_window.h"
 
 #include "ui/fields/field_context_menu.h"
 
@@ -16,6 +19,10 @@ QString WhyEntryText() {
 VerdictReason::VerdictReason(QLineEdit& result_field)
     : QObject(&result_field), field_(result_field) {
   field_.installEventFilter(this);
+  // F1 anywhere in the window, whichever control has the focus, or none.
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), field_.window());
+  help->setContext(Qt::WindowShortcut);
+  connect(help, &QShortcut::activated, this, &VerdictReason::Show);
 }
 
 void VerdictReason::Set(const QString& reason) {
@@ -41,6 +48,13 @@ void VerdictReason::Show() {
   // Not blocking: the window's own events go on, and the box is closed with
   // Enter, Space or Esc.
   box->open();
+  // Qt centres the box over the window, over the plot and its point; shown, the
+  // box knows its size and moves beside the window.
+  const QWidget& window = *field_.window();
+  if (const QScreen* screen = window.screen()) {
+    box->move(BesideWindow(window.frameGeometry(), box->frameGeometry().size(),
+                           screen->availableGeometry()));
+  }
 }
 
 void VerdictReason::ShowMenu(QPoint global_position) {
@@ -64,13 +78,6 @@ bool VerdictReason::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ContextMenu:
       ShowMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
       return true;
-    case QEvent::KeyPress:
-      if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
-          static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
-        Show();
-        return true;
-      }
-      return false;
     default:
       return false;
   }

@@ -1,11 +1,13 @@
 #pragma once
 
-// The reason of the verdict, kept beside the result field from the search that
-// gave it until the field is emptied. It is there for every way of reading the
-// field: as its tooltip for the mouse, as its accessible description for screen
-// readers, and, on request, in a small message box that a keyboard user reads
-// and closes like any other: the entry «Почему?» of the field's context menu,
-// or F1 while the field has the focus. Before a search the entry is greyed and
+// The reason of the search's outcome, the verdict or the refusal, kept beside
+// the result field from the search that gave it until the window is ready
+// again. It is there for every way of reading the field: as its tooltip for the
+// mouse, as its accessible description for screen readers, and, on request, in
+// a small message box that a keyboard user reads and closes like any other: the
+// entry «Почему?» of the field's context menu, or F1 anywhere in the window, in
+// any field or on the window itself. The box opens beside the window, never over
+// the plot it explains (BesideWindow). Before a search the entry is greyed and
 // F1 does nothing.
 
 #include <QObject>
@@ -17,19 +19,19 @@ class VerdictReason : public QObject {
   Q_OBJECT
 
  public:
-  // Watches the read-only result field; owned by it.
+  // Watches the read-only result field, and F1 in its window; owned by the field.
   explicit VerdictReason(QLineEdit& result_field);
 
-  // The reason for the verdict the field now shows, as one plain sentence.
+  // The reason for the outcome the window now shows, as plain text.
   void Set(const QString& reason);
   // The field is emptied: no reason any more.
   void Clear();
 
   const QString& Text() const { return reason_; }
 
-  // Shows the reason in its message box, window-modal over the field's window;
-  // the focus returns to the field when it closes. Nothing happens without a
-  // reason.
+  // Shows the reason in its message box, window-modal to the field's window and
+  // beside it; the focus returns to where it was when the box closes. Nothing
+  // happens without a reason.
   void Show();
 
  protected:
