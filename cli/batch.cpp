@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <string_view>
@@ -10,7 +11,7 @@
 #include "cli/csv_answers.h"
 #include "cli/descriptor_io.h"
 #include "cli/input_encoding.h"
-#include "cli/question_lines.h"
+#include "cli/line_texts.h"
 #include "cli/system_error_text.h"
 
 namespace {
@@ -22,13 +23,83 @@ std::string Reason(const char* what, int error) {
   return std::string(what) + ": " + SystemErrorText(error) + ".";
 }
 
-// The check of a line's texts, those it lacks taken as empty; none when it holds
-// more than four.
-std::optional<QueryCheck> CheckLine(const QuestionLine& line) {
-  if (line.text_count > kTextsPerLine)
-    return std::nullopt;
-  return CheckTexts(line.texts[0], line.texts[1], line.texts[2], line.texts[3]);
-}
+// Ends lines at CR, LF and CR LF in the text as it streams in. A line that lies
+// inside one block is split where it lies; only a line that goes on into the
+// next block is gathered, up to kLongestLine.
+class LineReader {
+ public:
+  // Calls `answer` with every line that ends in `text`.
+  template <typename Answer>
+  void Feed(std::string_view text, Answer&& answer) {
+    for (;;) {
+      if (after_carriage_return_ && !text.empty()) {
+        if (text.front() == '\n')
+          text.remove_prefix(1);  // the second half of CR LF
+        after_carriage_return_ = false;
+      }
+      if (text.empty())
+        return;
+      const auto end = std::find_if(text.begin(), text.end(),
+                                    [](char byte) { return byte == '\n' || byte == '\r'; });
+      if (end == text.end()) {
+        Keep(text);
+        return;
+      }
+      const auto length = static_cast<std::size_t>(end - text.begin());
+      EndLine(text.substr(0, length), answer);
+      after_carriage_return_ = *end == '\r';
+      text.remove_prefix(length + 1);
+    }
+  }
+
+  // Calls `answer` for a last line that has no line end.
+  template <typename Answer>
+  void Finish(Answer&& answer) {
+    if (begun_)
+      EndLine({}, answer);
+  }
+
+ private:
+  void Keep(std::string_view part) {
+    if (part.empty())
+      return;
+    begun_ = true;
+    if (too_long_)
+      return;
+    if (gathered_.size() + part.size() > kLongestLine) {
+      too_long_ = true;
+      gathered_.clear();
+      return;
+    }
+    gathered_.append(part);
+  }
+
+  // Answers the line that `last_part` ends, and starts the next.
+  template <typename Answer>
+  void EndLine(std::string_view last_part, Answer&& answer) {
+    std::string_view line = last_part;
+    if (begun_) {
+      Keep(last_part);
+      line = gathered_;
+    } else {
+      too_long_ = line.size() > kLongestLine;
+    }
+    QuestionLine read;
+    if (too_long_)
+      read.too_long = true;
+    else
+      read = SplitLine(line);
+    answer(read);
+    gathered_.clear();
+    begun_ = false;
+    too_long_ = false;
+  }
+
+  std::string gathered_;  // the line so far, when it began in an earlier block
+  bool begun_ = false;    // a byte of the line is in `gathered_`, or was dropped
+  bool too_long_ = false;
+  bool after_carriage_return_ = false;  // the text so far ended with CR
+};
 
 }  // namespace
 
@@ -46,11 +117,10 @@ std::optional<std::string> AnswerLines(int input_fd, int output_fd, ReasonFuncti
   };
   CsvAnswerWriter csv(reason);
   const auto answer = [&](const QuestionLine& line) {
-    const std::optional<QueryCheck> check = CheckLine(line);
     if (format == AnswerFormat::kCsv)
-      csv.AppendRow(answers, line, check);
+      csv.AppendRow(answers, line);
     else
-      AppendLineAnswer(answers, check, reason);
+      AppendLineAnswer(answers, line, reason);
     if (answers.size() >= kBlockSize)
       flush();
   };
@@ -58,7 +128,7 @@ std::optional<std::string> AnswerLines(int input_fd, int output_fd, ReasonFuncti
     csv.AppendHeader(answers);
 
   InputDecoder decoder;
-  QuestionLineSplitter splitter;
+  LineReader lines;
   for (;;) {
     // What is answered goes out before more input is waited for.
     flush();
@@ -69,13 +139,11 @@ std::optional<std::string> AnswerLines(int input_fd, int output_fd, ReasonFuncti
       return Reason("Не удалось прочитать вопросы", errno);
     if (got == 0)
       break;
-    const std::string_view text =
-        decoder.Decode(std::string_view(input.data(), static_cast<std::size_t>(got)));
-    splitter.Feed(text.data(), text.data() + text.size(), answer);
+    lines.Feed(decoder.Decode(std::string_view(input.data(), static_cast<std::size_t>(got))),
+               answer);
   }
-  const std::string_view rest = decoder.Finish();
-  splitter.Feed(rest.data(), rest.data() + rest.size(), answer);
-  splitter.Finish(answer);
+  lines.Feed(decoder.Finish(), answer);
+  lines.Finish(answer);
   flush();
   if (write_error != 0)
     return Reason("Не удалось записать ответы", write_error);

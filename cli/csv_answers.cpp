@@ -97,8 +97,7 @@ void CsvAnswerWriter::AppendHeader(std::string& out) const {
   out += kRowEnd;
 }
 
-int CsvAnswerWriter::AppendRow(std::string& out, const QuestionLine& line,
-                               const std::optional<QueryCheck>& check) {
+int CsvAnswerWriter::AppendRow(std::string& out, const QuestionLine& line) {
   for (std::size_t i = 0; i < kTextsPerLine; ++i) {
     cell_.clear();
     // A pupil's text is data: the file must not run it when the teacher opens it.
@@ -115,7 +114,7 @@ int CsvAnswerWriter::AppendRow(std::string& out, const QuestionLine& line,
   }
   // The answer line is the answer, then a tab and the reason when there is one.
   answer_.clear();
-  const int status = AppendLineAnswer(answer_, check, reason_);
+  const int status = AppendLineAnswer(answer_, line, reason_);
   std::string_view answer = answer_;
   if (!answer.empty() && answer.back() == '\n')
     answer.remove_suffix(1);

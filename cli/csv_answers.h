@@ -12,7 +12,7 @@
 #include <string>
 
 #include "cli/answer.h"
-#include "cli/question_lines.h"
+#include "cli/line_texts.h"
 
 class CsvAnswerWriter {
  public:
@@ -22,11 +22,11 @@ class CsvAnswerWriter {
   // Appends the byte-order mark and the header row.
   void AppendHeader(std::string& out) const;
 
-  // Appends the row of one line: its four texts, its answer (AppendLineAnswer of
-  // its check) and, with a reason function, the reason. A text longer than a
+  // Appends the row of one line: its four texts, its answer (AppendLineAnswer)
+  // and, with a reason function, the reason. A text longer than a
   // field holds is cut at that length and ends in "…"; bytes that are not UTF-8
   // become U+FFFD. Gives the answer's exit status.
-  int AppendRow(std::string& out, const QuestionLine& line, const std::optional<QueryCheck>& check);
+  int AppendRow(std::string& out, const QuestionLine& line);
 
  private:
   ReasonFunction reason_;
