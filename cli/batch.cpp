@@ -19,6 +19,8 @@ namespace {
 // Input is read, and answers are written, in blocks of about this size.
 constexpr std::size_t kBlockSize = 64 * 1024;
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 std::string Reason(const char* what, int error) {
   return std::string(what) + ": " + SystemErrorText(error) + ".";
 }
@@ -84,19 +86,23 @@ class LineReader {
     } else {
       too_long_ = line.size() > kLongestLine;
     }
+    // Files joined one after another each begin with their byte-order mark.
+    if (line.starts_with(kUtf8ByteOrderMark))
+      line.remove_prefix(kUtf8ByteOrderMark.size());
     QuestionLine read;
     if (too_long_)
       read.too_long = true;
     else
-      read = SplitLine(line);
+      read = SplitLine(line, unquoted_);
     answer(read);
     gathered_.clear();
     begun_ = false;
     too_long_ = false;
   }
 
-  std::string gathered_;  // the line so far, when it began in an earlier block
-  bool begun_ = false;    // a byte of the line is in `gathered_`, or was dropped
+  UnquotedTexts unquoted_;  // the texts of the line that were quoted
+  std::string gathered_;    // the line so far, when it began in an earlier block
+  bool begun_ = false;      // a byte of the line is in `gathered_`, or was dropped
   bool too_long_ = false;
   bool after_carriage_return_ = false;  // the text so far ended with CR
 };

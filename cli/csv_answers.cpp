@@ -98,6 +98,11 @@ void CsvAnswerWriter::AppendHeader(std::string& out) const {
 }
 
 int CsvAnswerWriter::AppendRow(std::string& out, const QuestionLine& line) {
+  // A row left empty in the spreadsheet stays an empty row of the table.
+  if (!line.too_long && line.text_count == 0) {
+    out += kRowEnd;
+    return kInvalidStatus;
+  }
   for (std::size_t i = 0; i < kTextsPerLine; ++i) {
     cell_.clear();
     // A pupil's text is data: the file must not run it when the teacher opens it.

@@ -23,7 +23,8 @@ class CsvAnswerWriter {
   void AppendHeader(std::string& out) const;
 
   // Appends the row of one line: its four texts, its answer (AppendLineAnswer)
-  // and, with a reason function, the reason. A text longer than a
+  // and, with a reason function, the reason; a line that holds no text is an
+  // empty row. A text longer than a
   // field holds is cut at that length and ends in "…"; bytes that are not UTF-8
   // become U+FFFD. Gives the answer's exit status.
   int AppendRow(std::string& out, const QuestionLine& line);

@@ -4,13 +4,10 @@
 
 namespace {
 
-bool IsCellSeparator(char byte) {
-  return byte == ';' || byte == '\t';
-}
-
-bool IsSpaceOrComma(char byte) {
-  return byte == ' ' || byte == ',';
-}
+// Function objects rather than functions, so that the searches that take them
+// test each byte in place.
+constexpr auto IsCellSeparator = [](char byte) { return byte == ';' || byte == '\t'; };
+constexpr auto IsSpaceOrComma = [](char byte) { return byte == ' ' || byte == ','; };
 
 std::string_view TrimSpaces(std::string_view text) {
   const std::size_t first = std::min(text.find_first_not_of(' '), text.size());
@@ -19,32 +16,81 @@ std::string_view TrimSpaces(std::string_view text) {
 }
 
 // Gives each part of the line between two separators, and before the first and
-// after the last, to `keep`.
+// after the last, to `keep`. A quote at the line's start or after a space, a
+// comma, a ';' or a tab opens a quoted run, which a lone quote ends; two quotes
+// in it are a quote, and a separator in it is part of the text.
 template <typename IsSeparator, typename Keep>
 void SplitAt(std::string_view line, IsSeparator is_separator, Keep&& keep) {
-  const char* start = line.data();
-  const char* const end = line.data() + line.size();
+  std::size_t start = 0;
+  std::size_t next = 0;
   for (;;) {
-    const char* const part_end = std::find_if(start, end, is_separator);
-    keep(std::string_view(start, static_cast<std::size_t>(part_end - start)));
-    if (part_end == end)
-      return;
-    start = part_end + 1;
+    next = static_cast<std::size_t>(
+        std::find_if(line.begin() + static_cast<std::ptrdiff_t>(next), line.end(),
+                     [&](char byte) { return byte == '"' || is_separator(byte); }) -
+        line.begin());
+    if (next == line.size())
+      break;
+    if (line[next] != '"') {
+      keep(line.substr(start, next - start));
+      start = ++next;
+      continue;
+    }
+    const bool opens =
+        next == 0 || IsSpaceOrComma(line[next - 1]) || IsCellSeparator(line[next - 1]);
+    ++next;
+    if (!opens)
+      continue;
+    // The run ends at a quote that is not one of two.
+    for (;;) {
+      next = std::min(line.find('"', next), line.size());
+      if (next + 1 >= line.size() || line[next + 1] != '"')
+        break;
+      next += 2;
+    }
+    next = std::min(next + 1, line.size());
   }
+  keep(line.substr(start));
+}
+
+// The text of a part as RFC 4180 writes it: a quoted one without its quotes and
+// with each doubled quote made one, then what follows its closing quote; any
+// other as it stands.
+std::string_view Unquote(std::string_view part, std::string& unquoted) {
+  if (part.empty() || part.front() != '"')
+    return part;
+  unquoted.clear();
+  std::size_t i = 1;
+  for (; i < part.size(); ++i) {
+    if (part[i] == '"') {
+      if (i + 1 < part.size() && part[i + 1] == '"') {
+        ++i;
+      } else {
+        break;
+      }
+    }
+    unquoted += part[i];
+  }
+  if (i + 1 < part.size())
+    unquoted.append(part.substr(i + 1));
+  return unquoted;
 }
 
 }  // namespace
 
-QuestionLine SplitLine(std::string_view line) {
+QuestionLine SplitLine(std::string_view line, UnquotedTexts& unquoted) {
   QuestionLine split;
   std::size_t index = 0;
-  if (std::any_of(line.begin(), line.end(), IsCellSeparator)) {
+  // A ';' or a tab in quotes makes no cells; most lines have none at all.
+  std::size_t cells = 0;
+  if (std::any_of(line.begin(), line.end(), IsCellSeparator))
+    SplitAt(line, IsCellSeparator, [&](std::string_view) { ++cells; });
+  if (cells > 1) {
     // Every cell has its place, the empty ones too; the count ends at the last
     // cell that holds a text.
     SplitAt(line, IsCellSeparator, [&](std::string_view cell) {
       cell = TrimSpaces(cell);
       if (index < kTextsPerLine)
-        split.texts[index] = cell;
+        split.texts[index] = Unquote(cell, unquoted[index]);
       ++index;
       if (!cell.empty())
         split.text_count = index;
@@ -56,7 +102,7 @@ QuestionLine SplitLine(std::string_view line) {
     if (text.empty())
       return;
     if (index < kTextsPerLine)
-      split.texts[index] = text;
+      split.texts[index] = Unquote(text, unquoted[index]);
     split.text_count = ++index;
   });
   return split;

@@ -7,10 +7,13 @@
 // around a cell's text are not part of it, and cells left empty at the line's
 // end, which a spreadsheet writes to fill a row, are not texts. A line with
 // neither is split on any run of spaces and commas, with separators before the
-// first text and after the last ignored.
+// first text and after the last ignored. A cell or a text may be quoted as
+// RFC 4180 says, as spreadsheets and `check --format csv` write them: in quotes,
+// separators are part of the text and two quotes are one.
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // Each line asks with this many texts: scale, size, X and Y.
@@ -31,5 +34,10 @@ struct QuestionLine {
   bool too_long = false;
 };
 
-// Splits a line, without its end, into its texts.
-QuestionLine SplitLine(std::string_view line);
+// Where the texts of a line are kept that are not the line's bytes as they
+// stand: those taken out of their quotes.
+using UnquotedTexts = std::array<std::string, kTextsPerLine>;
+
+// Splits a line, without its end, into its texts, views into the line or into
+// `unquoted`.
+QuestionLine SplitLine(std::string_view line, UnquotedTexts& unquoted);

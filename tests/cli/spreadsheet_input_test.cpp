@@ -66,6 +66,21 @@ std::string Rows(std::string_view separator, std::string_view line_end, bool quo
   return file;
 }
 
+// The same rows with every cell in quotes, as spreadsheets write them when told
+// to quote every cell.
+std::string QuotedRows(const std::string& separator, const std::string& line_end) {
+  std::string file;
+  for (const auto& row : kClass) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (i > 0)
+        file += separator;
+      file += "\"" + row[i] + "\"";
+    }
+    file += line_end;
+  }
+  return file;
+}
+
 TEST(SpreadsheetInput, EachExportShapeIsAnsweredAsItsQuestions) {
   const std::string inside(VerdictText(true));
   const std::string outside(VerdictText(false));
@@ -88,6 +103,18 @@ TEST(SpreadsheetInput, EachExportShapeIsAnsweredAsItsQuestions) {
       {"text with tabs and the decimal comma", Rows("\t", "\n", false), answers},
       {"a last line without its end", Rows(";", "\r", false) + "20;5;-2;3",
        answers + inside + "\n"},
+      {"two UTF-8 exports joined, each with its byte-order mark",
+       "\xEF\xBB\xBF" + Rows(";", "\r\n", false) + "\xEF\xBB\xBF" + Rows(";", "\r\n", false),
+       answers + answers},
+      {"every cell quoted, ';'", QuotedRows(";", "\r\n"), answers},
+      {"every cell quoted, ','", QuotedRows(",", "\n"), answers},
+      {"every cell quoted, tabs", QuotedRows("\t", "\r\n"), answers},
+      {"quoted separators stay in their text",
+       "\"20\";\"5\";\"-2;3\"\n\"20\",\"5\",\"-2, 3\"\n\"20 5\" -2 3\n",
+       invalid + "\n" + invalid + "\n" + invalid + "\n"},
+      {"spaces outside the quotes, none inside", " \"20\" ;\"5\" ; \"-2\";\" 3\"\n", inside + "\n"},
+      {"empty lines, answered as before", "20;5;-2;3\n\n;;;\r\n",
+       inside + "\n" + invalid + "\n" + invalid + "\n"},
   };
   for (const auto& test : exports)
     EXPECT_EQ(AnswerAll(test.file), test.answers) << test.shape;
