@@ -93,13 +93,14 @@ class LineReader {
     if (too_long_)
       read.too_long = true;
     else
-      read = SplitLine(line, unquoted_);
+      read = SplitLine(encoding_.ToUtf8(line), unquoted_);
     answer(read);
     gathered_.clear();
     begun_ = false;
     too_long_ = false;
   }
 
+  LineDecoder encoding_;
   UnquotedTexts unquoted_;  // the texts of the line that were quoted
   std::string gathered_;    // the line so far, when it began in an earlier block
   bool begun_ = false;      // a byte of the line is in `gathered_`, or was dropped

@@ -1,5 +1,8 @@
 #include "cli/input_encoding.h"
 
+#include <QString>
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
@@ -80,4 +83,22 @@ void InputDecoder::DecodeUtf16(QByteArrayView block) {
   odd_byte_pending_ = odd_byte_pending_ != (block.size() % 2 == 1);
   const QByteArray utf8 = to_utf8_.encode(from_utf16_.decode(block));
   decoded_.assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+std::string_view LineDecoder::ToUtf8(std::string_view line) {
+  if (std::all_of(line.begin(), line.end(),
+                  [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+    return line;
+  const QByteArrayView bytes(line.data(), static_cast<qsizetype>(line.size()));
+  if (!windows_1251_) {
+    // Only whether the bytes are UTF-8 is asked; the characters are not kept.
+    const QString characters = from_utf8_.decode(bytes);
+    windows_1251_ = from_utf8_.hasError() && from_windows_1251_.isValid();
+    from_utf8_.resetState();
+    if (!windows_1251_)
+      return line;
+  }
+  const QByteArray utf8 = QString(from_windows_1251_.decode(bytes)).toUtf8();
+  decoded_.assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  return decoded_;
 }

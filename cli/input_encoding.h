@@ -44,3 +44,19 @@ class InputDecoder {
   // Whether the UTF-16 so far holds an odd number of bytes.
   bool odd_byte_pending_ = false;
 };
+
+// The lines of a file saved as a spreadsheet on a Russian Windows saves its CSV,
+// in Windows-1251: a line whose bytes are not UTF-8 is read as Windows-1251, and
+// so is every line after it, since a file is in one encoding. Lines of ASCII
+// alone, numbers among them, are the same in both.
+class LineDecoder {
+ public:
+  // The line in UTF-8, valid until the next call.
+  std::string_view ToUtf8(std::string_view line);
+
+ private:
+  bool windows_1251_ = false;
+  QStringDecoder from_utf8_{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+  QStringDecoder from_windows_1251_{"windows-1251", QStringConverter::Flag::Stateless};
+  std::string decoded_;
+};

@@ -53,8 +53,12 @@ TEST(CsvAnswers, WritesEachLineBesideItsAnswer) {
       {"texts a spreadsheet would run as formulas", "=1+1;+2+3;-2+3;@SUM(A1)\n",
        "'=1+1;'+2+3;'-2+3;'@SUM(A1);" + kInvalid},
       {"signed numbers stay numbers", "+20;5;-2;3\n", "+20;5;-2;3;" + kInside},
-      {"bytes that are no UTF-8", "20 \xff\xd0 -2 3\n",
-       "20;\xEF\xBF\xBD\xEF\xBF\xBD;-2;3;" + kInvalid},
+      {"bytes that are no UTF-8, read as Windows-1251", "20 \xff\xd0 -2 3\n",
+       "20;яР;-2;3;" + kInvalid},
+      {"a Windows-1251 text, and the lines after it in Windows-1251 too",
+       "20;5;\xef\xff\xf2\xfc;1\r\n20;5;-2;\xd0\x96\r\n",
+       "20;5;пять;1;" + kInvalid + "\r\n20;5;-2;Р–;" + kInvalid},
+      {"UTF-8 Cyrillic stays itself", "20;5;\xd0\x96;1\n", "20;5;Ж;1;" + kInvalid},
       {"UTF-16 input, Cyrillic",
        std::string("\xFF\xFE"
                    "2\0"

@@ -2,6 +2,8 @@
 // answered as the questions themselves, and the decoding of the input holds
 // wherever the blocks of the input end.
 
+#include <QString>
+#include <QStringEncoder>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -43,6 +45,13 @@ std::string Utf16(std::string_view utf8, bool little_endian) {
     out += little_endian ? high : low;
   }
   return out;
+}
+
+// UTF-8 text in Windows-1251, as a spreadsheet on a Russian Windows saves CSV.
+std::string Windows1251(const std::string& utf8) {
+  QStringEncoder encoder("windows-1251");
+  const QByteArray bytes = encoder.encode(QString::fromUtf8(utf8));
+  return bytes.toStdString();
 }
 
 // One class's questions, cell by cell, as the teacher typed them into a sheet.
@@ -103,6 +112,8 @@ TEST(SpreadsheetInput, EachExportShapeIsAnsweredAsItsQuestions) {
       {"text with tabs and the decimal comma", Rows("\t", "\n", false), answers},
       {"a last line without its end", Rows(";", "\r", false) + "20;5;-2;3",
        answers + inside + "\n"},
+      {"CSV on a Russian Windows: Windows-1251, ';', CR LF", Windows1251(Rows(";", "\r\n", false)),
+       answers},
       {"two UTF-8 exports joined, each with its byte-order mark",
        "\xEF\xBB\xBF" + Rows(";", "\r\n", false) + "\xEF\xBB\xBF" + Rows(";", "\r\n", false),
        answers + answers},
