@@ -10,6 +10,7 @@
 
 #include "cli/csv_answers.h"
 #include "cli/descriptor_io.h"
+#include "cli/header_row.h"
 #include "cli/input_encoding.h"
 #include "cli/line_texts.h"
 #include "cli/system_error_text.h"
@@ -89,18 +90,16 @@ class LineReader {
     // Files joined one after another each begin with their byte-order mark.
     if (line.starts_with(kUtf8ByteOrderMark))
       line.remove_prefix(kUtf8ByteOrderMark.size());
-    QuestionLine read;
-    if (too_long_)
-      read.too_long = true;
-    else
-      read = SplitLine(encoding_.ToUtf8(line), unquoted_);
-    answer(read);
+    SplitLine(too_long_ ? std::string_view() : encoding_.ToUtf8(line), unquoted_, read_);
+    read_.too_long = too_long_;
+    answer(read_);
     gathered_.clear();
     begun_ = false;
     too_long_ = false;
   }
 
   LineDecoder encoding_;
+  QuestionLine read_;       // the last line read
   UnquotedTexts unquoted_;  // the texts of the line that were quoted
   std::string gathered_;    // the line so far, when it began in an earlier block
   bool begun_ = false;      // a byte of the line is in `gathered_`, or was dropped
@@ -123,16 +122,32 @@ std::optional<std::string> AnswerLines(int input_fd, int output_fd, ReasonFuncti
     answers.clear();
   };
   CsvAnswerWriter csv(reason);
-  const auto answer = [&](const QuestionLine& line) {
+  const auto answer_row = [&](const QuestionLine& row, const QuestionLine& question) {
     if (format == AnswerFormat::kCsv)
-      csv.AppendRow(answers, line);
+      csv.AppendRow(answers, row, question);
     else
-      AppendLineAnswer(answers, line, reason);
+      AppendLineAnswer(answers, question, reason);
     if (answers.size() >= kBlockSize)
       flush();
   };
-  if (format == AnswerFormat::kCsv)
-    csv.AppendHeader(answers);
+  // The first line tells whether the file has a header row, and so what the
+  // table's header is.
+  bool first_line = true;
+  std::optional<ClassColumns> columns;
+  const auto answer = [&](const QuestionLine& line) {
+    if (first_line) {
+      first_line = false;
+      columns = ReadHeaderRow(line);
+      if (format == AnswerFormat::kCsv)
+        csv.AppendHeader(answers, columns ? &line : nullptr);
+      if (columns)
+        return;
+    }
+    if (columns)
+      answer_row(line, QuestionOfRow(line, *columns));
+    else
+      answer_row(line, line);
+  };
 
   InputDecoder decoder;
   LineReader lines;
@@ -151,6 +166,8 @@ std::optional<std::string> AnswerLines(int input_fd, int output_fd, ReasonFuncti
   }
   lines.Feed(decoder.Finish(), answer);
   lines.Finish(answer);
+  if (first_line && format == AnswerFormat::kCsv)
+    csv.AppendHeader(answers);
   flush();
   if (write_error != 0)
     return Reason("Не удалось записать ответы", write_error);

@@ -89,37 +89,52 @@ void AppendCell(std::string& out, std::string_view cell) {
 
 }  // namespace
 
-void CsvAnswerWriter::AppendHeader(std::string& out) const {
+void CsvAnswerWriter::AppendText(std::string& out, std::string_view text) {
+  cell_.clear();
+  // A pupil's text is data: the file must not run it when the teacher opens it.
+  if (ReadsAsFormula(text))
+    cell_ += '\'';
+  if (text.size() > kLongestFieldText) {
+    AppendAsUtf8(cell_, text.substr(0, kLongestFieldText));
+    cell_ += kCutMark;
+  } else {
+    AppendAsUtf8(cell_, text);
+  }
+  AppendCell(out, cell_);
+}
+
+void CsvAnswerWriter::AppendHeader(std::string& out, const QuestionLine* header) {
   out += kByteOrderMark;
-  out += "M;R;X;Y;Ответ";
+  if (header == nullptr) {
+    out += "M;R;X;Y";
+  } else {
+    width_ = header->text_count;
+    for (std::size_t i = 0; i < width_; ++i) {
+      if (i > 0)
+        out += kCellSeparator;
+      AppendText(out, header->texts[i]);
+    }
+  }
+  out += ";Ответ";
   if (reason_ != nullptr)
     out += ";Объяснение";
   out += kRowEnd;
 }
 
-int CsvAnswerWriter::AppendRow(std::string& out, const QuestionLine& line) {
+int CsvAnswerWriter::AppendRow(std::string& out, const QuestionLine& row,
+                               const QuestionLine& question) {
   // A row left empty in the spreadsheet stays an empty row of the table.
-  if (!line.too_long && line.text_count == 0) {
+  if (!row.too_long && row.text_count == 0) {
     out += kRowEnd;
     return kInvalidStatus;
   }
-  for (std::size_t i = 0; i < kTextsPerLine; ++i) {
-    cell_.clear();
-    // A pupil's text is data: the file must not run it when the teacher opens it.
-    if (ReadsAsFormula(line.texts[i]))
-      cell_ += '\'';
-    if (line.texts[i].size() > kLongestFieldText) {
-      AppendAsUtf8(cell_, line.texts[i].substr(0, kLongestFieldText));
-      cell_ += kCutMark;
-    } else {
-      AppendAsUtf8(cell_, line.texts[i]);
-    }
-    AppendCell(out, cell_);
+  for (std::size_t i = 0; i < width_; ++i) {
+    AppendText(out, row.texts[i]);
     out += kCellSeparator;
   }
   // The answer line is the answer, then a tab and the reason when there is one.
   answer_.clear();
-  const int status = AppendLineAnswer(answer_, line, reason_);
+  const int status = AppendLineAnswer(answer_, question, reason_);
   std::string_view answer = answer_;
   if (!answer.empty() && answer.back() == '\n')
     answer.remove_suffix(1);

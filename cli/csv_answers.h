@@ -16,21 +16,28 @@
 
 class CsvAnswerWriter {
  public:
-  // With a reason function each row has a sixth cell, the reason.
+  // With a reason function each row has one more cell, the reason.
   explicit CsvAnswerWriter(ReasonFunction reason) : reason_(reason) {}
 
-  // Appends the byte-order mark and the header row.
-  void AppendHeader(std::string& out) const;
+  // Appends the byte-order mark and the header row: the header row read, when
+  // there is one, or M, R, X and Y; then the answer's column.
+  void AppendHeader(std::string& out, const QuestionLine* header = nullptr);
 
-  // Appends the row of one line: its four texts, its answer (AppendLineAnswer)
-  // and, with a reason function, the reason; a line that holds no text is an
-  // empty row. A text longer than a
-  // field holds is cut at that length and ends in "…"; bytes that are not UTF-8
-  // become U+FFFD. Gives the answer's exit status.
-  int AppendRow(std::string& out, const QuestionLine& line);
+  // Appends the row of one line: its texts, as many as the header has columns,
+  // then the answer to `question` (AppendLineAnswer) and, with a reason
+  // function, the reason; a line that holds no text is an empty row. A text
+  // longer than a field holds is cut at that length and ends in "…"; bytes
+  // that are not UTF-8 become U+FFFD. Gives the answer's exit status.
+  int AppendRow(std::string& out, const QuestionLine& row, const QuestionLine& question);
+  int AppendRow(std::string& out, const QuestionLine& line) { return AppendRow(out, line, line); }
 
  private:
+  // Appends one text as a cell.
+  void AppendText(std::string& out, std::string_view text);
+
   ReasonFunction reason_;
+  // How many texts of each row are echoed.
+  std::size_t width_ = kTextsPerLine;
   // The answer as AppendAnswer writes it, split into its cells.
   std::string answer_;
   // A cell made UTF-8, before it is quoted.

@@ -77,33 +77,40 @@ std::string_view Unquote(std::string_view part, std::string& unquoted) {
 
 }  // namespace
 
-QuestionLine SplitLine(std::string_view line, UnquotedTexts& unquoted) {
-  QuestionLine split;
+void SplitLine(std::string_view line, UnquotedTexts& unquoted, QuestionLine& split) {
+  // Past its count an earlier line's texts are empty.
+  std::fill_n(split.texts.begin(),
+              std::min(std::max(split.text_count, kTextsPerLine), kMostTextsKept),
+              std::string_view());
+  split.text_count = 0;
+  split.too_long = false;
   std::size_t index = 0;
-  // A ';' or a tab in quotes makes no cells; most lines have none at all.
-  std::size_t cells = 0;
-  if (std::any_of(line.begin(), line.end(), IsCellSeparator))
+  // A ';' or a tab in quotes makes no cells; most lines have no quotes at all.
+  bool by_cells = std::any_of(line.begin(), line.end(), IsCellSeparator);
+  if (by_cells && line.find('"') != std::string_view::npos) {
+    std::size_t cells = 0;
     SplitAt(line, IsCellSeparator, [&](std::string_view) { ++cells; });
-  if (cells > 1) {
+    by_cells = cells > 1;
+  }
+  if (by_cells) {
     // Every cell has its place, the empty ones too; the count ends at the last
     // cell that holds a text.
     SplitAt(line, IsCellSeparator, [&](std::string_view cell) {
       cell = TrimSpaces(cell);
-      if (index < kTextsPerLine)
+      if (index < kMostTextsKept)
         split.texts[index] = Unquote(cell, unquoted[index]);
       ++index;
       if (!cell.empty())
         split.text_count = index;
     });
-    return split;
+    return;
   }
   // Runs of spaces and commas separate texts and make none.
   SplitAt(line, IsSpaceOrComma, [&](std::string_view text) {
     if (text.empty())
       return;
-    if (index < kTextsPerLine)
+    if (index < kMostTextsKept)
       split.texts[index] = Unquote(text, unquoted[index]);
     split.text_count = ++index;
   });
-  return split;
 }

@@ -24,10 +24,15 @@ inline constexpr std::size_t kTextsPerLine = 4;
 // A longer line is refused whole, and no more of it is held.
 inline constexpr std::size_t kLongestLine = std::size_t{1} << 20;
 
+// How many texts of a line are kept, for a class file's other columns: a
+// pupil's name, a pupil's answer. A line holds more only past them, uncounted
+// columns that no header names.
+inline constexpr std::size_t kMostTextsKept = 32;
+
 // One line as read.
 struct QuestionLine {
-  // Its first four texts, empty where the line has fewer; views into the line.
-  std::array<std::string_view, kTextsPerLine> texts;
+  // Its first texts, empty where the line has fewer; views into the line.
+  std::array<std::string_view, kMostTextsKept> texts;
   // How many texts the line holds, those past the fourth included.
   std::size_t text_count = 0;
   // Whether the line was longer than kLongestLine, so that none of it was read.
@@ -36,8 +41,9 @@ struct QuestionLine {
 
 // Where the texts of a line are kept that are not the line's bytes as they
 // stand: those taken out of their quotes.
-using UnquotedTexts = std::array<std::string, kTextsPerLine>;
+using UnquotedTexts = std::array<std::string, kMostTextsKept>;
 
-// Splits a line, without its end, into its texts, views into the line or into
-// `unquoted`.
-QuestionLine SplitLine(std::string_view line, UnquotedTexts& unquoted);
+// Splits a line, without its end, into `split`: its texts, views into the line
+// or into `unquoted`. `split` may hold an earlier line, which is replaced; it is
+// filled in place since most lines use few of its texts.
+void SplitLine(std::string_view line, UnquotedTexts& unquoted, QuestionLine& split);
