@@ -139,10 +139,13 @@ std::optional<std::string> AnswerLines(int input_fd, int output_fd, ReasonFuncti
       first_line = false;
       columns = ReadHeaderRow(line);
       if (format == AnswerFormat::kCsv)
-        csv.AppendHeader(answers, columns ? &line : nullptr);
+        csv.AppendHeader(answers, &line, columns ? &*columns : nullptr);
       if (columns)
         return;
     }
+    // The summary of a marked table read back is no question.
+    if (columns && columns->pupil_answer && line.text_count > 0 && line.texts[0] == kSummaryText)
+      return;
     if (columns)
       answer_row(line, QuestionOfRow(line, *columns));
     else
@@ -168,6 +171,8 @@ std::optional<std::string> AnswerLines(int input_fd, int output_fd, ReasonFuncti
   lines.Finish(answer);
   if (first_line && format == AnswerFormat::kCsv)
     csv.AppendHeader(answers);
+  if (format == AnswerFormat::kCsv)
+    csv.AppendSummary(answers);
   flush();
   if (write_error != 0)
     return Reason("Не удалось записать ответы", write_error);

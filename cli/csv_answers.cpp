@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "cli/pupil_answer.h"
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -103,21 +105,31 @@ void CsvAnswerWriter::AppendText(std::string& out, std::string_view text) {
   AppendCell(out, cell_);
 }
 
-void CsvAnswerWriter::AppendHeader(std::string& out, const QuestionLine* header) {
+void CsvAnswerWriter::AppendHeader(std::string& out, const QuestionLine* header,
+                                   const ClassColumns* columns) {
   out += kByteOrderMark;
-  if (header == nullptr) {
-    out += "M;R;X;Y";
+  if (header == nullptr || columns == nullptr) {
+    out += "M;R;X;Y;Ответ";
   } else {
-    width_ = header->text_count;
-    for (std::size_t i = 0; i < width_; ++i) {
-      if (i > 0)
+    columns_ = *columns;
+    for (std::size_t i = 0; i < columns_->width; ++i) {
+      if (columns_->echoed[i]) {
+        AppendText(out, header->texts[i]);
         out += kCellSeparator;
-      AppendText(out, header->texts[i]);
+      }
+    }
+    if (columns_->pupil_answer) {
+      out += kRightAnswerColumn;
+      out += kCellSeparator;
+      out += kMarkColumn;
+    } else {
+      out += "Ответ";
     }
   }
-  out += ";Ответ";
-  if (reason_ != nullptr)
-    out += ";Объяснение";
+  if (reason_ != nullptr) {
+    out += kCellSeparator;
+    out += kReasonColumn;
+  }
   out += kRowEnd;
 }
 
@@ -128,9 +140,18 @@ int CsvAnswerWriter::AppendRow(std::string& out, const QuestionLine& row,
     out += kRowEnd;
     return kInvalidStatus;
   }
-  for (std::size_t i = 0; i < width_; ++i) {
-    AppendText(out, row.texts[i]);
-    out += kCellSeparator;
+  if (columns_) {
+    for (std::size_t i = 0; i < columns_->width; ++i) {
+      if (columns_->echoed[i]) {
+        AppendText(out, row.texts[i]);
+        out += kCellSeparator;
+      }
+    }
+  } else {
+    for (std::size_t i = 0; i < kTextsPerLine; ++i) {
+      AppendText(out, row.texts[i]);
+      out += kCellSeparator;
+    }
   }
   // The answer line is the answer, then a tab and the reason when there is one.
   answer_.clear();
@@ -140,6 +161,8 @@ int CsvAnswerWriter::AppendRow(std::string& out, const QuestionLine& row,
     answer.remove_suffix(1);
   const std::size_t tab = answer.find('\t');
   AppendCell(out, answer.substr(0, tab));
+  if (columns_ && columns_->pupil_answer)
+    AppendMark(out, row.texts[*columns_->pupil_answer], status);
   if (reason_ != nullptr) {
     out += kCellSeparator;
     if (tab != std::string_view::npos)
@@ -147,4 +170,29 @@ int CsvAnswerWriter::AppendRow(std::string& out, const QuestionLine& row,
   }
   out += kRowEnd;
   return status;
+}
+
+void CsvAnswerWriter::AppendMark(std::string& out, std::string_view pupil_answer, int status) {
+  out += kCellSeparator;
+  // A pupil who gave no answer gets no mark, and is not counted.
+  if (pupil_answer.empty())
+    return;
+  ++pupil_answers_;
+  const bool right = PupilAnswerIsRight(pupil_answer, status);
+  right_answers_ += right ? 1 : 0;
+  out += right ? "верно" : "неверно";
+}
+
+void CsvAnswerWriter::AppendSummary(std::string& out) const {
+  if (!columns_ || !columns_->pupil_answer)
+    return;
+  out += kSummaryText;
+  // Under the marks: how many answers are right of how many there are.
+  const auto echoed = static_cast<std::size_t>(
+      std::count(columns_->echoed.begin(),
+                 columns_->echoed.begin() + static_cast<std::ptrdiff_t>(columns_->width), true));
+  for (std::size_t i = 1; i < echoed + 2; ++i)
+    out += kCellSeparator;
+  out += "верно " + std::to_string(right_answers_) + " из " + std::to_string(pupil_answers_);
+  out += kRowEnd;
 }

@@ -15,6 +15,12 @@ const std::array<QStringList, kTextsPerLine> kColumnNames{
     QStringList{QStringLiteral("y"), QStringLiteral("у")},
 };
 
+const QStringList kPupilAnswerNames{QStringLiteral("ответ"), QStringLiteral("ответ ученика")};
+
+const QStringList kOwnColumnNames{QString::fromUtf8(kRightAnswerColumn).toLower(),
+                                  QString::fromUtf8(kMarkColumn).toLower(),
+                                  QString::fromUtf8(kReasonColumn).toLower()};
+
 }  // namespace
 
 std::optional<ClassColumns> ReadHeaderRow(const QuestionLine& line) {
@@ -31,6 +37,12 @@ std::optional<ClassColumns> ReadHeaderRow(const QuestionLine& line) {
       return std::nullopt;
     const QString name =
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLower();
+    columns.echoed[column] = !kOwnColumnNames.contains(name);
+    if (kPupilAnswerNames.contains(name)) {
+      if (columns.pupil_answer)
+        return std::nullopt;
+      columns.pupil_answer = column;
+    }
     for (std::size_t field = 0; field < kTextsPerLine; ++field) {
       if (!kColumnNames[field].contains(name))
         continue;

@@ -7,15 +7,31 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include "cli/line_texts.h"
 
 struct ClassColumns {
   // The columns of M, R, X and Y, in that order, counted from 0.
   std::array<std::size_t, kTextsPerLine> question{};
-  // How many columns the header has; each row is echoed in as many cells.
+  // The column of the pupils' answers («Ответ», «Ответ ученика»), if any.
+  std::optional<std::size_t> pupil_answer;
+  // How many columns the header has.
   std::size_t width = 0;
+  // Which of them are echoed: all but those the program writes itself («Верный
+  // ответ», «Проверка», «Объяснение»), which a table read back gets anew.
+  std::array<bool, kMostTextsKept> echoed{};
 };
+
+// The header of the program's own answer, beside a pupil's answer, of the mark
+// and of the reason.
+inline constexpr std::string_view kRightAnswerColumn = "Верный ответ";
+inline constexpr std::string_view kMarkColumn = "Проверка";
+inline constexpr std::string_view kReasonColumn = "Объяснение";
+
+// The first text of the summary row that ends a marked table; a line that
+// starts with it is no question.
+inline constexpr std::string_view kSummaryText = "Итого";
 
 // The columns the line names when it is a header row, or none: it names M, R,
 // X and Y once each, in Latin or Cyrillic letters or as «Масштаб» and «Размер»,
