@@ -26,9 +26,12 @@ std::string Reason(const char* what, int error) {
   return std::string(what) + ": " + SystemErrorText(error) + ".";
 }
 
-// Ends lines at CR, LF and CR LF in the text as it streams in. A line that lies
-// inside one block is split where it lies; only a line that goes on into the
-// next block is gathered, up to kLongestLine.
+// Ends lines at CR, LF and CR LF in the text as it streams in, except inside a
+// quoted cell (cli/line_texts.h), where they are the cell's own. A line that
+// lies inside one block is split where it lies; only a line that goes on into
+// the next block is gathered, up to kLongestLine. Past that length quotes no
+// longer hold a line together, so that one quote left open does not make the
+// rest of the input one line.
 class LineReader {
  public:
   // Calls `answer` with every line that ends in `text`.
@@ -42,16 +45,14 @@ class LineReader {
       }
       if (text.empty())
         return;
-      const auto end = std::find_if(text.begin(), text.end(),
-                                    [](char byte) { return byte == '\n' || byte == '\r'; });
-      if (end == text.end()) {
+      const std::size_t end = FindLineEnd(text);
+      if (end == std::string_view::npos) {
         Keep(text);
         return;
       }
-      const auto length = static_cast<std::size_t>(end - text.begin());
-      EndLine(text.substr(0, length), answer);
-      after_carriage_return_ = *end == '\r';
-      text.remove_prefix(length + 1);
+      EndLine(text.substr(0, end), answer);
+      after_carriage_return_ = text[end] == '\r';
+      text.remove_prefix(end + 1);
     }
   }
 
@@ -63,6 +64,58 @@ class LineReader {
   }
 
  private:
+  // The first line end in `text` outside quotes, or npos; follows the quotes up
+  // to there. A quote opens a quoted run at the line's start, after a
+  // separator, or right after the quote that closed one (two quotes in a run),
+  // and a quote in the run closes it.
+  std::size_t FindLineEnd(std::string_view text) {
+    // Most lines hold no quote: their end is the first line end.
+    if (!in_quotes_) {
+      const auto end = std::find_if(text.begin(), text.end(),
+                                    [](char byte) { return byte == '\n' || byte == '\r'; });
+      if (end != text.end() && std::find(text.begin(), end, '"') == end)
+        return static_cast<std::size_t>(end - text.begin());
+    }
+    std::size_t at = 0;
+    for (;;) {
+      if (too_long_)
+        in_quotes_ = false;
+      if (in_quotes_) {
+        const std::size_t quote = text.find('"', at);
+        if (quote == std::string_view::npos && gathered_.size() + text.size() > kLongestLine) {
+          // The quoted run goes on past the longest line: the line is refused, and
+          // ends at its next line end.
+          too_long_ = true;
+          gathered_.clear();
+          continue;
+        }
+        if (quote == std::string_view::npos)
+          return std::string_view::npos;
+        in_quotes_ = false;
+        after_closing_quote_ = true;
+        at = quote + 1;
+        continue;
+      }
+      const auto found =
+          std::find_if(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
+                       [](char byte) { return byte == '\n' || byte == '\r' || byte == '"'; });
+      const auto next = static_cast<std::size_t>(found - text.begin());
+      if (next > at) {
+        const char before = text[next - 1];
+        after_closing_quote_ = false;
+        after_separator_ = before == ' ' || before == ',' || before == ';' || before == '\t';
+        at_line_start_ = false;
+      }
+      if (next == text.size() || text[next] != '"')
+        return next == text.size() ? std::string_view::npos : next;
+      in_quotes_ = !too_long_ && (at_line_start_ || after_separator_ || after_closing_quote_);
+      after_closing_quote_ = false;
+      after_separator_ = false;
+      at_line_start_ = false;
+      at = next + 1;
+    }
+  }
+
   void Keep(std::string_view part) {
     if (part.empty())
       return;
@@ -85,7 +138,7 @@ class LineReader {
       Keep(last_part);
       line = gathered_;
     } else {
-      too_long_ = line.size() > kLongestLine;
+      too_long_ = too_long_ || line.size() > kLongestLine;
     }
     // Files joined one after another each begin with their byte-order mark.
     if (line.starts_with(kUtf8ByteOrderMark))
@@ -96,6 +149,10 @@ class LineReader {
     gathered_.clear();
     begun_ = false;
     too_long_ = false;
+    in_quotes_ = false;
+    after_closing_quote_ = false;
+    after_separator_ = false;
+    at_line_start_ = true;
   }
 
   LineDecoder encoding_;
@@ -105,6 +162,11 @@ class LineReader {
   bool begun_ = false;      // a byte of the line is in `gathered_`, or was dropped
   bool too_long_ = false;
   bool after_carriage_return_ = false;  // the text so far ended with CR
+  // Where the line so far stands among quotes.
+  bool in_quotes_ = false;
+  bool after_closing_quote_ = false;
+  bool after_separator_ = false;
+  bool at_line_start_ = true;
 };
 
 }  // namespace

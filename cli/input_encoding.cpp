@@ -93,12 +93,16 @@ std::string_view LineDecoder::ToUtf8(std::string_view line) {
   if (!windows_1251_) {
     // Only whether the bytes are UTF-8 is asked; the characters are not kept.
     const QString characters = from_utf8_.decode(bytes);
-    windows_1251_ = from_utf8_.hasError() && from_windows_1251_.isValid();
+    const bool utf8 = !from_utf8_.hasError();
     from_utf8_.resetState();
+    if (utf8)
+      return line;
+    from_windows_1251_.emplace("windows-1251", QStringConverter::Flag::Stateless);
+    windows_1251_ = from_windows_1251_->isValid();
     if (!windows_1251_)
       return line;
   }
-  const QByteArray utf8 = QString(from_windows_1251_.decode(bytes)).toUtf8();
+  const QByteArray utf8 = QString(from_windows_1251_->decode(bytes)).toUtf8();
   decoded_.assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
   return decoded_;
 }

@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,7 @@ class LineDecoder {
  private:
   bool windows_1251_ = false;
   QStringDecoder from_utf8_{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
-  QStringDecoder from_windows_1251_{"windows-1251", QStringConverter::Flag::Stateless};
+  // Made when first needed: finding it by name loads the converters' data.
+  std::optional<QStringDecoder> from_windows_1251_;
   std::string decoded_;
 };

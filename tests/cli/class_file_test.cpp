@@ -45,6 +45,8 @@ TEST(ClassFile, ReadsTheColumnsTheHeaderNames) {
       {"a row shorter than the header, an empty row", "Имя;M;R;X;Y\nАня;20;5\n\n",
        kInvalid + "\n" + kInvalid + "\n",
        "Имя;M;R;X;Y;Ответ\r\nАня;20;5;;;" + kInvalid + "\r\n\r\n"},
+      {"a name over two lines", "Имя;M;R;X;Y\r\n\"Анна\r\nМария\";20;5;-2;3\r\n", kInside + "\n",
+       "Имя;M;R;X;Y;Ответ\r\n\"Анна\r\nМария\";20;5;-2;3;" + kInside + "\r\n"},
       {"a header alone", "M;R;X;Y\n", "", "M;R;X;Y;Ответ\r\n"},
       {"a number among the names: a question", "M;R;X;5\n", kInvalid + "\n",
        "M;R;X;Y;Ответ\r\nM;R;X;5;" + kInvalid + "\r\n"},
