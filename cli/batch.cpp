@@ -103,7 +103,7 @@ class LineReader {
       if (next > at) {
         const char before = text[next - 1];
         after_closing_quote_ = false;
-        after_separator_ = before == ' ' || before == ',' || before == ';' || before == '\t';
+        after_separator_ = QuoteMayOpenAfter(before);
         at_line_start_ = false;
       }
       if (next == text.size() || text[next] != '"')

@@ -16,9 +16,9 @@ std::string_view TrimSpaces(std::string_view text) {
 }
 
 // Gives each part of the line between two separators, and before the first and
-// after the last, to `keep`. A quote at the line's start or after a space, a
-// comma, a ';' or a tab opens a quoted run, which a lone quote ends; two quotes
-// in it are a quote, and a separator in it is part of the text.
+// after the last, to `keep`. A quote at the line's start or after a separator
+// (QuoteMayOpenAfter) opens a quoted run, which a lone quote ends; two quotes in
+// it are a quote, and a separator in it is part of the text.
 template <typename IsSeparator, typename Keep>
 void SplitAt(std::string_view line, IsSeparator is_separator, Keep&& keep) {
   std::size_t start = 0;
@@ -35,8 +35,7 @@ void SplitAt(std::string_view line, IsSeparator is_separator, Keep&& keep) {
       start = ++next;
       continue;
     }
-    const bool opens =
-        next == 0 || IsSpaceOrComma(line[next - 1]) || IsCellSeparator(line[next - 1]);
+    const bool opens = next == 0 || QuoteMayOpenAfter(line[next - 1]);
     ++next;
     if (!opens)
       continue;

@@ -39,6 +39,12 @@ struct QuestionLine {
   bool too_long = false;
 };
 
+// Whether a quote after `byte` opens a quoted text, as at the line's start: the
+// byte is a separator of either kind.
+inline bool QuoteMayOpenAfter(char byte) {
+  return byte == ' ' || byte == ',' || byte == ';' || byte == '\t';
+}
+
 // Where the texts of a line are kept that are not the line's bytes as they
 // stand: those taken out of their quotes.
 using UnquotedTexts = std::array<std::string, kMostTextsKept>;
