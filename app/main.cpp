@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include <QCoreApplication>
+#include <QString>
 #include <cerrno>
 #include <csignal>
 #include <string>
@@ -18,32 +18,14 @@
 #include "cli/descriptor_io.h"
 #include "cli/draw/draw_command.h"
 #include "cli/system_error_text.h"
-#include "qt_texts/qt_texts.h"
 
 namespace {
 
 // The exit status of arguments that make no command.
 constexpr int kUsageExitStatus = 2;
 
-// Help and the parser's own messages are Qt's texts, translated once an
-// application holds the translation; the usage line names the program "tochka"
-// wherever it was started from.
-template <typename Use>
-void WithTranslatedQtTexts(Use&& use) {
-  char program[] = "tochka";
-  char* arguments[] = {program, nullptr};
-  int argument_count = 1;
-  QCoreApplication app(argument_count, arguments);
-  InstallRussianQtTexts(app);
-  use();
-}
-
-int ReportUsageError(const std::vector<std::string>& arguments) {
-  WithTranslatedQtTexts([&] {
-    // Parsed again, now that Qt's messages read in Russian.
-    const QString error = ParseCommandLine(arguments).error;
-    ReportError((error + QStringLiteral(" Справка: tochka --help")).toStdString());
-  });
+int ReportUsageError(const QString& error) {
+  ReportError((error + QStringLiteral(" Справка: tochka --help")).toStdString());
   return kUsageExitStatus;
 }
 
@@ -58,12 +40,6 @@ int PrintText(const QString& text, const char* what) {
   return 0;
 }
 
-int ShowHelp() {
-  int status = 0;
-  WithTranslatedQtTexts([&] { status = PrintText(HelpText(), "справку"); });
-  return status;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -71,11 +47,11 @@ int main(int argc, char* argv[]) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
   if (!parsed.error.isEmpty())
-    return ReportUsageError(arguments);
+    return ReportUsageError(parsed.error);
   const CommandLine& line = parsed.command_line;
   switch (line.command) {
     case Command::kHelp:
-      return ShowHelp();
+      return PrintText(HelpText(), "справку");
     case Command::kVersion:
       return PrintText(VersionText() + u'\n', "версию");
     case Command::kCheck:

@@ -61,7 +61,11 @@ std::string MembershipReasonText(const PointQuery& query) {
   return ExplainMembership(query.size, query.x, query.y);
 }
 
-int AppendLineAnswer(std::string& out, const std::optional<QueryCheck>& check,
-                     ReasonFunction reason) {
-  return check ? AppendAnswer(out, *check, reason) : AppendRefusal(out, kExtraTextsReason, reason);
+int AppendLineAnswer(std::string& out, const QuestionLine& line, ReasonFunction reason) {
+  if (line.too_long)
+    return AppendRefusal(out, kLongLineReason, reason);
+  if (line.text_count > kTextsPerLine)
+    return AppendRefusal(out, kExtraTextsReason, reason);
+  return AppendAnswer(out, CheckTexts(line.texts[0], line.texts[1], line.texts[2], line.texts[3]),
+                      reason);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/line_texts.h"
 #include "logic/query.h"
 #include "logic/query_check.h"
 
@@ -49,7 +50,10 @@ int AppendRefusal(std::string& out, std::string_view why, ReasonFunction reason)
 inline constexpr std::string_view kExtraTextsReason =
     "В строке больше четырёх значений: нужны только M, R, X и Y.";
 
-// The answer to one line of a batch: AppendAnswer of its check, or, for a line of
-// more than four texts, which has none, AppendRefusal with kExtraTextsReason.
-int AppendLineAnswer(std::string& out, const std::optional<QueryCheck>& check,
-                     ReasonFunction reason);
+// Why a line longer than kLongestLine is refused, for --explain.
+inline constexpr std::string_view kLongLineReason = "Строка длиннее 1048576 байт.";
+
+// The answer to one line of a batch: AppendAnswer of the check of its texts,
+// those it lacks taken as empty, or, for a line that is too long or holds more
+// than four texts, AppendRefusal with kLongLineReason or kExtraTextsReason.
+int AppendLineAnswer(std::string& out, const QuestionLine& line, ReasonFunction reason);

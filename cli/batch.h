@@ -4,14 +4,15 @@
 // input.
 //
 // The input may be saved by a spreadsheet (cli/input_encoding.h: a byte-order
-// mark, UTF-16) and is split into lines and texts as cli/question_lines.h says.
-// Each line, the empty one included, gets exactly one answer, in order: a line
-// with more than four texts, or with a text longer than an input field holds, is
-// invalid; a line with fewer texts is checked with the missing ones empty. A last
-// line without a line end is a line too.
+// mark, UTF-16); CR, LF and CR LF each end a line, and a line is split into its
+// texts as cli/line_texts.h says. Each line, the empty one included, gets exactly
+// one answer, in order: a line longer than kLongestLine, with more than four
+// texts, or with a text longer than an input field holds, is invalid; a line with
+// fewer texts is checked with the missing ones empty. A last line without a line
+// end is a line too.
 //
-// Memory stays the same however long the input or any line in it: a text is held
-// only up to one byte past the length an input field holds. Answers are collected and written
+// Memory stays the same however long the input or any line in it: no more than
+// kLongestLine bytes of a line are held. Answers are collected and written
 // in blocks, and whatever has been answered is written before more input is
 // waited for, so that a question typed at a terminal, or sent through a pipe, is
 // answered at once.

@@ -7,7 +7,7 @@
 
 #include "cli/csv_answers.h"
 #include "cli/descriptor_io.h"
-#include "cli/question_lines.h"
+#include "cli/line_texts.h"
 #include "cli/system_error_text.h"
 
 int RunCheck(const std::vector<std::string>& texts, ReasonFunction reason, AnswerFormat format) {
@@ -22,19 +22,18 @@ int RunCheck(const std::vector<std::string>& texts, ReasonFunction reason, Answe
     }
     return 0;
   }
-  const QueryCheck check = CheckTexts(texts.at(0), texts.at(1), texts.at(2), texts.at(3));
+  QuestionLine line;
+  for (std::size_t i = 0; i < kTextsPerLine; ++i)
+    line.texts[i] = texts.at(i);
+  line.text_count = kTextsPerLine;
   std::string out;
   int status = kInvalidStatus;
   if (format == AnswerFormat::kCsv) {
-    QuestionLine line;
-    for (std::size_t i = 0; i < kTextsPerLine; ++i)
-      line.texts[i] = texts.at(i);
-    line.text_count = kTextsPerLine;
     CsvAnswerWriter csv(reason);
     csv.AppendHeader(out);
-    status = csv.AppendRow(out, line, check);
+    status = csv.AppendRow(out, line);
   } else {
-    status = AppendAnswer(out, check, reason);
+    status = AppendLineAnswer(out, line, reason);
   }
   if (!WriteAll(STDOUT_FILENO, out)) {
     ReportError("Не удалось записать ответ: " + SystemErrorText(errno) + ".");

@@ -1,7 +1,5 @@
 #include "cli/command_line.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -16,17 +14,20 @@ constexpr std::size_t kQueryTexts = 4;
 
 // Qt's own options, which the window's application takes out of its arguments
 // before the program sees them: the Gui application's and the X11 platform's,
-// and the Widgets application's.
-constexpr std::array kQtOptionsWithValue{"platform",        "platformpluginpath",
-                                         "platformtheme",   "plugin",
-                                         "qwindowgeometry", "qwindowtitle",
-                                         "qwindowicon",     "geometry",
-                                         "title",           "icon",
-                                         "display",         "name",
-                                         "visual",          "session",
-                                         "style",           "stylesheet",
-                                         "qmljsdebugger"};
-constexpr std::array kQtFlags{"reverse", "nograb", "dograb", "sync", "testability", "widgetcount"};
+// and the Widgets application's. They are known here so that their values are
+// never taken for commands.
+constexpr std::array<std::string_view, 17> kQtOptionsWithValue{
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "qwindowgeometry", "qwindowtitle",
+    "qwindowicon",     "geometry",
+    "title",           "icon",
+    "display",         "name",
+    "visual",          "session",
+    "style",           "stylesheet",
+    "qmljsdebugger"};
+constexpr std::array<std::string_view, 6> kQtFlags{"reverse", "nograb",      "dograb",
+                                                   "sync",    "testability", "widgetcount"};
 
 // Whether the argument is written as an option: "-" or "--" and a letter. The
 // window's hexadecimal forms "-x1F" and "-X1F" are texts.
@@ -42,48 +43,104 @@ bool LooksLikeOption(std::string_view argument) {
   return (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
 }
 
-// Every argument that is not an option goes to the parser as a stand-in naming
-// its place, so that the parser never reads a negative number as an option, and
-// the texts come back byte for byte, whatever their encoding. The mark is the
-// one character no argument can hold, so no argument is taken for another.
-constexpr QChar kStandInMark = u'\0';
-
-QString StandIn(std::size_t index) {
-  return kStandInMark + QString::number(index);
-}
-
-struct Options {
-  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                          QStringLiteral("Показать эту справку и выйти.")};
-  QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                             QStringLiteral("Показать версию программы и выйти.")};
+// An option as written: its name without the dashes, and the value joined to it
+// after "=", if any. "--scale=2" is scale with "2"; "-scale" is scale too.
+struct WrittenOption {
+  std::string_view name;
+  std::optional<std::string_view> joined_value;
 };
 
-void Configure(QCommandLineParser& parser, const Options& options) {
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  // A blank line after the usage line keeps the description a paragraph of its own,
-  // in the help and in the manual page made from it.
-  parser.setApplicationDescription(QStringLiteral(
-      "\nОтвечает, принадлежит ли точка (X; Y) области размера R, и рисует её на графике\n"
-      "в масштабе M. Без команды открывает окно программы."));
-  parser.addOption(options.help);
-  parser.addOption(options.version);
-  for (const char* name : kQtOptionsWithValue) {
-    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(option);
-  }
-  for (const char* name : kQtFlags) {
-    QCommandLineOption option(QString::fromLatin1(name));
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(option);
-  }
-  parser.addPositionalArgument(QStringLiteral("команда"),
-                               QStringLiteral("check или draw, см. «Команды» ниже."),
-                               QStringLiteral("[команда [M R X Y]]"));
+WrittenOption ReadWrittenOption(std::string_view argument) {
+  const std::string_view word = argument.substr(argument.substr(0, 2) == "--" ? 2 : 1);
+  const std::size_t equals = word.find('=');
+  if (equals == std::string_view::npos)
+    return {word, std::nullopt};
+  return {word.substr(0, equals), word.substr(equals + 1)};
 }
 
-const QString kCommandsHelp = QStringLiteral(
+bool Contains(const auto& list, const auto& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+QString Local(std::string_view bytes) {
+  return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// Reads the options before the command into `line`, from `arguments[*next]` on,
+// leaving `*next` at the command. Gives why they make no command line, or
+// nothing. A value given where none is taken, or none where one is, is said
+// over any unknown option, as Qt's own parser says it.
+QString ReadLeadingOptions(const std::vector<std::string>& arguments, std::size_t* next,
+                           CommandLine& line) {
+  bool help = false;
+  bool version = false;
+  QString value_error;
+  QStringList unknown;
+  std::size_t i = 0;
+  for (; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--") {
+      ++i;
+      break;
+    }
+    if (!LooksLikeOption(argument))
+      break;
+    const WrittenOption written = ReadWrittenOption(argument);
+    const std::string_view name = written.name;
+    const bool is_help = name == "h" || name == "help";
+    const bool is_version = name == "v" || name == "version";
+    if (is_help || is_version || Contains(kQtFlags, name)) {
+      if (written.joined_value) {
+        value_error = QStringLiteral("Неожиданное значение после «%1».")
+                          .arg(Local(argument.substr(0, argument.find('='))));
+      }
+      help = help || is_help;
+      version = version || is_version;
+    } else if (Contains(kQtOptionsWithValue, name)) {
+      std::string_view value;
+      if (written.joined_value) {
+        value = *written.joined_value;
+      } else if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+      } else {
+        value_error = QStringLiteral("Отсутствует значение после «%1».").arg(Local(argument));
+      }
+      if (name == "platform" || name == "display") {
+        line.platform_named = true;
+        (name == "platform" ? line.platform : line.display) = Local(value);
+      }
+    } else {
+      unknown << Local(name);
+    }
+  }
+  *next = i;
+  if (!value_error.isEmpty())
+    return value_error;
+  if (unknown.size() == 1)
+    return QStringLiteral("Неизвестный параметр «%1».").arg(unknown.front());
+  if (unknown.size() > 1)
+    return QStringLiteral("Неизвестные параметры: %1.").arg(unknown.join(QStringLiteral(", ")));
+  if (help) {
+    line.command = Command::kHelp;
+  } else if (version) {
+    line.command = Command::kVersion;
+  }
+  return {};
+}
+
+// The help, as --help prints it.
+const QString kHelp = QStringLiteral(
+    "Использование: tochka [параметры] [команда [M R X Y]]\n"
+    "\n"
+    "Отвечает, принадлежит ли точка (X; Y) области размера R, и рисует её на графике\n"
+    "в масштабе M. Без команды открывает окно программы.\n"
+    "\n"
+    "Параметры:\n"
+    "  -h, --help     Показать эту справку и выйти.\n"
+    "  -v, --version  Показать версию программы и выйти.\n"
+    "\n"
+    "Аргументы:\n"
+    "  команда        check или draw, см. «Команды» ниже.\n"
     "\n"
     "Команды:\n"
     "  check [--explain] [--format csv] M R X Y\n"
@@ -124,12 +181,26 @@ const QString kCommandsHelp = QStringLiteral(
     "кодом 2. После «--» идут только тексты.\n"
     "\n"
     "Вопросы со стандартного ввода читаются так, как их сохраняют электронные\n"
-    "таблицы: в UTF-8, с меткой порядка байтов или без, или в UTF-16 с меткой, в\n"
-    "любом порядке байтов; строку кончает LF, CR или CR LF. Строка с «;» или\n"
-    "табуляцией делится только по ним, так что запятая остаётся внутри текста\n"
-    "(«2,5» — неверное число), а пустые ячейки в конце строки не считаются; строка\n"
-    "без них делится по любым пробелам и запятым (\"20 5 -2 3\", \"20, 5, -2, 3\").\n"
-    "Текст длиннее 10 000 символов — неверные данные.\n"
+    "таблицы: в UTF-8, с меткой порядка байтов или без, в UTF-16 с меткой, в\n"
+    "любом порядке байтов, или в Windows-1251, если строка — не UTF-8; метка в\n"
+    "начале любой строки (файлы, склеенные cat) пропускается. Строку кончает LF,\n"
+    "CR или CR LF. Строка с «;» или табуляцией делится только по ним, так что\n"
+    "запятая остаётся внутри текста («2,5» — неверное число), а пустые ячейки в\n"
+    "конце строки не считаются; строка без них делится по любым пробелам и запятым\n"
+    "(\"20 5 -2 3\", \"20, 5, -2, 3\"). Ячейка в кавычках читается по RFC 4180: в ней\n"
+    "разделители и переводы строки — часть текста, две кавычки — одна. Текст\n"
+    "длиннее 10 000 символов — неверные данные; строка длиннее 1 МиБ\n"
+    "(1 048 576 байт) — тоже. В таблице (--format csv) пустая строка остаётся\n"
+    "пустой.\n"
+    "\n"
+    "Файл класса: если первая строка называет столбцы M, R, X и Y (латинскими или\n"
+    "русскими буквами, или «Масштаб», «Размер», в любом регистре) и в ней нет\n"
+    "чисел, это заголовок, а не вопрос: вопросы берутся из названных столбцов в\n"
+    "любом порядке, остальные столбцы (например, фамилия ученика) остаются в\n"
+    "таблице на своих местах. Столбец «Ответ» или «Ответ ученика» («принадлежит»,\n"
+    "«да», «+», «не принадлежит», «нет», «−») проверяется: в таблице рядом с ним\n"
+    "«Верный ответ» и «Проверка» — «верно» или «неверно», а в конце строка\n"
+    "«Итого»: сколько ответов верны из скольких.\n"
     "\n"
     "Числа читаются так же, как в полях окна: десятичные или шестнадцатеричные\n"
     "($1F, 0x1F), со знаком или без, от -2147483648 до 2147483647. Допустимы\n"
@@ -151,9 +222,9 @@ const QString kCommandsHelp = QStringLiteral(
 
 // The options of check and draw, as they are written after the command.
 struct CommandOption {
-  const char* name;  // the long name, without dashes
-  char short_name;   // the one-letter name, or 0
-  Command command;   // the command whose option it is
+  std::string_view name;  // the long name, without dashes
+  char short_name;        // the one-letter name, or 0
+  Command command;        // the command whose option it is
   bool takes_value;
 };
 
@@ -165,39 +236,46 @@ constexpr std::array kCommandOptions{
     CommandOption{"no-point", 0, Command::kDraw, false},
 };
 
-// The option of `command` that the argument names, with the value written after
-// "=", if any: "--scale=2" names scale with "2".
-struct NamedOption {
-  const CommandOption* option = nullptr;
-  std::optional<std::string> joined_value;
-};
-
-NamedOption NameOption(Command command, const std::string& argument) {
+// The option of `command` that the argument names, or null when the argument is
+// a text: "--explain=x" is a text like any other.
+const CommandOption* NameOption(Command command, std::string_view argument) {
   if (argument.size() < 2 || argument[0] != '-')
-    return {};
-  const std::string_view word =
-      std::string_view(argument).substr(argument.compare(0, 2, "--") == 0 ? 2 : 1);
-  const std::size_t equals = word.find('=');
-  const std::string_view name = word.substr(0, equals);
+    return nullptr;
+  const WrittenOption written = ReadWrittenOption(argument);
   for (const CommandOption& option : kCommandOptions) {
     if (option.command != command)
       continue;
-    const bool short_form =
-        option.short_name != 0 && argument.size() == 2 && argument[1] == option.short_name;
-    if (!short_form && name != option.name)
-      continue;
-    if (equals != std::string_view::npos && !short_form) {
-      if (!option.takes_value)
-        return {};  // "--explain=x" is a text like any other
-      return {&option, std::string(word.substr(equals + 1))};
-    }
-    return {&option, std::nullopt};
+    if (option.short_name != 0 && argument.size() == 2 && argument[1] == option.short_name)
+      return &option;
+    if (written.name == option.name && (option.takes_value || !written.joined_value))
+      return &option;
   }
-  return {};
+  return nullptr;
 }
 
 QString CommandName(Command command) {
   return command == Command::kCheck ? QStringLiteral("check") : QStringLiteral("draw");
+}
+
+// Takes the option's value into `line`; gives why it is refused, or nothing.
+QString TakeValue(const CommandOption& option, std::string_view value, CommandLine& line) {
+  if (option.name == "output") {
+    line.output = value;
+  } else if (option.name == "format") {
+    if (value == "csv") {
+      line.format = AnswerFormat::kCsv;
+    } else if (value != "text") {
+      return QStringLiteral("Формат ответов «%1» неизвестен: есть csv и text.").arg(Local(value));
+    }
+  } else if (option.name == "scale") {
+    if (value.size() != 1 || value[0] < '1' || value[0] > '0' + kLargestPictureScale) {
+      return QStringLiteral("Масштаб рисунка --scale — целое число от 1 до %1, а не «%2».")
+          .arg(kLargestPictureScale)
+          .arg(Local(value));
+    }
+    line.picture_scale = value[0] - '0';
+  }
+  return {};
 }
 
 // Reads what follows check or draw into `line`: its options and its texts.
@@ -207,55 +285,38 @@ QString ReadCommandArguments(const std::vector<std::string>& arguments, std::siz
   std::vector<const CommandOption*> given;
   bool options_ended = false;
   for (std::size_t i = first; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
+    const std::string_view argument = arguments[i];
     if (!options_ended && argument == "--") {
       options_ended = true;
       continue;
     }
-    const NamedOption named = options_ended ? NamedOption{} : NameOption(line.command, argument);
-    if (named.option == nullptr) {
-      line.texts.push_back(argument);
+    const CommandOption* option = options_ended ? nullptr : NameOption(line.command, argument);
+    if (option == nullptr) {
+      line.texts.emplace_back(argument);
       continue;
     }
-    const CommandOption& option = *named.option;
-    const QString written = QString::fromLocal8Bit(argument.substr(0, argument.find('=')));
-    for (const CommandOption* earlier : given) {
-      if (earlier == &option)
-        return QStringLiteral("Параметр %1 указан дважды.").arg(written);
-    }
-    given.push_back(&option);
-    std::string value;
-    if (option.takes_value) {
-      if (named.joined_value) {
-        value = *named.joined_value;
-      } else if (i + 1 < arguments.size()) {
-        value = arguments[++i];
-      } else {
-        return QStringLiteral("После параметра %1 нет значения.").arg(written);
-      }
-    }
-    const std::string_view name = option.name;
-    if (name == "explain") {
+    const QString written = Local(argument.substr(0, argument.find('=')));
+    if (Contains(given, option))
+      return QStringLiteral("Параметр %1 указан дважды.").arg(written);
+    given.push_back(option);
+    if (option->name == "explain") {
       line.explain = true;
-    } else if (name == "no-point") {
-      line.draw_point = false;
-    } else if (name == "output") {
-      line.output = value;
-    } else if (name == "format") {
-      if (value == "csv") {
-        line.format = AnswerFormat::kCsv;
-      } else if (value != "text") {
-        return QStringLiteral("Формат ответов «%1» неизвестен: есть csv и text.")
-            .arg(QString::fromLocal8Bit(value));
-      }
-    } else if (name == "scale") {
-      if (value.size() != 1 || value[0] < '1' || value[0] > '0' + kLargestPictureScale) {
-        return QStringLiteral("Масштаб рисунка --scale — целое число от 1 до %1, а не «%2».")
-            .arg(kLargestPictureScale)
-            .arg(QString::fromLocal8Bit(value));
-      }
-      line.picture_scale = value[0] - '0';
+      continue;
     }
+    if (option->name == "no-point") {
+      line.draw_point = false;
+      continue;
+    }
+    std::string_view value;
+    if (const std::optional<std::string_view> joined = ReadWrittenOption(argument).joined_value) {
+      value = *joined;
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
+    } else {
+      return QStringLiteral("После параметра %1 нет значения.").arg(written);
+    }
+    if (QString error = TakeValue(*option, value, line); !error.isEmpty())
+      return error;
   }
   return {};
 }
@@ -269,7 +330,7 @@ QString CountError(const CommandLine& line, const QString& expected) {
   for (const std::string& text : line.texts) {
     if (LooksLikeOption(text)) {
       error += QStringLiteral(" «%1» после %2 — не параметр, а текст.")
-                   .arg(QString::fromLocal8Bit(text), CommandName(line.command));
+                   .arg(Local(text), CommandName(line.command));
       break;
     }
   }
@@ -279,67 +340,11 @@ QString CountError(const CommandLine& line, const QString& expected) {
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-  // No arguments, as the desktop's launcher starts the program, is the window with
-  // nothing named. Setting up Qt's parser to learn that took half a millisecond
-  // of the window's start-up.
-  if (arguments.empty())
-    return {};
-  // The command is the first argument that is neither an option nor the value of
-  // one of Qt's options; what follows it is the command's alone.
-  QStringList parser_arguments{QStringLiteral("tochka")};
-  std::size_t command_at = arguments.size();
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "--") {
-      command_at = i + 1;
-      break;
-    }
-    if (!LooksLikeOption(argument)) {
-      command_at = i;
-      break;
-    }
-    parser_arguments << QString::fromLocal8Bit(argument);
-    const std::string_view word =
-        std::string_view(argument).substr(argument.compare(0, 2, "--") == 0 ? 2 : 1);
-    const bool takes_value = std::find(kQtOptionsWithValue.begin(), kQtOptionsWithValue.end(),
-                                       word) != kQtOptionsWithValue.end();
-    if (takes_value && i + 1 < arguments.size()) {
-      ++i;
-      parser_arguments << StandIn(i);
-    }
-  }
-  const auto original = [&](const QString& text) -> std::string {
-    if (text.startsWith(kStandInMark)) {
-      bool ok = false;
-      const auto index = static_cast<std::size_t>(text.mid(1).toULongLong(&ok));
-      if (ok && index < arguments.size())
-        return arguments[index];
-    }
-    return text.toStdString();
-  };
-
-  const Options options;
-  QCommandLineParser parser;
-  Configure(parser, options);
   ParsedCommandLine parsed;
-  if (!parser.parse(parser_arguments)) {
-    parsed.error = parser.errorText();
-    return parsed;
-  }
   CommandLine& line = parsed.command_line;
-  line.platform_named =
-      parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"));
-  line.platform = QString::fromLocal8Bit(original(parser.value(QStringLiteral("platform"))));
-  line.display = QString::fromLocal8Bit(original(parser.value(QStringLiteral("display"))));
-  if (parser.isSet(options.help)) {
-    line.command = Command::kHelp;
-    return parsed;
-  }
-  if (parser.isSet(options.version)) {
-    line.command = Command::kVersion;
-    return parsed;
-  }
-  if (command_at >= arguments.size())
+  std::size_t command_at = 0;
+  parsed.error = ReadLeadingOptions(arguments, &command_at, line);
+  if (!parsed.error.isEmpty() || line.command != Command::kWindow || command_at >= arguments.size())
     return parsed;
 
   const std::string& command = arguments[command_at];
@@ -349,8 +354,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     line.command = Command::kDraw;
     line.output = DefaultDrawingFile();
   } else {
-    parsed.error = QStringLiteral("Неизвестная команда «%1»: есть только check и draw.")
-                       .arg(QString::fromLocal8Bit(command));
+    parsed.error =
+        QStringLiteral("Неизвестная команда «%1»: есть только check и draw.").arg(Local(command));
     return parsed;
   }
   parsed.error = ReadCommandArguments(arguments, command_at + 1, line);
@@ -367,10 +372,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 QString HelpText() {
-  const Options options;
-  QCommandLineParser parser;
-  Configure(parser, options);
-  return parser.helpText() + kCommandsHelp;
+  return kHelp;
 }
 
 QString VersionText() {

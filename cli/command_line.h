@@ -63,17 +63,13 @@ inline constexpr int kLargestPictureScale = 4;
 struct ParsedCommandLine {
   CommandLine command_line;
   // Why the arguments make no command: one Russian sentence, empty when they do.
-  // Qt's own sentences (an unknown option, a missing value) are Russian once its
-  // translation is installed in the application (InstallRussianQtTexts).
   QString error;
 };
 
 // Reads the arguments that follow the program's name.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// The help that --help prints, ending in a newline. Its usage line names the
-// program as the application's first argument does, and its headings are Qt's,
-// in Russian once InstallRussianQtTexts is done.
+// The help that --help prints, ending in a newline.
 QString HelpText();
 
 // The line --version prints: the program's name and version.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "cli/pupil_answer.h"
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -89,38 +91,78 @@ void AppendCell(std::string& out, std::string_view cell) {
 
 }  // namespace
 
-void CsvAnswerWriter::AppendHeader(std::string& out) const {
+void CsvAnswerWriter::AppendText(std::string& out, std::string_view text) {
+  cell_.clear();
+  // A pupil's text is data: the file must not run it when the teacher opens it.
+  if (ReadsAsFormula(text))
+    cell_ += '\'';
+  if (text.size() > kLongestFieldText) {
+    AppendAsUtf8(cell_, text.substr(0, kLongestFieldText));
+    cell_ += kCutMark;
+  } else {
+    AppendAsUtf8(cell_, text);
+  }
+  AppendCell(out, cell_);
+}
+
+void CsvAnswerWriter::AppendHeader(std::string& out, const QuestionLine* header,
+                                   const ClassColumns* columns) {
   out += kByteOrderMark;
-  out += "M;R;X;Y;Ответ";
-  if (reason_ != nullptr)
-    out += ";Объяснение";
+  if (header == nullptr || columns == nullptr) {
+    out += "M;R;X;Y;Ответ";
+  } else {
+    columns_ = *columns;
+    for (std::size_t i = 0; i < columns_->width; ++i) {
+      if (columns_->echoed[i]) {
+        AppendText(out, header->texts[i]);
+        out += kCellSeparator;
+      }
+    }
+    if (columns_->pupil_answer) {
+      out += kRightAnswerColumn;
+      out += kCellSeparator;
+      out += kMarkColumn;
+    } else {
+      out += "Ответ";
+    }
+  }
+  if (reason_ != nullptr) {
+    out += kCellSeparator;
+    out += kReasonColumn;
+  }
   out += kRowEnd;
 }
 
-int CsvAnswerWriter::AppendRow(std::string& out, const QuestionLine& line,
-                               const std::optional<QueryCheck>& check) {
-  for (std::size_t i = 0; i < kTextsPerLine; ++i) {
-    cell_.clear();
-    // A pupil's text is data: the file must not run it when the teacher opens it.
-    if (ReadsAsFormula(line.texts[i]))
-      cell_ += '\'';
-    if (line.texts[i].size() > kLongestFieldText) {
-      AppendAsUtf8(cell_, line.texts[i].substr(0, kLongestFieldText));
-      cell_ += kCutMark;
-    } else {
-      AppendAsUtf8(cell_, line.texts[i]);
+int CsvAnswerWriter::AppendRow(std::string& out, const QuestionLine& row,
+                               const QuestionLine& question) {
+  // A row left empty in the spreadsheet stays an empty row of the table.
+  if (!row.too_long && row.text_count == 0) {
+    out += kRowEnd;
+    return kInvalidStatus;
+  }
+  if (columns_) {
+    for (std::size_t i = 0; i < columns_->width; ++i) {
+      if (columns_->echoed[i]) {
+        AppendText(out, row.texts[i]);
+        out += kCellSeparator;
+      }
     }
-    AppendCell(out, cell_);
-    out += kCellSeparator;
+  } else {
+    for (std::size_t i = 0; i < kTextsPerLine; ++i) {
+      AppendText(out, row.texts[i]);
+      out += kCellSeparator;
+    }
   }
   // The answer line is the answer, then a tab and the reason when there is one.
   answer_.clear();
-  const int status = AppendLineAnswer(answer_, check, reason_);
+  const int status = AppendLineAnswer(answer_, question, reason_);
   std::string_view answer = answer_;
   if (!answer.empty() && answer.back() == '\n')
     answer.remove_suffix(1);
   const std::size_t tab = answer.find('\t');
   AppendCell(out, answer.substr(0, tab));
+  if (columns_ && columns_->pupil_answer)
+    AppendMark(out, row.texts[*columns_->pupil_answer], status);
   if (reason_ != nullptr) {
     out += kCellSeparator;
     if (tab != std::string_view::npos)
@@ -128,4 +170,29 @@ int CsvAnswerWriter::AppendRow(std::string& out, const QuestionLine& line,
   }
   out += kRowEnd;
   return status;
+}
+
+void CsvAnswerWriter::AppendMark(std::string& out, std::string_view pupil_answer, int status) {
+  out += kCellSeparator;
+  // A pupil who gave no answer gets no mark, and is not counted.
+  if (pupil_answer.empty())
+    return;
+  ++pupil_answers_;
+  const bool right = PupilAnswerIsRight(pupil_answer, status);
+  right_answers_ += right ? 1 : 0;
+  out += right ? "верно" : "неверно";
+}
+
+void CsvAnswerWriter::AppendSummary(std::string& out) const {
+  if (!columns_ || !columns_->pupil_answer)
+    return;
+  out += kSummaryText;
+  // Under the marks: how many answers are right of how many there are.
+  const auto echoed = static_cast<std::size_t>(
+      std::count(columns_->echoed.begin(),
+                 columns_->echoed.begin() + static_cast<std::ptrdiff_t>(columns_->width), true));
+  for (std::size_t i = 1; i < echoed + 2; ++i)
+    out += kCellSeparator;
+  out += "верно " + std::to_string(right_answers_) + " из " + std::to_string(pupil_answers_);
+  out += kRowEnd;
 }

@@ -1,19 +1,15 @@
 #include "cli/input_encoding.h"
 
+#include <QString>
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
-constexpr std::uint32_t kReplacementCharacter = 0xFFFD;
-
-bool IsHighSurrogate(std::uint32_t unit) {
-  return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(std::uint32_t unit) {
-  return unit >= 0xDC00 && unit <= 0xDFFF;
-}
+// An unfinished character at the input's end, U+FFFD, in UTF-8.
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 // Whether `start` may still grow into `mark`.
 bool MayBecome(std::string_view start, std::string_view mark) {
@@ -29,12 +25,13 @@ std::size_t InputDecoder::DecideEncoding(std::string_view block) {
     if (start_ == kUtf8Mark) {
       start_.clear();
       encoding_ = Encoding::kAsGiven;
-    } else if (start_ == kUtf16LittleEndianMark) {
+    } else if (start_ == kUtf16LittleEndianMark || start_ == kUtf16BigEndianMark) {
+      // A mark later on is a character of the text, as it was written.
+      from_utf16_ = QStringDecoder(
+          start_ == kUtf16LittleEndianMark ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+          QStringConverter::Flag::ConvertInitialBom);
       start_.clear();
-      encoding_ = Encoding::kUtf16LittleEndian;
-    } else if (start_ == kUtf16BigEndianMark) {
-      start_.clear();
-      encoding_ = Encoding::kUtf16BigEndian;
+      encoding_ = Encoding::kUtf16;
     } else if (!MayBecome(start_, kUtf8Mark) && !MayBecome(start_, kUtf16LittleEndianMark) &&
                !MayBecome(start_, kUtf16BigEndianMark)) {
       // No mark: the bytes taken are the input's first, kept as they are.
@@ -59,7 +56,7 @@ std::string_view InputDecoder::Decode(std::string_view block) {
     decoded_.append(block);
     return decoded_;
   }
-  DecodeUtf16(block);
+  DecodeUtf16(QByteArrayView(block.data(), static_cast<qsizetype>(block.size())));
   return decoded_;
 }
 
@@ -70,61 +67,42 @@ std::string_view InputDecoder::Finish() {
     encoding_ = Encoding::kAsGiven;
     return decoded_;
   }
-  if (pending_byte_ >= 0 || pending_high_ != 0)
-    AppendCodePoint(kReplacementCharacter);
-  pending_byte_ = -1;
-  pending_high_ = 0;
+  if (encoding_ == Encoding::kUtf16) {
+    // The encoder gives a surrogate it still holds, as U+FFFD, only when the
+    // next character comes: a line feed, which is then taken off again.
+    const QByteArray rest = to_utf8_.encode(QStringView(u"\n"));
+    decoded_.assign(rest.constData(), static_cast<std::size_t>(rest.size()) - 1);
+    if (decoded_.empty() && odd_byte_pending_)
+      decoded_ = kReplacementCharacter;
+    odd_byte_pending_ = false;
+  }
   return decoded_;
 }
 
-void InputDecoder::DecodeUtf16(std::string_view block) {
-  const bool little_endian = encoding_ == Encoding::kUtf16LittleEndian;
-  for (const char byte : block) {
-    const auto value = static_cast<unsigned char>(byte);
-    if (pending_byte_ < 0) {
-      pending_byte_ = value;
-      continue;
-    }
-    const auto first = static_cast<unsigned>(pending_byte_);
-    pending_byte_ = -1;
-    AppendUnit(
-        static_cast<std::uint16_t>(little_endian ? (value << 8) | first : (first << 8) | value));
-  }
+void InputDecoder::DecodeUtf16(QByteArrayView block) {
+  odd_byte_pending_ = odd_byte_pending_ != (block.size() % 2 == 1);
+  const QByteArray utf8 = to_utf8_.encode(from_utf16_.decode(block));
+  decoded_.assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-void InputDecoder::AppendUnit(std::uint16_t unit) {
-  if (pending_high_ != 0) {
-    const std::uint32_t high = pending_high_;
-    pending_high_ = 0;
-    if (IsLowSurrogate(unit)) {
-      AppendCodePoint(0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00u));
-      return;
-    }
-    AppendCodePoint(kReplacementCharacter);
+std::string_view LineDecoder::ToUtf8(std::string_view line) {
+  if (std::all_of(line.begin(), line.end(),
+                  [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+    return line;
+  const QByteArrayView bytes(line.data(), static_cast<qsizetype>(line.size()));
+  if (!windows_1251_) {
+    // Only whether the bytes are UTF-8 is asked; the characters are not kept.
+    const QString characters = from_utf8_.decode(bytes);
+    const bool utf8 = !from_utf8_.hasError();
+    from_utf8_.resetState();
+    if (utf8)
+      return line;
+    from_windows_1251_.emplace("windows-1251", QStringConverter::Flag::Stateless);
+    windows_1251_ = from_windows_1251_->isValid();
+    if (!windows_1251_)
+      return line;
   }
-  if (IsHighSurrogate(unit)) {
-    pending_high_ = unit;
-  } else if (IsLowSurrogate(unit)) {
-    AppendCodePoint(kReplacementCharacter);
-  } else {
-    AppendCodePoint(unit);
-  }
-}
-
-void InputDecoder::AppendCodePoint(std::uint32_t code_point) {
-  if (code_point < 0x80) {
-    decoded_ += static_cast<char>(code_point);
-  } else if (code_point < 0x800) {
-    decoded_ += static_cast<char>(0xC0 | (code_point >> 6));
-    decoded_ += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else if (code_point < 0x10000) {
-    decoded_ += static_cast<char>(0xE0 | (code_point >> 12));
-    decoded_ += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    decoded_ += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else {
-    decoded_ += static_cast<char>(0xF0 | (code_point >> 18));
-    decoded_ += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
-    decoded_ += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    decoded_ += static_cast<char>(0x80 | (code_point & 0x3F));
-  }
+  const QByteArray utf8 = QString(from_windows_1251_->decode(bytes)).toUtf8();
+  decoded_.assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  return decoded_;
 }

@@ -5,7 +5,11 @@
 // text, and UTF-16 that starts with a byte-order mark, in either byte order, is
 // read as text. Any other input passes through byte for byte.
 
-#include <cstdint>
+#include <QByteArrayView>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,21 +25,40 @@ class InputDecoder {
   std::string_view Finish();
 
  private:
-  enum class Encoding { kUndecided, kAsGiven, kUtf16LittleEndian, kUtf16BigEndian };
+  enum class Encoding { kUndecided, kAsGiven, kUtf16 };
 
   // Takes bytes of the start until the encoding is known; gives how many.
   std::size_t DecideEncoding(std::string_view block);
-  void DecodeUtf16(std::string_view block);
-  void AppendUnit(std::uint16_t unit);
-  void AppendCodePoint(std::uint32_t code_point);
+  // Makes `decoded_` the UTF-8 of the UTF-16 in `block`.
+  void DecodeUtf16(QByteArrayView block);
 
   Encoding encoding_ = Encoding::kUndecided;
   // The first bytes, while they may still be a byte-order mark.
   std::string start_;
   // The decoded bytes of the current block, when they are not the block itself.
   std::string decoded_;
-  // The first byte of a UTF-16 unit whose second byte is still to come.
-  int pending_byte_ = -1;
-  // A high surrogate whose low half is still to come, or 0.
-  std::uint16_t pending_high_ = 0;
+  // UTF-16 is read into characters by Qt's decoder and written in UTF-8 by its
+  // encoder; each keeps what a block leaves unfinished for the next, the
+  // encoder the half of a surrogate pair.
+  QStringDecoder from_utf16_;
+  QStringEncoder to_utf8_{QStringConverter::Utf8};
+  // Whether the UTF-16 so far holds an odd number of bytes.
+  bool odd_byte_pending_ = false;
+};
+
+// The lines of a file saved as a spreadsheet on a Russian Windows saves its CSV,
+// in Windows-1251: a line whose bytes are not UTF-8 is read as Windows-1251, and
+// so is every line after it, since a file is in one encoding. Lines of ASCII
+// alone, numbers among them, are the same in both.
+class LineDecoder {
+ public:
+  // The line in UTF-8, valid until the next call.
+  std::string_view ToUtf8(std::string_view line);
+
+ private:
+  bool windows_1251_ = false;
+  QStringDecoder from_utf8_{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+  // Made when first needed: finding it by name loads the converters' data.
+  std::optional<QStringDecoder> from_windows_1251_;
+  std::string decoded_;
 };

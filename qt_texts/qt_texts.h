@@ -1,8 +1,7 @@
 #pragma once
 
 // Qt's own texts in Russian, like the program's: the buttons and captions of the
-// save dialog and the message boxes, the menus of the edit fields, and the
-// headings and messages of the command-line parser.
+// save dialog and the message boxes and the menus of the edit fields.
 
 class QCoreApplication;
 

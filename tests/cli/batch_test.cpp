@@ -88,6 +88,15 @@ std::vector<std::string> Lines(std::string_view text) {
   return lines;
 }
 
+// `text` followed by spaces to `length` bytes.
+std::string PaddedTo(std::string_view text, std::size_t length) {
+  return std::string(text) + std::string(length - text.size(), ' ');
+}
+
+// The size of the blocks the batch reads its input in, so that a line may be
+// made to end exactly where one block does.
+constexpr std::size_t kInputBlock = 64 * 1024;
+
 const std::string kInside(VerdictText(true));
 const std::string kOutside(VerdictText(false));
 const std::string kInvalid(kInvalidQueryText);
@@ -142,6 +151,25 @@ TEST(AnswerLines, AnswersEachLineAsTheWindowWould) {
       {"a text of a million characters", "20 5 " + std::string(1'000'000, '7') + " 3\n20 5 -2 3\n",
        kInvalid + "\n" + kInside + "\n"},
       {"bytes that make no text", std::string("20 5 \xff\x00 3\n", 10), kInvalid + "\n"},
+      {"the longest line read", PaddedTo("20 5 -2 3", kLongestLine) + "\r\n", kInside + "\n"},
+      {"a line one byte longer, refused whole",
+       PaddedTo("20 5 -2 3", kLongestLine + 1) + "\n20 5 2 -3\n",
+       kInvalid + "\n" + kOutside + "\n"},
+      {"a line of ten times the longest, without its end",
+       "20;5;-2;3\r" + std::string(10 * kLongestLine, '7'), kInside + "\n" + kInvalid + "\n"},
+      {"a line end inside quotes is the cell's", "\"20\r\n\";5;-2;3\n20 5 -2 3\n",
+       kInvalid + "\n" + kInside + "\n"},
+      {"two quotes in a quoted cell split between two blocks",
+       "\"" + std::string(kInputBlock - 2, 'a') + "\"\"\n\";5;-2;3\n20;5;-2;3\n",
+       kInvalid + "\n" + kInside + "\n"},
+      {"a quote left open holds no line past the longest",
+       "\"" + std::string(kLongestLine + 1, 'a') + "\n20;5;-2;3\n",
+       kInvalid + "\n" + kInside + "\n"},
+      {"a quote inside a text opens nothing", "20 5\" -2 3\n20 5 -2 3\n",
+       kInvalid + "\n" + kInside + "\n"},
+      {"CR LF split between two blocks of input",
+       PaddedTo("20 5 -2 3", kInputBlock - 1) + "\r\n20 5 2 -3\n",
+       kInside + "\n" + kOutside + "\n"},
   };
   for (const LineCase& test : cases) {
     const BatchRun run = Answer(test.input);
@@ -325,6 +353,8 @@ TEST(AnswerLines, ExplainsEveryRefusal) {
        "\tВ поле масштаба M больше 10000 знаков; поле Y пустое."},
       {"a million characters and five texts", "20 5 " + million + " 3 4\n",
        "\tВ строке больше четырёх значений: нужны только M, R, X и Y."},
+      {"a line longer than is read", PaddedTo("20 5 -2 3 4", kLongestLine + 1) + "\n",
+       "\tСтрока длиннее 1048576 байт."},
   };
   for (const LineCase& test : cases) {
     const BatchRun run = Answer(test.input, TestReason);

@@ -13,6 +13,7 @@ if [[ $# -ne 2 ]]; then
 fi
 program=$(realpath "$1")
 readonly program version=$2
+readonly help_file=$(dirname "$(realpath "$0")")/help.txt
 tmp=$(mktemp -d /tmp/tochka-command-line.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -m 700 "$tmp/runtime" "$tmp/work"
@@ -116,6 +117,105 @@ for case in "${cases[@]}"; do
     [[ -s $tmp/out ]] && fail "$name: printed '$(cat "$tmp/out")' as well"
   fi
 done
+
+# The one line each refused command line gets, word for word: name|arguments|the
+# line after "tochka: ", which always ends pointing at the help. Every one exits 2
+# and prints nothing on standard output.
+usage_errors=(
+  "unknown option|--frobnicate|Неизвестный параметр «frobnicate»."
+  "unknown option, one dash|-frobnicate|Неизвестный параметр «frobnicate»."
+  "unknown option with a value|--frob=3|Неизвестный параметр «frob»."
+  "an option of letters run together|-hv|Неизвестный параметр «hv»."
+  "unknown options|--aa --bb --cc|Неизвестные параметры: aa, bb, cc."
+  "unknown option beside help|-h --frob|Неизвестный параметр «frob»."
+  "a value for help|--help=3|Неожиданное значение после «--help»."
+  "a value for short help|-h=1|Неожиданное значение после «-h»."
+  "a value for version|--version=2|Неожиданное значение после «--version»."
+  "a value for one of Qt's flags|-reverse=1|Неожиданное значение после «-reverse»."
+  "a value error over an unknown option|--aa --help=1|Неожиданное значение после «--help»."
+  "Qt's platform without its value|-platform|Отсутствует значение после «-platform»."
+  "Qt's platform, two dashes, without its value|--platform|Отсутствует значение после «--platform»."
+  "Qt's style without its value|-style|Отсутствует значение после «-style»."
+  "a missing value over an unknown option|--aa -platform|Отсутствует значение после «-platform»."
+  "unknown option after Qt's platform|-platform offscreen --bogus|Неизвестный параметр «bogus»."
+  "unknown command|chek|Неизвестная команда «chek»: есть только check и draw."
+  "stray number|20|Неизвестная команда «20»: есть только check и draw."
+  "a negative number as the command|-2|Неизвестная команда «-2»: есть только check и draw."
+  "a hexadecimal form as the command|-x1F check|Неизвестная команда «-x1F»: есть только check и draw."
+  "three dashes|---help|Неизвестная команда «---help»: есть только check и draw."
+  "one dash|-|Неизвестная команда «-»: есть только check и draw."
+  "help after --|-- -h|Неизвестная команда «-h»: есть только check и draw."
+  "-- after --|-- --|Неизвестная команда «--»: есть только check и draw."
+  "too few texts|check 1 2 3|check ждёт четыре числа M R X Y или ни одного, а их 3."
+  "an unknown option after check is a text|check --frobnicate 1 2 3 4|check ждёт четыре числа M R X Y или ни одного, а их 5. «--frobnicate» после check — не параметр, а текст."
+  "draw's option after check is a text|check -o x 1 2 3 4|check ждёт четыре числа M R X Y или ни одного, а их 6. «-o» после check — не параметр, а текст."
+  "a flag with a value is a text|check --explain=1 1 2 3 4|check ждёт четыре числа M R X Y или ни одного, а их 5. «--explain=1» после check — не параметр, а текст."
+  "version as a text|check 1 2 -v|check ждёт четыре числа M R X Y или ни одного, а их 3. «-v» после check — не параметр, а текст."
+  "an option-looking text after --|check -explain -- -v|check ждёт четыре числа M R X Y или ни одного, а их 1. «-v» после check — не параметр, а текст."
+  "draw without texts|draw|draw ждёт четыре числа M R X Y, а их 0."
+  "draw with too few texts|draw --output=a.png 1 2 3|draw ждёт четыре числа M R X Y, а их 3."
+  "a misspelt option of draw|draw --o a 1 2 3 4|draw ждёт четыре числа M R X Y, а их 6. «--o» после draw — не параметр, а текст."
+  "output without its value|draw 1 2 3 4 -o|После параметра -o нет значения."
+  "format without its value|check --format|После параметра --format нет значения."
+  "an unknown format|check --format xml|Формат ответов «xml» неизвестен: есть csv и text."
+  "an unknown format joined|check --format=xml|Формат ответов «xml» неизвестен: есть csv и text."
+  "scale 0|draw --scale 0 1 2 3 4|Масштаб рисунка --scale — целое число от 1 до 4, а не «0»."
+  "scale 22|draw --scale 22 1 2 3 4|Масштаб рисунка --scale — целое число от 1 до 4, а не «22»."
+  "an empty scale|draw --scale= 1 2 3 4|Масштаб рисунка --scale — целое число от 1 до 4, а не «»."
+  "a flag repeated|check --explain --explain|Параметр --explain указан дважды."
+  "a value option repeated|draw --scale 2 --scale 3 1 2 3 4|Параметр --scale указан дважды."
+  "a value option repeated in its other form|draw -o a --output b 1 2 3 4|Параметр --output указан дважды."
+)
+for case in "${usage_errors[@]}"; do
+  IFS='|' read -r name arguments expected <<<"$case"
+  read -r -a words <<<"$arguments"
+  run "${words[@]}"
+  [[ $status -eq 2 ]] || fail "$name: exit status $status, expected 2"
+  [[ -s $tmp/out ]] && fail "$name: printed '$(cat "$tmp/out")'"
+  [[ $(cat "$tmp/err") == "tochka: $expected Справка: tochka --help" ]] ||
+    fail "$name: said '$(cat "$tmp/err")', expected '$expected'"
+done
+# Arguments that are no UTF-8, or empty, are named as the system's encoding reads them.
+run ""
+[[ $status -eq 2 && $(cat "$tmp/err") == "tochka: Неизвестная команда «»: есть только check и draw. Справка: tochka --help" ]] ||
+  fail "an empty command: status $status, said '$(cat "$tmp/err")'"
+run -a$'\xff'
+[[ $status -eq 2 && $(cat "$tmp/err") == "tochka: Неизвестный параметр «a"$'\xef\xbf\xbd'"». Справка: tochka --help" ]] ||
+  fail "an option that is no UTF-8: status $status, said '$(cat "$tmp/err")'"
+
+# What each accepted command line does before any command: the help, the
+# version, or the command after Qt's options and "--".
+accepted=(
+  "help with one dash|-help|0|help"
+  "help over version|--version --help|0|help"
+  "help before a command|--help check bogus|0|help"
+  "help after Qt's display|-display :5 -h|0|help"
+  "version with one dash|-version|0|tochka $version"
+  "version by its long name's letter|--v|0|tochka $version"
+  "a command after --|-- check 20 5 -2 3|0|$inside"
+  "Qt's platform joined|--platform=offscreen check 20 5 -2 3|0|$inside"
+  "Qt's platform twice|-platform a -platform b check 20 5 -2 3|0|$inside"
+  "one of Qt's flags|-reverse check 20 5 -2 3|0|$inside"
+  "check's options with one dash|check -format csv -explain 20 5 -2 3|0|$bom""M;R;X;Y;Ответ;Объяснение$cr"
+  "check with texts only after --|check --|0|"
+  "an unknown option after check is a text|check -Z 1 2 3|2|$invalid"
+)
+for case in "${accepted[@]}"; do
+  IFS='|' read -r name arguments expected_status expected <<<"$case"
+  read -r -a words <<<"$arguments"
+  run "${words[@]}"
+  [[ $status -eq $expected_status ]] || fail "$name: exit status $status, expected $expected_status"
+  [[ -s $tmp/err ]] && fail "$name: said '$(cat "$tmp/err")'"
+  if [[ $expected == help ]]; then
+    cmp -s "$tmp/out" "$help_file" || fail "$name: printed other than the help"
+  else
+    [[ $(head -n 1 "$tmp/out") == "$expected" ]] || fail "$name: printed '$(head -n 1 "$tmp/out")'"
+  fi
+done
+
+# The help, byte for byte.
+run --help
+cmp -s "$tmp/out" "$help_file" || fail "help: differs from $help_file: $(diff "$help_file" "$tmp/out" | head -5)"
 
 # The help names every command and the installed way to open the window.
 run --help

@@ -2,6 +2,8 @@
 // answered as the questions themselves, and the decoding of the input holds
 // wherever the blocks of the input end.
 
+#include <QString>
+#include <QStringEncoder>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -45,6 +47,13 @@ std::string Utf16(std::string_view utf8, bool little_endian) {
   return out;
 }
 
+// UTF-8 text in Windows-1251, as a spreadsheet on a Russian Windows saves CSV.
+std::string Windows1251(const std::string& utf8) {
+  QStringEncoder encoder("windows-1251");
+  const QByteArray bytes = encoder.encode(QString::fromUtf8(utf8));
+  return bytes.toStdString();
+}
+
 // One class's questions, cell by cell, as the teacher typed them into a sheet.
 const std::vector<std::array<std::string, 4>> kClass{
     {"20", "5", "-2", "3"},   {"20", "5", "2", "-3"}, {"10", "20", "0", "0"},
@@ -60,6 +69,21 @@ std::string Rows(std::string_view separator, std::string_view line_end, bool quo
         file += separator;
       const bool quoted = quote_commas && row[i].find(',') != std::string::npos;
       file += quoted ? "\"" + row[i] + "\"" : row[i];
+    }
+    file += line_end;
+  }
+  return file;
+}
+
+// The same rows with every cell in quotes, as spreadsheets write them when told
+// to quote every cell.
+std::string QuotedRows(const std::string& separator, const std::string& line_end) {
+  std::string file;
+  for (const auto& row : kClass) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (i > 0)
+        file += separator;
+      file += "\"" + row[i] + "\"";
     }
     file += line_end;
   }
@@ -88,6 +112,23 @@ TEST(SpreadsheetInput, EachExportShapeIsAnsweredAsItsQuestions) {
       {"text with tabs and the decimal comma", Rows("\t", "\n", false), answers},
       {"a last line without its end", Rows(";", "\r", false) + "20;5;-2;3",
        answers + inside + "\n"},
+      {"CSV on a Russian Windows: Windows-1251, ';', CR LF", Windows1251(Rows(";", "\r\n", false)),
+       answers},
+      {"two UTF-8 exports joined, each with its byte-order mark",
+       "\xEF\xBB\xBF" + Rows(";", "\r\n", false) + "\xEF\xBB\xBF" + Rows(";", "\r\n", false),
+       answers + answers},
+      {"two UTF-16 exports joined, each with its byte-order mark",
+       Utf16(Rows("\t", "\r\n", false), true) + Utf16(Rows("\t", "\r\n", false), true),
+       answers + answers},
+      {"every cell quoted, ';'", QuotedRows(";", "\r\n"), answers},
+      {"every cell quoted, ','", QuotedRows(",", "\n"), answers},
+      {"every cell quoted, tabs", QuotedRows("\t", "\r\n"), answers},
+      {"quoted separators stay in their text",
+       "\"20\";\"5\";\"-2;3\"\n\"20\",\"5\",\"-2, 3\"\n\"20 5\" -2 3\n",
+       invalid + "\n" + invalid + "\n" + invalid + "\n"},
+      {"spaces outside the quotes, none inside", " \"20\" ;\"5\" ; \"-2\";\" 3\"\n", inside + "\n"},
+      {"empty lines, answered as before", "20;5;-2;3\n\n;;;\r\n",
+       inside + "\n" + invalid + "\n" + invalid + "\n"},
   };
   for (const auto& test : exports)
     EXPECT_EQ(AnswerAll(test.file), test.answers) << test.shape;
