@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "raster/span_fill.h"
+
 // Paints with `brush` every pixel reachable from (x, y) through horizontal and
 // vertical steps without touching a pixel of colour `border`; such pixels stop
 // it, pixels of any other colour are painted over. Nothing happens when the seed
@@ -14,3 +16,8 @@
 // width * height values (width, height >= 0).
 void BorderFill(std::uint32_t* pixels, int width, int height, std::int64_t x, std::int64_t y,
                 std::uint32_t border, std::uint32_t brush);
+
+// The same fill on the storage of `fill`, which an image that is filled again
+// and again keeps, so that each fill reuses it.
+void BorderFill(SpanFill& fill, std::uint32_t* pixels, int width, int height, std::int64_t x,
+                std::int64_t y, std::uint32_t border, std::uint32_t brush);

@@ -227,7 +227,7 @@ void Raster::DrawArc(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int
 }
 
 void Raster::BorderFill(std::int64_t x, std::int64_t y, std::uint32_t border, std::uint32_t brush) {
-  ::BorderFill(pixels_.data(), width_, height_, x, y, border, brush);
+  ::BorderFill(fill_, pixels_.data(), width_, height_, x, y, border, brush);
 }
 
 void Raster::MaskRectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,

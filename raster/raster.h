@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "raster/pixel_mask.h"
+#include "raster/span_fill.h"
 
 class Raster {
  public:
@@ -167,4 +168,6 @@ class Raster {
   int width_;
   int height_;
   std::vector<std::uint32_t> pixels_;
+  // The border fill's working storage, kept for the next fill.
+  SpanFill fill_;
 };

@@ -21,7 +21,9 @@ class SpanFill {
   // `reached` may change what it would answer for them. Nothing is reached when
   // the seed lies outside the grid or is not open. Uses no recursion: the runs
   // still to look around are kept on a stack, whose storage (with the mask of
-  // reached cells) this object keeps from one fill to the next.
+  // reached cells) this object keeps from one fill to the next. The mask is
+  // clear between fills, each fill clearing the runs it reached as it ends, so
+  // a fill costs what it reaches rather than the size of the grid.
   template <typename IsOpen, typename Reached>
   void Fill(int width, int height, int x, int y, IsOpen is_open, Reached reached);
 
@@ -30,9 +32,19 @@ class SpanFill {
     std::size_t cell;
     int y;
   };
+  struct Run {
+    std::size_t first;
+    std::size_t last;
+  };
+
+  void Mark(const Run& run, std::uint8_t value) {
+    std::fill(visited_.begin() + static_cast<std::ptrdiff_t>(run.first),
+              visited_.begin() + static_cast<std::ptrdiff_t>(run.last) + 1, value);
+  }
 
   std::vector<std::uint8_t> visited_;
   std::vector<Seed> seeds_;
+  std::vector<Run> runs_;
 };
 
 template <typename IsOpen, typename Reached>
@@ -41,7 +53,11 @@ void SpanFill::Fill(int width, int height, int x, int y, IsOpen is_open, Reached
     return;
   }
   const auto row_length = static_cast<std::size_t>(width);
-  visited_.assign(row_length * static_cast<std::size_t>(height), 0);
+  const std::size_t cells = row_length * static_cast<std::size_t>(height);
+  if (visited_.size() != cells) {
+    visited_.assign(cells, 0);
+  }
+  runs_.clear();
   const auto open = [&](std::size_t cell) { return visited_[cell] == 0 && is_open(cell); };
   seeds_.assign(1, Seed{static_cast<std::size_t>(y) * row_length + static_cast<std::size_t>(x), y});
   while (!seeds_.empty()) {
@@ -60,8 +76,8 @@ void SpanFill::Fill(int width, int height, int x, int y, IsOpen is_open, Reached
     while (last + 1 < row_start + row_length && open(last + 1)) {
       ++last;
     }
-    std::fill(visited_.begin() + static_cast<std::ptrdiff_t>(first),
-              visited_.begin() + static_cast<std::ptrdiff_t>(last) + 1, std::uint8_t{1});
+    runs_.push_back(Run{first, last});
+    Mark(runs_.back(), 1);
     reached(first, last);
     // One seed per run of open cells above and below the run just reached.
     const auto look_at_row = [&](int row, std::size_t row_first) {
@@ -80,5 +96,8 @@ void SpanFill::Fill(int width, int height, int x, int y, IsOpen is_open, Reached
     if (seed.y + 1 < height) {
       look_at_row(seed.y + 1, first + row_length);
     }
+  }
+  for (const Run& run : runs_) {
+    Mark(run, 0);
   }
 }
