@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QWidget>
 
 #include "plot/picture_file.h"
@@ -37,8 +38,17 @@ QString ChooseInDialog(QWidget* parent, const QString& proposed_path) {
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringLiteral("Рисунок PNG (*.png)"));
-  dialog.setDefaultSuffix(QStringLiteral("png"));
+  // Only the formats that keep the whole picture are offered; a name typed
+  // without a suffix takes that of the chosen format.
+  const QStringList suffixes = PictureSuffixes();
+  QStringList filters;
+  for (const QString& suffix : suffixes)
+    filters << QStringLiteral("Рисунок %1 (*%2)").arg(suffix.mid(1).toUpper(), suffix);
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(suffixes.constFirst().mid(1));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+    dialog.setDefaultSuffix(suffixes.value(filters.indexOf(filter), suffixes.constFirst()).mid(1));
+  });
   dialog.setDirectory(QFileInfo(proposed_path).absolutePath());
   dialog.selectFile(proposed_path);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -47,9 +57,7 @@ QString ChooseInDialog(QWidget* parent, const QString& proposed_path) {
   // Where nothing can be saved, or the file cannot be replaced, the save says
   // why without asking first.
   const QString target = SaveTarget(chosen);
-  const QFileInfo existing(target);
-  if (!UnusableSaveTarget(target) && existing.exists() && existing.isWritable() &&
-      !ConfirmReplace(parent, target))
+  if (!UnusableSaveTarget(chosen) && QFileInfo::exists(target) && !ConfirmReplace(parent, target))
     return {};
   return chosen;
 }
@@ -91,7 +99,7 @@ void DrawingExport::SaveDrawing() const {
   const QString path = choose_file_(window_, ProposedPath());
   if (path.isEmpty())
     return;
-  if (const std::optional<QString> reason = WritePng(drawing_(), path)) {
+  if (const std::optional<QString> reason = WritePicture(drawing_(), path)) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Рисунок не сохранён"),
                     QStringLiteral("Не удалось сохранить рисунок в файл «%1».\n%2")
                         .arg(QDir::toNativeSeparators(path), *reason),
