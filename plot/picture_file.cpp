@@ -134,8 +134,7 @@ std::optional<QString> LinkLoop(const QString& path) {
 }
 
 // Why the path, or where it leads, is no place for a file: a folder, or a
-// FIFO, a device or a socket, as a descriptor's path (/proc/self/fd/1) may
-// be. Named as the user gave it.
+// FIFO, a device or a socket.
 std::optional<QString> NoRegularFile(const QString& path) {
   struct stat status;
   if (stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
@@ -180,11 +179,15 @@ QString SaveTarget(const QString& path) {
 std::optional<QString> UnusableSaveTarget(const QString& path) {
   if (path.isEmpty())
     return QStringLiteral("Имя файла пустое.");
-  if (std::optional<QString> loop = LinkLoop(path))
+  const QString target = SaveTarget(path);
+  if (std::optional<QString> loop = LinkLoop(target))
     return loop;
+  if (std::optional<QString> special = NoRegularFile(target))
+    return special;
+  // A descriptor's path leads to a pipe or a socket through a link that names
+  // no file.
   if (std::optional<QString> special = NoRegularFile(path))
     return special;
-  const QString target = SaveTarget(path);
   for (std::optional<QString> reason : {MissingFolder(target), UnfitName(target),
                                         UnfitFormat(path, target), UnfitExisting(target)}) {
     if (reason)
