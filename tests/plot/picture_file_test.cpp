@@ -23,6 +23,11 @@
 
 #include "plot/drawing_picture.h"
 
+// Names in failure messages as text; a QStringList prints as a list of them.
+void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 QImage RandomPicture(int width, int height) {
@@ -343,16 +348,17 @@ TEST_P(SaveTargets, ADescriptorsPath) {
 
 // A hang-up, an interrupt or a termination that arrives once the picture is
 // written and before it takes the target's name ends the program as the signal
-// does, and leaves the older file whole and nothing beside it.
+// does, and leaves the older file whole and nothing beside it. The child is
+// forked where it stands, so that it writes into this test's folder.
 TEST_P(SaveTargets, ASignalLeavesNoFileBehind) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  GTEST_FLAG_SET(death_test_style, "fast");
   const QString path = Path(QStringLiteral("keep.png"));
   const QByteArray older("older picture");
   WriteFile(path, older);
   for (const int signal_number : {SIGHUP, SIGINT, SIGTERM}) {
     EXPECT_EXIT(
         {
-          setenv("TOCHKA_SIGNAL_BEFORE_RENAME", std::to_string(signal_number).c_str(), 1);
+          setenv("TOCHKA_SIGNAL_AT_FSYNC", std::to_string(signal_number).c_str(), 1);
           WritePicture(Drawing(), path);
           std::_Exit(0);
         },

@@ -1,12 +1,12 @@
 // A stand-in for the file systems a save has to cope with, for the tests: it
-// takes the place of the C library's open() and rename() in the process, by
+// takes the place of the C library's open() and fsync() in the process, by
 // being linked into a test or preloaded into the program.
 //
 // TOCHKA_NO_UNNAMED_TEMPORARIES=1 makes it refuse unnamed temporary files
 // (O_TMPFILE) as vfat, many FUSE mounts and NFS do, with EOPNOTSUPP.
-// TOCHKA_SIGNAL_BEFORE_RENAME=N makes it raise signal N at the first rename(),
-// as a signal arriving once a temporary file is whole and named, before it takes
-// the target's name. Everything else goes to the kernel unchanged.
+// TOCHKA_SIGNAL_AT_FSYNC=N makes it raise signal N at fsync(), as a signal
+// arriving once a temporary file holds all its data, before it takes the
+// target's name. Everything else goes to the kernel unchanged.
 
 // The hardened headers define open() inline themselves, in the way of this one.
 #undef _FORTIFY_SOURCE
@@ -79,10 +79,10 @@ int openat64(int folder, const char* path, int flags, ...) {
   return OpenAt(folder, path, flags, mode);
 }
 
-int rename(const char* from, const char* to) {
-  if (const char* signal_number = std::getenv("TOCHKA_SIGNAL_BEFORE_RENAME"))
+int fsync(int descriptor) {
+  if (const char* signal_number = std::getenv("TOCHKA_SIGNAL_AT_FSYNC"))
     raise(std::atoi(signal_number));
-  return static_cast<int>(syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
+  return static_cast<int>(syscall(SYS_fsync, descriptor));
 }
 
 }  // extern "C"
