@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
@@ -593,6 +594,53 @@ class DrawingExportTest : public QObject {
       ExpectTheDrawing(saved);
     }
     QTRY_VERIFY(driver_->Take() == before);
+  }
+
+  // The dialog offers the formats that keep the picture whole, PNG first; a
+  // name typed without a suffix takes that of the format chosen, and the file
+  // is written in it.
+  void dialogWritesTheChosenFormat_data() {
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("suffix");
+    const QStringList suffixes = PictureSuffixes();
+    for (int choice = 0; choice < suffixes.size(); ++choice)
+      QTest::addRow("%s", qPrintable(suffixes[choice])) << choice << suffixes[choice];
+  }
+  void dialogWritesTheChosenFormat() {
+    QFETCH(int, choice);
+    QFETCH(QString, suffix);
+    const QString folder = folder_->path();
+    Reach(QStringLiteral("answered"));
+    QStringList filters;
+    const bool opened = HandleWhatOpens(
+        [&] { Export().SaveDrawing(); },
+        [&](QWidget* shown) {
+          auto* dialog = qobject_cast<QFileDialog*>(shown);
+          if (!dialog) {
+            shown->close();
+            return;
+          }
+          filters = dialog->nameFilters();
+          // As a user picks the format in the dialog's list of types.
+          auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+          QVERIFY(types);
+          types->setCurrentIndex(choice);
+          emit types->activated(choice);
+          dialog->setDirectory(folder);
+          auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          QVERIFY(name);
+          name->setText(QStringLiteral("рисунок"));
+          static_cast<QDialog*>(dialog)->accept();
+        });
+    QVERIFY(opened);
+    QCOMPARE(filters,
+             QStringList(
+                 {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок BMP (*.bmp)"),
+                  QStringLiteral("Рисунок PPM (*.ppm)"), QStringLiteral("Рисунок XPM (*.xpm)")}));
+    const QString path = folder + QStringLiteral("/рисунок") + suffix;
+    QImage saved;
+    QVERIFY2(saved.load(path, qPrintable(suffix.mid(1))), qPrintable(Listing(folder).join(u' ')));
+    ExpectTheDrawing(saved);
   }
 };
 

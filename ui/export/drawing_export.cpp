@@ -45,15 +45,13 @@ QString ChooseInDialog(QWidget* parent, const QString& proposed_path) {
   for (const QString& suffix : suffixes)
     filters << QStringLiteral("Рисунок %1 (*%2)").arg(suffix.mid(1).toUpper(), suffix);
   dialog.setNameFilters(filters);
-  dialog.setDefaultSuffix(suffixes.constFirst().mid(1));
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-    dialog.setDefaultSuffix(suffixes.value(filters.indexOf(filter), suffixes.constFirst()).mid(1));
-  });
   dialog.setDirectory(QFileInfo(proposed_path).absolutePath());
   dialog.selectFile(proposed_path);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return {};
-  const QString chosen = dialog.selectedFiles().constFirst();
+  QString chosen = dialog.selectedFiles().constFirst();
+  if (QFileInfo(chosen).suffix().isEmpty())
+    chosen += suffixes.value(filters.indexOf(dialog.selectedNameFilter()), suffixes.constFirst());
   // Where nothing can be saved, or the file cannot be replaced, the save says
   // why without asking first.
   const QString target = SaveTarget(chosen);
