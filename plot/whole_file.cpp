@@ -107,6 +107,8 @@ bool WriteAllBytes(int descriptor, QByteArrayView data) {
     const ssize_t written = write(descriptor, next, static_cast<std::size_t>(left));
     if (written < 0 && errno == EINTR)
       continue;
+    if (written == 0)
+      errno = EIO;  // a write that takes nothing and says nothing
     if (written <= 0)
       return false;
     next += written;

@@ -642,6 +642,49 @@ class DrawingExportTest : public QObject {
     QVERIFY2(saved.load(path, qPrintable(suffix.mid(1))), qPrintable(Listing(folder).join(u' ')));
     ExpectTheDrawing(saved);
   }
+
+  // A name longer than the file system takes, typed into the dialog, closes it
+  // like any other name, and the refusal says why; nothing is written.
+  void dialogClosesOnANameTooLong() {
+    const QString folder = folder_->path();
+    const QString name = QString(252, u'a') + QStringLiteral(".png");
+    Reach(QStringLiteral("answered"));
+    QString box_text;
+    QTimer box_watch;
+    box_watch.setInterval(10);
+    QObject::connect(&box_watch, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        box_text = box->text();
+        box->close();
+      }
+    });
+    box_watch.start();
+    const bool opened = HandleWhatOpens(
+        [&] { Export().SaveDrawing(); },
+        [&](QWidget* shown) {
+          auto* dialog = qobject_cast<QFileDialog*>(shown);
+          if (!dialog) {
+            shown->close();
+            return;
+          }
+          dialog->setDirectory(folder);
+          auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          QVERIFY(edit);
+          edit->setText(name);
+          static_cast<QDialog*>(dialog)->accept();
+          // A dialog that stays open is closed, so
+          // that the test fails rather than waits.
+          if (dialog->isVisible())
+            dialog->reject();
+        });
+    box_watch.stop();
+    QVERIFY(opened);
+    QCOMPARE(box_text, QStringLiteral("Не удалось сохранить рисунок в файл «%1/%2».\nДля этой "
+                                      "папки имя файла длиннее, чем допускает файловая система: "
+                                      "байтов в имени — 256, а предел — 255.")
+                           .arg(folder, name));
+    QVERIFY(Listing(folder).isEmpty());
+  }
 };
 
 TOCHKA_WINDOW_TEST_MAIN(DrawingExportTest)

@@ -29,8 +29,26 @@ bool ConfirmReplace(QWidget* parent, const QString& target) {
   return box.exec() == QMessageBox::Yes;
 }
 
+// Qt's save dialog, except that a new name where no picture can be saved, such
+// as one longer than the file system takes, closes it like any other name: Qt's
+// own dialog would stay open without a word, and the save says why.
+class SaveDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    const QStringList chosen = selectedFiles();
+    if (chosen.size() == 1 && !QFileInfo::exists(chosen.constFirst()) &&
+        UnusableSaveTarget(chosen.constFirst())) {
+      QDialog::accept();
+      return;
+    }
+    QFileDialog::accept();
+  }
+};
+
 QString ChooseInDialog(QWidget* parent, const QString& proposed_path) {
-  QFileDialog dialog(parent, QStringLiteral("Сохранение рисунка"));
+  SaveDialog dialog(parent, QStringLiteral("Сохранение рисунка"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   // The dialog would ask about the name as typed, and about a FIFO or a device
   // as about any file; the question is asked below, about what would be
