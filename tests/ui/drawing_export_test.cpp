@@ -596,59 +596,12 @@ class DrawingExportTest : public QObject {
     QTRY_VERIFY(driver_->Take() == before);
   }
 
-  // The dialog offers the formats that keep the picture whole, PNG first; a
-  // name typed without a suffix takes that of the format chosen, and the file
-  // is written in it.
-  void dialogWritesTheChosenFormat_data() {
-    QTest::addColumn<int>("choice");
-    QTest::addColumn<QString>("suffix");
-    const QStringList suffixes = PictureSuffixes();
-    for (int choice = 0; choice < suffixes.size(); ++choice)
-      QTest::addRow("%s", qPrintable(suffixes[choice])) << choice << suffixes[choice];
-  }
-  void dialogWritesTheChosenFormat() {
-    QFETCH(int, choice);
-    QFETCH(QString, suffix);
-    const QString folder = folder_->path();
-    Reach(QStringLiteral("answered"));
-    QStringList filters;
-    const bool opened = HandleWhatOpens(
-        [&] { Export().SaveDrawing(); },
-        [&](QWidget* shown) {
-          auto* dialog = qobject_cast<QFileDialog*>(shown);
-          if (!dialog) {
-            shown->close();
-            return;
-          }
-          filters = dialog->nameFilters();
-          // As a user picks the format in the dialog's list of types.
-          auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-          QVERIFY(types);
-          types->setCurrentIndex(choice);
-          emit types->activated(choice);
-          dialog->setDirectory(folder);
-          auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-          QVERIFY(name);
-          name->setText(QStringLiteral("рисунок"));
-          static_cast<QDialog*>(dialog)->accept();
-        });
-    QVERIFY(opened);
-    QCOMPARE(filters,
-             QStringList(
-                 {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок BMP (*.bmp)"),
-                  QStringLiteral("Рисунок PPM (*.ppm)"), QStringLiteral("Рисунок XPM (*.xpm)")}));
-    const QString path = folder + QStringLiteral("/рисунок") + suffix;
-    QImage saved;
-    QVERIFY2(saved.load(path, qPrintable(suffix.mid(1))), qPrintable(Listing(folder).join(u' ')));
-    ExpectTheDrawing(saved);
-  }
-
-  // A name longer than the file system takes, typed into the dialog, closes it
-  // like any other name, and the refusal says why; nothing is written.
-  void dialogClosesOnANameTooLong() {
-    const QString folder = folder_->path();
-    const QString name = QString(252, u'a') + QStringLiteral(".png");
-    Reach(QStringLiteral("answered"));
+  // Saves through Qt's dialog as a user does: `choose` picks in the dialog
+  // (of the folder given), the name is typed, and the dialog is accepted.
+  // Gives the text of the message box that follows, if any. A dialog that
+  // stays open is closed, so that a test fails rather than waits.
+  QString SaveInDialog(const QString& folder, const QString& name,
+                       const std::function<void(QFileDialog*)>& choose = {}) {
     QString box_text;
     QTimer box_watch;
     box_watch.setInterval(10);
@@ -667,22 +620,69 @@ class DrawingExportTest : public QObject {
             shown->close();
             return;
           }
+          if (choose)
+            choose(dialog);
           dialog->setDirectory(folder);
           auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
           QVERIFY(edit);
           edit->setText(name);
           static_cast<QDialog*>(dialog)->accept();
-          // A dialog that stays open is closed, so
-          // that the test fails rather than waits.
           if (dialog->isVisible())
             dialog->reject();
         });
     box_watch.stop();
-    QVERIFY(opened);
-    QCOMPARE(box_text, QStringLiteral("Не удалось сохранить рисунок в файл «%1/%2».\nДля этой "
-                                      "папки имя файла длиннее, чем допускает файловая система: "
-                                      "байтов в имени — 256, а предел — 255.")
-                           .arg(folder, name));
+    if (!opened)
+      qWarning("no dialog opened");
+    return box_text;
+  }
+
+  // The dialog offers the formats that keep the picture whole, PNG first; a
+  // name typed without a suffix takes that of the format chosen, and the file
+  // is written in it.
+  void dialogWritesTheChosenFormat_data() {
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("suffix");
+    const QStringList suffixes = PictureSuffixes();
+    for (int choice = 0; choice < suffixes.size(); ++choice)
+      QTest::addRow("%s", qPrintable(suffixes[choice])) << choice << suffixes[choice];
+  }
+  void dialogWritesTheChosenFormat() {
+    QFETCH(int, choice);
+    QFETCH(QString, suffix);
+    const QString folder = folder_->path();
+    Reach(QStringLiteral("answered"));
+    QStringList filters;
+    const QString box_text =
+        SaveInDialog(folder, QStringLiteral("рисунок"), [&](QFileDialog* dialog) {
+          filters = dialog->nameFilters();
+          // As a user picks the format in the dialog's list of types.
+          auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+          QVERIFY(types);
+          types->setCurrentIndex(choice);
+          emit types->activated(choice);
+        });
+    QCOMPARE(box_text, QString());
+    QCOMPARE(filters,
+             QStringList(
+                 {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок BMP (*.bmp)"),
+                  QStringLiteral("Рисунок PPM (*.ppm)"), QStringLiteral("Рисунок XPM (*.xpm)")}));
+    const QString path = folder + QStringLiteral("/рисунок") + suffix;
+    QImage saved;
+    QVERIFY2(saved.load(path, qPrintable(suffix.mid(1))), qPrintable(Listing(folder).join(u' ')));
+    ExpectTheDrawing(saved);
+  }
+
+  // A name longer than the file system takes, typed into the dialog, closes it
+  // like any other name, and the refusal says why; nothing is written.
+  void dialogClosesOnANameTooLong() {
+    const QString folder = folder_->path();
+    const QString name = QString(252, u'a') + QStringLiteral(".png");
+    Reach(QStringLiteral("answered"));
+    QCOMPARE(SaveInDialog(folder, name),
+             QStringLiteral("Не удалось сохранить рисунок в файл «%1/%2».\nДля этой папки имя "
+                            "файла длиннее, чем допускает файловая система: байтов в имени — "
+                            "256, а предел — 255.")
+                 .arg(folder, name));
     QVERIFY(Listing(folder).isEmpty());
   }
 };
