@@ -348,18 +348,20 @@ TEST_P(SaveTargets, ADescriptorsPath) {
 
 // A hang-up, an interrupt or a termination that arrives once the picture is
 // written and before it takes the target's name ends the program as the signal
-// does, and leaves the older file whole and nothing beside it. The child is
-// forked where it stands, so that it writes into this test's folder.
+// does, and leaves the older file whole and nothing beside it. The child runs
+// the test afresh, as image conversions leave threads that a fork would not
+// take along; it is told the path of this run's file.
 TEST_P(SaveTargets, ASignalLeavesNoFileBehind) {
-  GTEST_FLAG_SET(death_test_style, "fast");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   const QString path = Path(QStringLiteral("keep.png"));
   const QByteArray older("older picture");
   WriteFile(path, older);
+  setenv("TOCHKA_TEST_KEPT_FILE", QFile::encodeName(path).constData(), 0);
   for (const int signal_number : {SIGHUP, SIGINT, SIGTERM}) {
     EXPECT_EXIT(
         {
           setenv("TOCHKA_SIGNAL_AT_FSYNC", std::to_string(signal_number).c_str(), 1);
-          WritePicture(Drawing(), path);
+          WritePicture(Drawing(), QFile::decodeName(std::getenv("TOCHKA_TEST_KEPT_FILE")));
           std::_Exit(0);
         },
         testing::KilledBySignal(signal_number), "")
@@ -367,6 +369,7 @@ TEST_P(SaveTargets, ASignalLeavesNoFileBehind) {
     EXPECT_EQ(Contents(path), older) << "signal " << signal_number;
     EXPECT_EQ(Listing(), QStringList{QStringLiteral("keep.png")}) << "signal " << signal_number;
   }
+  unsetenv("TOCHKA_TEST_KEPT_FILE");
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, SaveTargets,
