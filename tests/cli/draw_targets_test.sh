@@ -132,8 +132,14 @@ check_targets() {
     "read-only 0444|0444|root:root|Файл «$folder/keep.png» доступен только для чтения." \
     "a hard link|0644|root:root|есть и другие имена (жёсткие ссылки: 2)"; do
     IFS='|' read -r label mode owner outcome <<<"$case"
+    # Without root, the file stays this user's, and other owners are not tried.
+    if ((EUID != 0)); then
+      [[ $owner == root:root ]] || { echo "skipped ($label): needs root, as CI runs"; continue; }
+      owner=""
+    fi
     printf 'older' >"$folder/keep.png"
-    chown "$owner" "$folder/keep.png" && chmod "$mode" "$folder/keep.png"
+    [[ -z $owner ]] || chown "$owner" "$folder/keep.png"
+    chmod "$mode" "$folder/keep.png"
     expected="keep.png "
     if [[ $label == "a hard link" ]]; then
       ln "$folder/keep.png" "$folder/other-name"
