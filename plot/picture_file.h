@@ -1,40 +1,45 @@
 #pragma once
 
-// A picture as PNG or another format Qt writes: as data, and written as a file
-// all or nothing. The file's
-// data goes to a temporary file beside the target, which takes the target's name
-// only once everything is written, so a failed save leaves neither a partial file
-// nor a damaged older one. A symbolic link is written through, as editors do: its
-// target gets the picture and the link stays a link.
+// A picture as PNG or another format that keeps it whole: as data, and written
+// as a file all or nothing (plot/whole_file.h). A symbolic link is written
+// through, as editors do: its target gets the picture, in the format its own
+// name asks for, and the link stays a link.
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The file a save to the path writes: the path itself, or where the symbolic
 // links it names lead.
 QString SaveTarget(const QString& path);
 
-// Why nothing can be saved at the path, before anything is asked or written: the
-// name is empty, the target is a folder, a FIFO, a device or a socket, a symbolic
-// link that leads round in a circle, a folder on the way is missing or is a file.
-// Nothing when a file may be written there.
+// Why nothing can be saved at the path, before anything is asked or written,
+// in a Russian sentence for the user: the name is empty; the path, or where it
+// leads, is a folder, a FIFO, a device, a socket, or a symbolic link that
+// leads round in a circle; a folder on the way is missing or is a file; the
+// name, or the whole path, is longer than the file system takes; the target's
+// suffix names no format of PictureSuffixes(); the target is read-only (for
+// every user, whatever this process may do); the target has other names (hard
+// links), which a replacement would part from it. Nothing when a file may be
+// written there.
 std::optional<QString> UnusableSaveTarget(const QString& path);
 
+// The suffixes of the formats a picture is saved in, with their dots: those of
+// Qt's writers that keep every pixel of any picture at its size and colours,
+// PNG first.
+QStringList PictureSuffixes();
+
 // The format a picture saved under the name is written in, by its suffix, in
-// any case: one of Qt's writers ("png", "bmp", "jpeg", ...), PNG for a name
-// without a suffix, and nothing for a suffix no writer of Qt's takes.
+// any case: "png", "bmp", ... of PictureSuffixes(), PNG for a name without a
+// suffix, and nothing for any other suffix.
 std::optional<QByteArray> PictureFormatOfName(const QString& path);
 
-// Writes the picture to the path's target in `format`, JPEG at its best
-// quality. Gives nothing when the file is written, otherwise the reason, a
-// Russian sentence for the user.
-std::optional<QString> WritePicture(const QImage& picture, const QString& path,
-                                    const QByteArray& format);
-
-// WritePicture as PNG.
-std::optional<QString> WritePng(const QImage& picture, const QString& path);
+// Writes the picture to the path's target in the format of the target's name.
+// Gives nothing when the file is written, otherwise the reason, a Russian
+// sentence for the user.
+std::optional<QString> WritePicture(const QImage& picture, const QString& path);
 
 // The picture encoded in `format`, as WritePicture writes it; empty when it
 // cannot be encoded.

@@ -5,10 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
-#include <QStringList>
 #include <cerrno>
 #include <csignal>
 #include <optional>
@@ -34,26 +31,17 @@ void DropQtNotes(QtMsgType type, const QMessageLogContext& context, const QStrin
     qt_messages(type, context, text);
 }
 
-// Why nothing can be written under the name, before anything is drawn: the
-// name is empty, its bytes are no text in the system's encoding (the picture
-// would land under another name), or its suffix names no format Qt writes.
+// Why nothing can be written under the name, before anything is drawn: its
+// bytes are no text in the system's encoding (the picture would land under
+// another name), or no picture can be saved there (UnusableSaveTarget).
 std::optional<QString> UnusableName(const std::string& name) {
-  if (name.empty())
-    return QStringLiteral("Имя файла пустое.");
   const QString decoded = QFile::decodeName(QByteArray::fromStdString(name));
   if (QFile::encodeName(decoded).toStdString() != name) {
     return QStringLiteral(
         "Имя файла — не текст в кодировке системы (UTF-8), а под другим именем рисунок не "
         "сохраняется.");
   }
-  if (!PictureFormatOfName(decoded)) {
-    QStringList suffixes;
-    for (const QByteArray& format : QImageWriter::supportedImageFormats())
-      suffixes << QStringLiteral(".") + QString::fromLatin1(format);
-    return QStringLiteral("Расширение «.%1» не называет формат рисунка; известны %2.")
-        .arg(QFileInfo(decoded).suffix(), suffixes.join(QStringLiteral(", ")));
-  }
-  return std::nullopt;
+  return UnusableSaveTarget(decoded);
 }
 
 }  // namespace
@@ -108,8 +96,7 @@ int RunDraw(const CommandLine& command_line) {
     return 0;
   }
   const QString name = QFile::decodeName(QByteArray::fromStdString(output));
-  if (const std::optional<QString> reason =
-          WritePicture(picture, name, *PictureFormatOfName(name))) {
+  if (const std::optional<QString> reason = WritePicture(picture, name)) {
     ReportError(QStringLiteral("Рисунок не сохранён в файл «%1». %2")
                     .arg(QDir::toNativeSeparators(name), *reason)
                     .toStdString());

@@ -7,10 +7,10 @@
 #include "cli/command_line.h"
 
 // Draws the question of the command line's four texts and writes the picture to
-// its output file, in the format the file's suffix names, through a temporary
-// file that takes the name only once it is whole, or as PNG to standard output
-// when the output is "-". Gives 0 once it is written. When the texts make no
-// query, writes the error caption's text to standard error and no file, and
-// gives 2; when the picture cannot be written under that name, says why in one
-// line and gives 2, leaving no file.
+// its output file, all or nothing (plot/picture_file.h), in the format the
+// suffix of the file finally written (where symbolic links lead) names, or as
+// PNG to standard output when the output is "-". Gives 0 once it is written.
+// When the texts make no query, writes the error caption's text to standard
+// error and no file, and gives 2; when the picture cannot be written under that
+// name, says why in one line and gives 2, leaving no file.
 int RunDraw(const CommandLine& command_line);

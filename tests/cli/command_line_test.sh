@@ -354,7 +354,7 @@ run draw --scale 4 -o "$tmp/four.png" 20 5 -2 3
 magic() {
   head -c "$2" "$1" | od -An -tx1 | tr -d ' \n'
 }
-for case in "x.png|89504e47" "x.PNG|89504e47" "x.bmp|424d" "x.jpg|ffd8ff" "x.jpeg|ffd8ff" \
+for case in "x.png|89504e47" "x.PNG|89504e47" "x.bmp|424d" "x.ppm|5036" "x.xpm|2f2a2058504d" \
   "no-suffix|89504e47"; do
   IFS='|' read -r file expected <<<"$case"
   run draw -o "$tmp/$file" 20 5 -2 3
@@ -362,9 +362,6 @@ for case in "x.png|89504e47" "x.PNG|89504e47" "x.bmp|424d" "x.jpg|ffd8ff" "x.jpe
     fail "draw -o $file: status $status, starts $(magic "$tmp/$file" 4)"
   [[ $(png_size "$tmp/$file") == 416x419 ]] || fail "draw -o $file: $(png_size "$tmp/$file")"
 done
-# JPEG at its best quality, as its quantization tables tell.
-[[ $(identify -format '%Q' "$tmp/x.jpg" 2>/dev/null) == 100 ]] ||
-  fail "draw -o x.jpg: quality $(identify -format '%Q' "$tmp/x.jpg" 2>&1), expected 100"
 run draw --no-point -o "$tmp/no-point.png" 20 5 -2 3
 [[ $status -eq 0 && ! -s $tmp/out && ! -s $tmp/err ]] ||
   fail "draw --no-point: status $status, said '$(cat "$tmp/out" "$tmp/err")'"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What saving the drawing refuses, in the real program through its save dialog:
-# a FIFO is refused before any question and stays a FIFO; a read-only file is
-# refused without a question and stays as it was; a full disk leaves nothing
+# a FIFO is refused before any question and stays a FIFO; a read-only file, a
+# name longer than the file system takes and a file with another name (a hard
+# link) are refused without a question and stay as they were; a full disk leaves nothing
 # behind; a symbolic link's question comes up, and answered, writes the file the
 # link leads to. Each refusal names its cause, read from the message box: its
 # text can be selected and copied. The program runs as the user nobody, so that file
@@ -106,6 +107,24 @@ wait_until 5000 gone "Сохранение рисунка" || fail "the dialog s
 expect_refusal "Файл «$shared/readonly.png» доступен только для чтения."
 [[ $(cat "$shared/readonly.png") == older ]] || fail "the read-only file changed"
 
+step="saving under a name longer than the file system takes"
+long_name=$(printf '%252s' '' | tr ' ' a).png
+save_to "$shared/$long_name"
+wait_until 5000 gone "Сохранение рисунка" || fail "the dialog stayed, or a question was asked"
+expect_refusal "имя файла длиннее, чем допускает файловая система"
+[[ -e $shared/$long_name ]] && fail "a file of the long name was made"
+
+step="saving onto a file with another name"
+printf 'older' >"$shared/linked.png"
+chmod 666 "$shared/linked.png"
+ln "$shared/linked.png" "$shared/other-name"
+save_to "$shared/linked.png"
+# No question first: the file is not replaced.
+wait_until 5000 gone "Сохранение рисунка" || fail "the dialog stayed, or a question was asked"
+expect_refusal "есть и другие имена (жёсткие ссылки: 2)"
+[[ $(cat "$shared/linked.png") == older && $(stat -c %h "$shared/linked.png") == 2 ]] ||
+  fail "the file with another name changed"
+
 step="saving onto a full disk"
 save_to "$shared/full/drawing.png"
 wait_until 5000 gone "Сохранение рисунка" || fail "the dialog stayed, or a question was asked"
@@ -138,8 +157,9 @@ xdotool key shift+Tab space
 png_written() { [[ $(head -c 4 "$shared/real/drawing.png" | od -An -c | tr -d ' ') == *PNG ]]; }
 wait_until 5000 png_written || fail "the link's target did not get the picture"
 [[ -L $shared/link.png ]] || fail "the link is no longer a link"
-leftovers=$(find "$shared" -path "$shared/.*" -prune -o -type f ! -name readonly.png \
-  ! -name drawing.png -print | wc -l)
+# The program's own hidden folders are passed over; a hidden file is counted.
+leftovers=$(find "$shared" -path "$shared/.*" -type d -prune -o -type f ! -name readonly.png \
+  ! -name drawing.png ! -name linked.png ! -name other-name -print | wc -l)
 ((leftovers == 0)) || fail "the saves left $leftovers files behind"
 
 if ((failures > 0)); then

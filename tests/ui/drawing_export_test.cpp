@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
@@ -272,6 +273,87 @@ class DrawingExportTest : public QObject {
     QVERIFY(driver_->Take() == before);
   }
 
+  // Targets a save writes without a word, in the format of the name finally
+  // written: names at the file system's limit, over an older file too; each
+  // format offered; a link to another suffix; a replaced file keeps its mode and
+  // group. Nothing but the file is left in the folder.
+  void saveKeepsTheFile_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");  // the chosen name's target
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("older_mode");  // 0: no older file
+    QTest::addColumn<bool>("older_group_nogroup");
+    const QString ascii = QString(251, u'a') + QStringLiteral(".png");
+    const QString cyrillic = QString(125, u'я') + QStringLiteral("a.png");
+    QTest::newRow("an ASCII name of 255 bytes")
+        << ascii << ascii << QByteArray("png") << 0 << false;
+    QTest::newRow("an ASCII name of 255 bytes, over an older file")
+        << ascii << ascii << QByteArray("png") << 0644 << false;
+    QTest::newRow("a Cyrillic name of 255 bytes, over an older file")
+        << cyrillic << cyrillic << QByteArray("png") << 0644 << false;
+    for (const QString& suffix : PictureSuffixes()) {
+      const QString name = QStringLiteral("график") + suffix;
+      QTest::addRow("%s", qPrintable(suffix))
+          << name << name << suffix.mid(1).toLatin1() << 0 << false;
+    }
+    QTest::newRow("a link .jpg to .png") << "link.jpg"
+                                         << "график.png" << QByteArray("png") << 0644 << false;
+    QTest::newRow("mode 0640") << "график.png"
+                               << "график.png" << QByteArray("png") << 0640 << false;
+    QTest::newRow("group nogroup") << "график.png"
+                                   << "график.png" << QByteArray("png") << 0664 << true;
+  }
+  void saveKeepsTheFile() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, format);
+    QFETCH(int, older_mode);
+    QFETCH(bool, older_group_nogroup);
+    if (older_group_nogroup && geteuid() != 0)
+      QSKIP("giving a file to another group needs root, as CI runs");
+    const QDir root(folder_->path());
+    const QString path = root.filePath(written);
+    const QByteArray name = QFile::encodeName(path);
+    if (older_mode != 0) {
+      QFile older(path);
+      QVERIFY(older.open(QIODevice::WriteOnly));
+      older.write(QByteArray(100, 'x'));
+      older.close();
+      QCOMPARE(chmod(name.constData(), static_cast<mode_t>(older_mode)), 0);
+      if (older_group_nogroup)
+        QCOMPARE(chown(name.constData(), static_cast<uid_t>(-1), 65534), 0);
+    }
+    if (chosen != written)
+      QVERIFY(QFile::link(path, root.filePath(chosen)));
+    struct stat before {};
+    stat(name.constData(), &before);
+
+    Reach(QStringLiteral("answered"));
+    Export().SetFileChooser([&](QWidget*, const QString&) { return root.filePath(chosen); });
+    const bool opened =
+        HandleWhatOpens([&] { Export().SaveDrawing(); }, [](QWidget* shown) { shown->close(); });
+    QVERIFY(!opened);
+    QImage saved;
+    QVERIFY(saved.load(path, format.constData()));
+    ExpectTheDrawing(saved);
+    struct stat after {};
+    QCOMPARE(stat(name.constData(), &after), 0);
+    if (older_mode != 0) {
+      QCOMPARE(after.st_mode, before.st_mode);
+      QCOMPARE(after.st_gid, before.st_gid);
+    }
+    QStringList names =
+        root.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    QStringList expected = {written};
+    if (chosen != written)
+      expected << chosen;
+    expected.sort();
+    QCOMPARE(names, expected);
+    if (chosen != written)
+      QVERIFY(QFileInfo(root.filePath(chosen)).isSymLink());
+  }
+
   // Paths no file can be written to. The message names the file and the
   // reason; nothing is written; the window stays as it was.
   void failedSaveSaysWhy_data() {
@@ -304,6 +386,32 @@ class DrawingExportTest : public QObject {
         << "circle-a" << loop.arg(QStringLiteral("%1"), "circle-a");
     QTest::newRow("a link to a link to itself")
         << "to-loop" << loop.arg(QStringLiteral("%1"), "loop");
+    const QString too_long = QStringLiteral(
+        "Для этой папки имя файла длиннее, чем допускает файловая система: байтов в имени — %1, "
+        "а предел — 255.");
+    QTest::newRow("an ASCII name of 256 bytes")
+        << QString(252, u'a') + QStringLiteral(".png") << too_long.arg(256);
+    QTest::newRow("a Cyrillic name of 256 bytes")
+        << QString(126, u'я') + QStringLiteral(".png") << too_long.arg(256);
+    QTest::newRow("a name of 4000 bytes")
+        << QString(3996, u'a') + QStringLiteral(".png") << too_long.arg(4000);
+    QTest::newRow("a file with another name")
+        << "hard-linked.png"
+        << "У файла «%1/hard-linked.png» есть и другие имена (жёсткие ссылки: 2): заменённый, он "
+           "перестал бы быть с ними одним файлом, поэтому рисунок в него не сохраняется.";
+    const QString possible = PictureSuffixes().join(QStringLiteral(", "));
+    const QString no_format = QStringLiteral(
+        "Расширение «.%1» не называет формат, в котором рисунок сохраняется целиком, в своём "
+        "размере и цветах; можно %2.");
+    QTest::newRow("a JPEG name") << "график.jpg" << no_format.arg(QStringLiteral("jpg"), possible);
+    QTest::newRow("an icon name") << "график.ico" << no_format.arg(QStringLiteral("ico"), possible);
+    QTest::newRow("a link to a JPEG name") << "link-to-jpeg.png"
+                                           << QStringLiteral("Ссылка ведёт в файл «%1/x.jpg». ") +
+                                                  no_format.arg(QStringLiteral("jpg"), possible);
+    QTest::newRow("a descriptor's path to a pipe")
+        << "PIPE"
+        << "«PIPE» — это не обычный файл (канал, устройство или сокет): рисунок в него не "
+           "сохраняется.";
     QTest::newRow("a device") << "/dev/null"
                               << "«/dev/null» — это не обычный файл (канал, устройство или "
                                  "сокет): рисунок в него не сохраняется.";
@@ -333,13 +441,26 @@ class DrawingExportTest : public QObject {
     QVERIFY(QFile::link(root.filePath(links[2]), root.filePath(links[1])));
     QVERIFY(QFile::link(root.filePath(links[1]), root.filePath(links[2])));
     QVERIFY(QFile::link(root.filePath(links[0]), root.filePath(links[3])));
-    if ((target.startsWith(QStringLiteral("locked")) ||
-         target.startsWith(QStringLiteral("readonly"))) &&
-        geteuid() == 0)
+    const QString hard_linked = root.filePath(QStringLiteral("hard-linked.png"));
+    QFile hard_linked_file(hard_linked);
+    QVERIFY(hard_linked_file.open(QIODevice::WriteOnly));
+    hard_linked_file.close();
+    QCOMPARE(link(QFile::encodeName(hard_linked).constData(),
+                  QFile::encodeName(root.filePath(QStringLiteral("other-name"))).constData()),
+             0);
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("x.jpg")),
+                        root.filePath(QStringLiteral("link-to-jpeg.png"))));
+    int pipe_ends[2];
+    QCOMPARE(pipe(pipe_ends), 0);
+    const QString pipe_path = QStringLiteral("/proc/self/fd/%1").arg(pipe_ends[1]);
+    if (target.startsWith(QStringLiteral("locked")) && geteuid() == 0)
       QSKIP("permissions do not hold back root");
 
     Reach(QStringLiteral("answered"));
-    const QString path = target.startsWith(u'/') ? target : root.filePath(target);
+    const QString path = target == QStringLiteral("PIPE") ? pipe_path
+                         : target.startsWith(u'/')        ? target
+                                                          : root.filePath(target);
+    reason.replace(QStringLiteral("«PIPE»"), QStringLiteral("«%1»").arg(pipe_path));
     Export().SetFileChooser([&](QWidget*, const QString&) { return path; });
     const QStringList listing = Listing(root.path());
     const WindowDriver::Snapshot before = driver_->Take();
@@ -353,6 +474,8 @@ class DrawingExportTest : public QObject {
                                           shown->close();
                                         });
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    close(pipe_ends[0]);
+    close(pipe_ends[1]);
     QVERIFY(opened);
     QCOMPARE(title, QStringLiteral("Рисунок не сохранён"));
     QCOMPARE(text, QStringLiteral("Не удалось сохранить рисунок в файл «%1».\n%2")
@@ -471,6 +594,96 @@ class DrawingExportTest : public QObject {
       ExpectTheDrawing(saved);
     }
     QTRY_VERIFY(driver_->Take() == before);
+  }
+
+  // Saves through Qt's dialog as a user does: `choose` picks in the dialog
+  // (of the folder given), the name is typed, and the dialog is accepted.
+  // Gives the text of the message box that follows, if any. A dialog that
+  // stays open is closed, so that a test fails rather than waits.
+  QString SaveInDialog(const QString& folder, const QString& name,
+                       const std::function<void(QFileDialog*)>& choose = {}) {
+    QString box_text;
+    QTimer box_watch;
+    box_watch.setInterval(10);
+    QObject::connect(&box_watch, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        box_text = box->text();
+        box->close();
+      }
+    });
+    box_watch.start();
+    const bool opened = HandleWhatOpens(
+        [&] { Export().SaveDrawing(); },
+        [&](QWidget* shown) {
+          auto* dialog = qobject_cast<QFileDialog*>(shown);
+          if (!dialog) {
+            shown->close();
+            return;
+          }
+          if (choose)
+            choose(dialog);
+          dialog->setDirectory(folder);
+          auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          QVERIFY(edit);
+          edit->setText(name);
+          static_cast<QDialog*>(dialog)->accept();
+          if (dialog->isVisible())
+            dialog->reject();
+        });
+    box_watch.stop();
+    if (!opened)
+      qWarning("no dialog opened");
+    return box_text;
+  }
+
+  // The dialog offers the formats that keep the picture whole, PNG first; a
+  // name typed without a suffix takes that of the format chosen, and the file
+  // is written in it.
+  void dialogWritesTheChosenFormat_data() {
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("suffix");
+    const QStringList suffixes = PictureSuffixes();
+    for (int choice = 0; choice < suffixes.size(); ++choice)
+      QTest::addRow("%s", qPrintable(suffixes[choice])) << choice << suffixes[choice];
+  }
+  void dialogWritesTheChosenFormat() {
+    QFETCH(int, choice);
+    QFETCH(QString, suffix);
+    const QString folder = folder_->path();
+    Reach(QStringLiteral("answered"));
+    QStringList filters;
+    const QString box_text =
+        SaveInDialog(folder, QStringLiteral("рисунок"), [&](QFileDialog* dialog) {
+          filters = dialog->nameFilters();
+          // As a user picks the format in the dialog's list of types.
+          auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+          QVERIFY(types);
+          types->setCurrentIndex(choice);
+          emit types->activated(choice);
+        });
+    QCOMPARE(box_text, QString());
+    QCOMPARE(filters,
+             QStringList(
+                 {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок BMP (*.bmp)"),
+                  QStringLiteral("Рисунок PPM (*.ppm)"), QStringLiteral("Рисунок XPM (*.xpm)")}));
+    const QString path = folder + QStringLiteral("/рисунок") + suffix;
+    QImage saved;
+    QVERIFY2(saved.load(path, qPrintable(suffix.mid(1))), qPrintable(Listing(folder).join(u' ')));
+    ExpectTheDrawing(saved);
+  }
+
+  // A name longer than the file system takes, typed into the dialog, closes it
+  // like any other name, and the refusal says why; nothing is written.
+  void dialogClosesOnANameTooLong() {
+    const QString folder = folder_->path();
+    const QString name = QString(252, u'a') + QStringLiteral(".png");
+    Reach(QStringLiteral("answered"));
+    QCOMPARE(SaveInDialog(folder, name),
+             QStringLiteral("Не удалось сохранить рисунок в файл «%1/%2».\nДля этой папки имя "
+                            "файла длиннее, чем допускает файловая система: байтов в имени — "
+                            "256, а предел — 255.")
+                 .arg(folder, name));
+    QVERIFY(Listing(folder).isEmpty());
   }
 };
 

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QWidget>
 
 #include "plot/picture_file.h"
@@ -28,8 +29,26 @@ bool ConfirmReplace(QWidget* parent, const QString& target) {
   return box.exec() == QMessageBox::Yes;
 }
 
+// Qt's save dialog, except that a new name where no picture can be saved, such
+// as one longer than the file system takes, closes it like any other name: Qt's
+// own dialog would stay open without a word, and the save says why.
+class SaveDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    const QStringList chosen = selectedFiles();
+    if (chosen.size() == 1 && !QFileInfo::exists(chosen.constFirst()) &&
+        UnusableSaveTarget(chosen.constFirst())) {
+      QDialog::accept();
+      return;
+    }
+    QFileDialog::accept();
+  }
+};
+
 QString ChooseInDialog(QWidget* parent, const QString& proposed_path) {
-  QFileDialog dialog(parent, QStringLiteral("Сохранение рисунка"));
+  SaveDialog dialog(parent, QStringLiteral("Сохранение рисунка"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   // The dialog would ask about the name as typed, and about a FIFO or a device
   // as about any file; the question is asked below, about what would be
@@ -37,19 +56,24 @@ QString ChooseInDialog(QWidget* parent, const QString& proposed_path) {
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringLiteral("Рисунок PNG (*.png)"));
-  dialog.setDefaultSuffix(QStringLiteral("png"));
+  // Only the formats that keep the whole picture are offered; a name typed
+  // without a suffix takes that of the chosen format.
+  const QStringList suffixes = PictureSuffixes();
+  QStringList filters;
+  for (const QString& suffix : suffixes)
+    filters << QStringLiteral("Рисунок %1 (*%2)").arg(suffix.mid(1).toUpper(), suffix);
+  dialog.setNameFilters(filters);
   dialog.setDirectory(QFileInfo(proposed_path).absolutePath());
   dialog.selectFile(proposed_path);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return {};
-  const QString chosen = dialog.selectedFiles().constFirst();
+  QString chosen = dialog.selectedFiles().constFirst();
+  if (QFileInfo(chosen).suffix().isEmpty())
+    chosen += suffixes.value(filters.indexOf(dialog.selectedNameFilter()), suffixes.constFirst());
   // Where nothing can be saved, or the file cannot be replaced, the save says
   // why without asking first.
   const QString target = SaveTarget(chosen);
-  const QFileInfo existing(target);
-  if (!UnusableSaveTarget(target) && existing.exists() && existing.isWritable() &&
-      !ConfirmReplace(parent, target))
+  if (!UnusableSaveTarget(chosen) && QFileInfo::exists(target) && !ConfirmReplace(parent, target))
     return {};
   return chosen;
 }
@@ -91,7 +115,7 @@ void DrawingExport::SaveDrawing() const {
   const QString path = choose_file_(window_, ProposedPath());
   if (path.isEmpty())
     return;
-  if (const std::optional<QString> reason = WritePng(drawing_(), path)) {
+  if (const std::optional<QString> reason = WritePicture(drawing_(), path)) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Рисунок не сохранён"),
                     QStringLiteral("Не удалось сохранить рисунок в файл «%1».\n%2")
                         .arg(QDir::toNativeSeparators(path), *reason),

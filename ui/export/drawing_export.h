@@ -2,9 +2,10 @@
 
 // Copying and saving the drawing. Ctrl+C puts the drawing on the clipboard as an
 // image when no edit field holds the focus (in a field Ctrl+C copies the field's
-// text, as always); Ctrl+S, anywhere in the window, saves it as a PNG file chosen
-// in a save dialog. A right click on the plot field, or the menu key while the
-// window itself holds the focus, opens a menu with both. A save that fails says
+// text, as always); Ctrl+S, anywhere in the window, saves it as a file chosen in
+// a save dialog, PNG or another format that keeps the picture whole, by the
+// suffix of the file written. A right click on the plot field, or the menu key
+// while the window itself holds the focus, opens a menu with both. A save that fails says
 // why in a message box; nothing else of the window changes either way.
 
 #include <QImage>
