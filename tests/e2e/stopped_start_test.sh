@@ -26,7 +26,11 @@ start_x_server
 # Milliseconds after the start at which it is stopped.
 for moment in 0 10 25 40 60 100 200 400; do
   step="stopped $moment ms into the start"
-  env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$tmp/runtime" "$program" \
+  # In a session of its own: a stopped process whose process group is left
+  # without a parent in the session (as happens to a test started in the
+  # background of a shell that then ends) is sent SIGHUP by the kernel, which
+  # would end the start for a reason of the test's own making.
+  env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$tmp/runtime" setsid "$program" \
     >"$tmp/program.log" 2>&1 &
   program_pid=$!
   ((moment == 0)) || sleep "$(printf '0.%03d' "$moment")"
