@@ -16,6 +16,7 @@
 #include "cli/check_command.h"
 #include "cli/command_line.h"
 #include "cli/descriptor_io.h"
+#include "cli/solution_command.h"
 #include "cli/system_error_text.h"
 #include "qt_texts/qt_texts.h"
 
@@ -78,6 +79,10 @@ int main(int argc, char* argv[]) {
     case Command::kVersion:
       return PrintText(VersionText() + u'\n', "версию");
     case Command::kCheck:
+      if (line.solution && !line.texts.empty() && line.format == AnswerFormat::kLines)
+        return RunSolution(line.texts);
+      if (line.solution)
+        return RunCheck(line.texts, SolutionReasonText, line.format);
       return RunCheck(line.texts, line.explain ? MembershipReasonText : nullptr, line.format);
     case Command::kDraw:
     case Command::kWindow:

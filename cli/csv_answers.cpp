@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "cli/solution_command.h"
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -93,7 +95,7 @@ void CsvAnswerWriter::AppendHeader(std::string& out) const {
   out += kByteOrderMark;
   out += "M;R;X;Y;Ответ";
   if (reason_ != nullptr)
-    out += ";Объяснение";
+    out += reason_ == SolutionReasonText ? ";Решение" : ";Объяснение";
   out += kRowEnd;
 }
 

@@ -195,6 +195,29 @@ TEST(ParseCommandLine, ExplainsOnlyWhenAsked) {
   }
 }
 
+TEST(ParseCommandLine, GivesTheSolutionOnlyWhenAsked) {
+  const struct {
+    const char* name;
+    Arguments arguments;
+    bool solution;
+  } cases[] = {
+      {"one question", {"check", "20", "5", "-2", "3"}, false},
+      {"one question solved", {"check", "--solution", "20", "5", "-2", "3"}, true},
+      {"solved after the texts", {"check", "20", "5", "-2", "3", "-solution"}, true},
+      {"questions from standard input solved", {"check", "--solution", "--format", "csv"}, true},
+      {"solution after -- is a text", {"check", "--", "--solution", "5", "-2", "3"}, false},
+  };
+  for (const auto& test : cases) {
+    const ParsedCommandLine parsed = ParseCommandLine(test.arguments);
+    EXPECT_TRUE(parsed.error.isEmpty()) << test.name << ": " << parsed.error.toStdString();
+    EXPECT_EQ(parsed.command_line.solution, test.solution) << test.name;
+    EXPECT_FALSE(parsed.command_line.explain) << test.name;
+  }
+  // The solution and the explanation both fill the place after the answer.
+  EXPECT_FALSE(ParseCommandLine({"check", "--explain", "--solution"}).error.isEmpty());
+  EXPECT_FALSE(ParseCommandLine({"draw", "--solution", "20", "5", "-2", "3"}).error.isEmpty());
+}
+
 // After check or draw, an argument that is not one of that command's own
 // options is a text, wherever it stands: a script passing a pupil's texts gets
 // the answer to them, never the help or the version.
