@@ -6,11 +6,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <utility>
 
 #include "ui/fields/field_context_menu.h"
 
 QString WhyEntryText() {
   return QStringLiteral("Почему?");
+}
+
+QString SolutionEntryText() {
+  return QStringLiteral("Решение");
 }
 
 VerdictReason::VerdictReason(QLineEdit& result_field)
@@ -30,6 +35,10 @@ void VerdictReason::Clear() {
   reason_.clear();
   field_.setToolTip(QString());
   field_.setAccessibleDescription(QString());
+}
+
+void VerdictReason::SetSolutionRoute(std::function<void()> open_solution) {
+  open_solution_ = std::move(open_solution);
 }
 
 void VerdictReason::Show() {
@@ -52,6 +61,12 @@ void VerdictReason::ShowMenu(QPoint global_position) {
   connect(why, &QAction::triggered, this, &VerdictReason::Show);
   QAction* first = menu->actions().value(0);
   menu->insertAction(first, why);
+  if (open_solution_) {
+    auto* solution = new QAction(SolutionEntryText(), menu);
+    solution->setEnabled(!reason_.isEmpty());
+    connect(solution, &QAction::triggered, this, [this] { open_solution_(); });
+    menu->insertAction(first, solution);
+  }
   menu->insertSeparator(first);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(global_position);
@@ -67,7 +82,10 @@ bool VerdictReason::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
       if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
           static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
-        Show();
+        if (open_solution_ && !reason_.isEmpty())
+          open_solution_();
+        else
+          Show();
         return true;
       }
       return false;

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QLineEdit;
 
@@ -27,6 +28,11 @@ class VerdictReason : public QObject {
 
   const QString& Text() const { return reason_; }
 
+  // The way to the solution of the answered question: an entry «Решение» of the
+  // field's menu after «Почему?», greyed like it before a search, and F1, which
+  // then opens the solution, where the reason stands first, instead of the box.
+  void SetSolutionRoute(std::function<void()> open_solution);
+
   // Shows the reason in its message box, window-modal over the field's window;
   // the focus returns to the field when it closes. Nothing happens without a
   // reason.
@@ -40,7 +46,10 @@ class VerdictReason : public QObject {
 
   QLineEdit& field_;
   QString reason_;
+  std::function<void()> open_solution_;
 };
 
 // The text of the context menu's entry that shows the reason.
 QString WhyEntryText();
+// The text of the context menu's entry that opens the solution.
+QString SolutionEntryText();
