@@ -48,9 +48,9 @@ SolutionWindow::SolutionWindow(QWidget& main_window)
   text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   text_->setAccessibleName(kTitle);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(figure_, 3);
-  layout->addWidget(text_, 2);
-  resize(560, 760);
+  layout->addWidget(figure_, 5);
+  layout->addWidget(text_, 6);
+  resize(600, 920);
 }
 
 void SolutionWindow::Follow(const PointQuery& query, const QString& reason) {
@@ -59,7 +59,7 @@ void SolutionWindow::Follow(const PointQuery& query, const QString& reason) {
   figure_->Show(query.size, FigurePoint{query.x, query.y});
   figure_->setAccessibleDescription(FigureDescription(query));
   figure_->show();
-  text_->setPlainText(reason + u'\n' + QString::fromStdString(SolutionText(solution)));
+  text_->setPlainText(reason + u'\n' + u'\n' + QString::fromStdString(SolutionText(solution)));
 }
 
 void SolutionWindow::Forget() {
