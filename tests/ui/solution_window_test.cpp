@@ -148,6 +148,7 @@ class SolutionWindowTest : public QObject {
     QAccessibleInterface* figure = window->child(0);
     QAccessibleInterface* text = window->child(1);
     QCOMPARE(figure->text(QAccessible::Name), QStringLiteral("Рисунок области"));
+    QCOMPARE(figure->role(), QAccessible::Graphic);
     QVERIFY(figure->text(QAccessible::Description).contains(QStringLiteral("Точка (1; −1)")));
     QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Решение"));
     QAccessibleTextInterface* reading = text->textInterface();

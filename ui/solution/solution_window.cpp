@@ -10,6 +10,7 @@
 
 #include "logic/solution.h"
 #include "plot/geometry.h"
+#include "ui/accessible_roles.h"
 #include "ui/solution/region_figure_view.h"
 
 namespace {
@@ -39,6 +40,7 @@ SolutionWindow::SolutionWindow(QWidget& main_window)
   setAccessibleName(kTitle);
   figure_ = new RegionFigureView(this);
   figure_->setObjectName(QStringLiteral("solution_figure"));
+  PresentAsPicture(*figure_);
   figure_->setAccessibleName(QStringLiteral("Рисунок области"));
   text_ = new QPlainTextEdit(this);
   text_->setObjectName(QStringLiteral("solution_text"));
