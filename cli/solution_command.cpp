@@ -1,5 +1,7 @@
 #include "cli/solution_command.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 
@@ -8,8 +10,6 @@
 #include "cli/system_error_text.h"
 #include "logic/region.h"
 #include "logic/solution.h"
-
-#include <unistd.h>
 
 std::string SolutionReasonText(const PointQuery& query) {
   return SolutionOneLine(SolveRegion(query.size, query.x, query.y));

@@ -93,7 +93,8 @@ struct Solution {
 // 32-bit argument; its verdict is RegionContains(size, x, y).
 Solution SolveRegion(std::int32_t size, std::int32_t x, std::int32_t y);
 
-// "Одно неравенство: подстановка — верно": "x < 0: −2 < 0 — верно".
+// One inequality on one line: the inequality, its substitution and whether it
+// holds: "x < 0: −2 < 0 — верно".
 std::string InequalityLine(const SolvedInequality& inequality);
 
 // The heading: the point, R, R² and R²/4: "Точка (−2; 3), R = 5, R² = 25, R²/4 = 6,25."

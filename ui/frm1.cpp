@@ -195,8 +195,8 @@ void TFrm1::CreateControls() {
   reason_ = new VerdictReason(*edt_Rez);
   solution_ = new SolutionWindow(*this);
   reason_->SetSolutionRoute([this] { solution_->Open(); });
-  // The solution opens from anywhere in the window, the result field's menu and F1
-  // on it, after an answer.
+  // After an answer the solution opens by its key anywhere in the window, and from
+  // the result field by its menu and F1.
   connect(new QShortcut(SolutionKey(), this), &QShortcut::activated, solution_,
           &SolutionWindow::Open);
 

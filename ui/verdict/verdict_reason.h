@@ -5,8 +5,9 @@
 // field: as its tooltip for the mouse, as its accessible description for screen
 // readers, and, on request, in a small message box that a keyboard user reads
 // and closes like any other: the entry «Почему?» of the field's context menu,
-// or F1 while the field has the focus. Before a search the entry is greyed and
-// F1 does nothing.
+// or F1 while the field has the focus, unless a way to the solution is set
+// (SetSolutionRoute), which F1 then opens. Before a search the entries are
+// greyed and F1 does nothing.
 
 #include <QObject>
 #include <QString>
