@@ -17,6 +17,7 @@
 #include "cli/command_line.h"
 #include "cli/descriptor_io.h"
 #include "cli/draw/draw_command.h"
+#include "cli/solution_command.h"
 #include "cli/system_error_text.h"
 
 namespace {
@@ -55,6 +56,10 @@ int main(int argc, char* argv[]) {
     case Command::kVersion:
       return PrintText(VersionText() + u'\n', "версию");
     case Command::kCheck:
+      if (line.solution && !line.texts.empty() && line.format == AnswerFormat::kLines)
+        return RunSolution(line.texts);
+      if (line.solution)
+        return RunCheck(line.texts, SolutionReasonText, line.format);
       return RunCheck(line.texts, line.explain ? MembershipReasonText : nullptr, line.format);
     case Command::kDraw:
       return RunDraw(line);

@@ -147,7 +147,10 @@ const QString kHelp = QStringLiteral(
     "      Один вопрос: масштаб M, размер R и точка (X; Y). Печатает «Принадлежит»,\n"
     "      «Не принадлежит» или «Введены неверные данные!», с кодом выхода 0, 1 или 2.\n"
     "      Отрицательные числа пишутся как есть: tochka check 20 5 -2 3.\n"
-    "  check [--explain] [--format csv]\n"
+    "  check --solution M R X Y\n"
+    "      Ответ и решение: три системы неравенств области, в каждое неравенство\n"
+    "      подставлена точка, по одному неравенству в строке, вывод и правило границ.\n"
+    "  check [--explain | --solution] [--format csv]\n"
     "      Вопросы со стандартного ввода, по одному в строке. На каждую строку, и на\n"
     "      пустую тоже, даётся один ответ, по порядку. Код выхода 0, когда ответ дан\n"
     "      на все строки, и 2 при ошибке чтения или записи.\n"
@@ -159,6 +162,8 @@ const QString kHelp = QStringLiteral(
     "Параметры команд:\n"
     "  --explain          check: после ответа — табуляция и объяснение: в какой\n"
     "                     части плоскости лежит точка и какое неравенство решило ответ.\n"
+    "  --solution         check: с вопросами со стандартного ввода или с --format csv\n"
+    "                     решение идёт в одну строку после табуляции или столбцом.\n"
     "  --format csv       check: ответы таблицей для электронных таблиц: строка\n"
     "                     заголовка, затем для каждого вопроса его четыре текста, ответ\n"
     "                     и, с --explain, объяснение, через «;», в кавычках по RFC 4180,\n"
@@ -230,6 +235,7 @@ struct CommandOption {
 
 constexpr std::array kCommandOptions{
     CommandOption{"explain", 0, Command::kCheck, false},
+    CommandOption{"solution", 0, Command::kCheck, false},
     CommandOption{"format", 0, Command::kCheck, true},
     CommandOption{"output", 'o', Command::kDraw, true},
     CommandOption{"scale", 0, Command::kDraw, true},
@@ -303,6 +309,10 @@ QString ReadCommandArguments(const std::vector<std::string>& arguments, std::siz
       line.explain = true;
       continue;
     }
+    if (option->name == "solution") {
+      line.solution = true;
+      continue;
+    }
     if (option->name == "no-point") {
       line.draw_point = false;
       continue;
@@ -362,6 +372,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (!parsed.error.isEmpty())
     return parsed;
 
+  if (line.explain && line.solution) {
+    parsed.error = QStringLiteral("Параметры --explain и --solution не указываются вместе.");
+    return parsed;
+  }
   const std::size_t count = line.texts.size();
   if (line.command == Command::kCheck && count != 0 && count != kQueryTexts) {
     parsed.error = CountError(line, QStringLiteral("четыре числа M R X Y или ни одного"));

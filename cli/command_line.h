@@ -7,7 +7,8 @@
 //   tochka -v | --version                 its name and version
 //   tochka check [--explain] [--format csv] M R X Y
 //                                         one question, answered in one line
-//   tochka check [--explain] [--format csv]
+//   tochka check --solution M R X Y       one question with its solution
+//   tochka check [--explain | --solution] [--format csv]
 //                                         questions from standard input, one a line
 //   tochka draw [-o FILE] [--scale N] [--no-point] M R X Y
 //                                         the drawing of one question, as a picture
@@ -53,6 +54,9 @@ struct CommandLine {
   QString display;
   // Whether check says, after each valid answer, why the point lies where it does.
   bool explain = false;
+  // Whether check gives the textbook's solution (logic/solution.h) with each
+  // valid answer instead.
+  bool solution = false;
   // How check writes its answers.
   AnswerFormat format = AnswerFormat::kLines;
 };

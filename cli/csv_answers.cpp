@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/pupil_answer.h"
+#include "cli/solution_command.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ void CsvAnswerWriter::AppendHeader(std::string& out, const QuestionLine* header,
   }
   if (reason_ != nullptr) {
     out += kCellSeparator;
-    out += kReasonColumn;
+    out += reason_ == SolutionReasonText ? kSolutionColumn : kReasonColumn;
   }
   out += kRowEnd;
 }

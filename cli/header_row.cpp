@@ -19,7 +19,8 @@ const QStringList kPupilAnswerNames{QStringLiteral("ответ"), QStringLiteral
 
 const QStringList kOwnColumnNames{QString::fromUtf8(kRightAnswerColumn).toLower(),
                                   QString::fromUtf8(kMarkColumn).toLower(),
-                                  QString::fromUtf8(kReasonColumn).toLower()};
+                                  QString::fromUtf8(kReasonColumn).toLower(),
+                                  QString::fromUtf8(kSolutionColumn).toLower()};
 
 }  // namespace
 

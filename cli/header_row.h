@@ -19,15 +19,17 @@ struct ClassColumns {
   // How many columns the header has.
   std::size_t width = 0;
   // Which of them are echoed: all but those the program writes itself («Верный
-  // ответ», «Проверка», «Объяснение»), which a table read back gets anew.
+  // ответ», «Проверка», «Объяснение», «Решение»), which a table read back gets
+  // anew.
   std::array<bool, kMostTextsKept> echoed{};
 };
 
-// The header of the program's own answer, beside a pupil's answer, of the mark
-// and of the reason.
+// The header of the program's own answer, beside a pupil's answer, of the mark,
+// of the reason and of the solution.
 inline constexpr std::string_view kRightAnswerColumn = "Верный ответ";
 inline constexpr std::string_view kMarkColumn = "Проверка";
 inline constexpr std::string_view kReasonColumn = "Объяснение";
+inline constexpr std::string_view kSolutionColumn = "Решение";
 
 // The first text of the summary row that ends a marked table; a line that
 // starts with it is no question.

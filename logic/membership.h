@@ -2,8 +2,8 @@
 
 // The membership decision with its reason: where the point lies, which piece of
 // the region rules that place, and the inequality that settled the verdict, with
-// its exact values. RegionContains is this decision's verdict, so the verdict and
-// the reason given for it are one evaluation and cannot disagree.
+// its exact values. RegionContains is the verdict of the solution's systems
+// (logic/solution.h); the tests hold this decision to it point by point.
 //
 // Each place has one piece whose rule applies:
 //   - the upper-left quarter (x < 0, y > 0): the quarter disc, X² + Y² <= R²;

@@ -1,10 +1,10 @@
 #include "logic/region.h"
 
-#include "logic/membership.h"
+#include "logic/solution.h"
 
-// The verdict is the decision's, the same one whose reason the window shows.
+// The verdict is the solution's: one of the three systems holds.
 bool RegionContains(std::int32_t size, std::int32_t x, std::int32_t y) {
-  return DecideMembership(size, x, y).inside;
+  return EvaluateRegionSystems(size, x, y).Inside();
 }
 
 std::string_view VerdictText(bool inside) {

@@ -14,7 +14,8 @@
 
 // Whether the point (x, y) lies in the region of the given size. Exact for every
 // 32-bit argument: the squares and sums are never rounded and never wrap. It is
-// the verdict of DecideMembership (logic/membership.h), which also says why.
+// the verdict of the solution's systems (logic/solution.h), which DecideMembership
+// (logic/membership.h) reaches as well when it says why.
 bool RegionContains(std::int32_t size, std::int32_t x, std::int32_t y);
 
 // The text the window shows for a verdict, in UTF-8: "Принадлежит" when the point

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <limits>
 
@@ -33,6 +34,7 @@
 #include "ui/fields/field_rules.h"
 #include "ui/keep_size_on_maximize.h"
 #include "ui/pick/point_picker.h"
+#include "ui/solution/solution_window.h"
 #include "ui/verdict/refusal_notice.h"
 #include "ui/verdict/verdict_reason.h"
 #include "ui/window_icon.h"
@@ -196,6 +198,12 @@ void TFrm1::CreateControls() {
   PresentAsReadOnlyText(*edt_Rez);
   edt_Rez->setReadOnly(true);
   reason_ = new VerdictReason(*edt_Rez);
+  solution_ = new SolutionWindow(*this);
+  reason_->SetSolutionRoute([this] { solution_->Open(); });
+  // After an answer the solution opens by its key anywhere in the window, and from
+  // the result field by its menu and F1.
+  connect(new QShortcut(SolutionKey(), this), &QShortcut::activated, solution_,
+          &SolutionWindow::Open);
 
   Pnl2 = MakePanel(this, "Pnl2", {kPanelsLeft, 8, 217, 41});
   lbl1 = MakeLabel(Pnl2, "lbl1", {19, 4}, QStringLiteral("Нахождение принадлежности точки"),
@@ -295,10 +303,13 @@ void TFrm1::bt_poiskClick() {
     DrawSearchPlot(Canvas, *query);
     update();
     const MembershipReason reason = DecideMembership(query->size, query->x, query->y);
-    edt_Rez->setText(QString::fromUtf8(VerdictText(reason.inside)));
+    // The verdict is the solution's (RegionContains), which the reason agrees with.
+    edt_Rez->setText(
+        QString::fromUtf8(VerdictText(RegionContains(query->size, query->x, query->y))));
     // The reason stands beside the verdict for whoever expected the other answer.
     const QString why = QString::fromStdString(ExplainReason(reason));
-    reason_->Set(why);
+    reason_->Set(why, true);
+    solution_->Follow(*query, why);
     Pole->setAccessibleDescription(kRegionDescription + PointDescription(*query, edt_Rez->text()));
     // The focus moves to the window itself below, and a screen reader says what
     // has the focus: the window tells the answer while it stands.
@@ -307,7 +318,7 @@ void TFrm1::bt_poiskClick() {
     // The refusal's reason is read the ways the verdict's is, and the window
     // tells it once the focus is there, so the last word heard is the refusal.
     const QString why = refusal_->Show(check);
-    reason_->Set(why);
+    reason_->Set(why, false);
     setAccessibleDescription(osh->text() + u' ' + why);
   }
   // Keep the focus on the window itself, so that greying the button does not
@@ -344,11 +355,13 @@ void TFrm1::bt_clrClick() {
   // Ctrl+Z cannot bring back the last question, and its record of edits is freed.
   for (QLineEdit* field : {edt_M, edt_R, edt_X, edt_Y})
     field->setText(QString());
+  solution_->close();
 }
 
 void TFrm1::ReturnToReady() {
   edt_Rez->setText(QString());
   reason_->Clear();
+  solution_->Forget();
   refusal_->Clear();
   bt_poisk->setEnabled(true);
   Pole->setAccessibleDescription(kRegionDescription);

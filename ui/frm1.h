@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RefusalNotice;
+class SolutionWindow;
 class VerdictReason;
 
 class TFrm1 : public QWidget {
@@ -111,6 +112,8 @@ class TFrm1 : public QWidget {
   // The reason of the verdict or of the refusal beside edt_Rez, and the ways to
   // read it.
   VerdictReason* reason_ = nullptr;
+  // The solution of the answered question, in a window beside this one.
+  SolutionWindow* solution_ = nullptr;
   // The refusal's explanation on osh and the wrong fields.
   std::unique_ptr<RefusalNotice> refusal_;
   SearchState state_;

@@ -174,25 +174,37 @@ TEST(ParseCommandLine, KeepsThePlatformAndDisplayNamed) {
   EXPECT_TRUE(unnamed.display.isEmpty());
 }
 
-TEST(ParseCommandLine, ExplainsOnlyWhenAsked) {
+TEST(ParseCommandLine, ExplainsOrSolvesOnlyWhenAsked) {
   const struct {
     const char* name;
     Arguments arguments;
     bool explain;
+    bool solution;
   } cases[] = {
-      {"one question", {"check", "20", "5", "-2", "3"}, false},
-      {"one question explained", {"check", "--explain", "20", "5", "-2", "3"}, true},
-      {"explained after the texts", {"check", "20", "5", "-2", "3", "--explain"}, true},
-      {"questions from standard input explained", {"check", "--explain"}, true},
-      {"explained with one dash", {"check", "-explain", "20", "5", "-2", "3"}, true},
-      {"explain after -- is a text", {"check", "--", "--explain", "5", "-2", "3"}, false},
+      {"one question", {"check", "20", "5", "-2", "3"}, false, false},
+      {"one question explained", {"check", "--explain", "20", "5", "-2", "3"}, true, false},
+      {"explained after the texts", {"check", "20", "5", "-2", "3", "--explain"}, true, false},
+      {"questions from standard input explained", {"check", "--explain"}, true, false},
+      {"explained with one dash", {"check", "-explain", "20", "5", "-2", "3"}, true, false},
+      {"explain after -- is a text", {"check", "--", "--explain", "5", "-2", "3"}, false, false},
+      {"one question solved", {"check", "--solution", "20", "5", "-2", "3"}, false, true},
+      {"solved after the texts", {"check", "20", "5", "-2", "3", "-solution"}, false, true},
+      {"questions from standard input solved in a table",
+       {"check", "--solution", "--format", "csv"},
+       false,
+       true},
+      {"solution after -- is a text", {"check", "--", "--solution", "5", "-2", "3"}, false, false},
   };
   for (const auto& test : cases) {
     const ParsedCommandLine parsed = ParseCommandLine(test.arguments);
     EXPECT_TRUE(parsed.error.isEmpty()) << test.name << ": " << parsed.error.toStdString();
     EXPECT_EQ(parsed.command_line.command, Command::kCheck) << test.name;
     EXPECT_EQ(parsed.command_line.explain, test.explain) << test.name;
+    EXPECT_EQ(parsed.command_line.solution, test.solution) << test.name;
   }
+  // The solution and the explanation both fill the place after the answer.
+  EXPECT_FALSE(ParseCommandLine({"check", "--explain", "--solution"}).error.isEmpty());
+  EXPECT_FALSE(ParseCommandLine({"draw", "--solution", "20", "5", "-2", "3"}).error.isEmpty());
 }
 
 // After check or draw, an argument that is not one of that command's own

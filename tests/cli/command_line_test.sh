@@ -62,6 +62,10 @@ cases=(
   "explained product past 200|check --explain 25 10 0 0|2|$invalid${tab}Произведение M·R${nb}=${nb}250 больше 200.|"
   "explained texts that are no numbers|check --explain 20 пять abc 2147483648|2|$invalid${tab}В поле размера R не целое число; в поле X не целое число; число в поле Y слишком велико по модулю (программа принимает числа от −2147483648 до 2147483647).|"
   "explain without check|draw --explain 20 5 -2 3|2||--explain"
+  "solution without check|draw --solution 20 5 -2 3|2||--solution"
+  "solution and explanation together|check --explain --solution 20 5 -2 3|2||--solution"
+  "solution of an invalid query|check --solution 9 5 0 0|2|$invalid
+Масштаб M меньше 10.|"
   "Qt's platform before a command|-platform offscreen check 20 5 -2 3|0|$inside|"
   "help|--help|0||"
   "short help|-h|0||"
@@ -248,8 +252,35 @@ input=/dev/null
   fail "explained batch: third answer '$(sed -n 3p "$tmp/out")' has no reason"
 [[ $(wc -l <"$tmp/out") -eq 5 ]] || fail "explained batch: $(wc -l <"$tmp/out") lines, expected 5"
 
+# The solution of one question: the verdict, then one inequality a line, each
+# with the point substituted and marked, and the conclusion naming what fails.
+run check --solution 20 5 3 0
+[[ $status -eq 1 ]] || fail "solution: exit status $status, expected 1"
+[[ $(sed -n 1p "$tmp/out") == "$outside" ]] || fail "solution: first line '$(sed -n 1p "$tmp/out")'"
+for line in "Точка (3; 0), R = 5, R² = 25, R²/4 = 6,25." "  y > 0: 0 > 0 — неверно" \
+  "  x² + y² ≥ R²/4: 3² + 0² = 9 ≥ 6,25 — верно" "  x + y ≥ −R: 3 + 0 = 3 ≥ −5 — верно" \
+  "Ответ: точка не принадлежит области: ни одна из трёх систем не выполнена (в системе II неверно x < 0, в системе I неверно y > 0, в системе III неверно x ≤ 0)."; do
+  grep -qxF -- "$line" "$tmp/out" || fail "solution: no line '$line' in: $(cat "$tmp/out")"
+done
+[[ $(grep -c -- " — \(не\)\?верно$" "$tmp/out") -eq 10 ]] ||
+  fail "solution: $(grep -c -- " — \(не\)\?верно$" "$tmp/out") inequality lines, expected 10"
+
+# With questions from standard input the solution follows each answer on its
+# line, and in a table it fills a column of its own.
+input=$tmp/questions run check --solution
+[[ $status -eq 0 ]] || fail "batch solution: exit status $status, expected 0"
+[[ $(wc -l <"$tmp/out") -eq 5 ]] || fail "batch solution: $(wc -l <"$tmp/out") lines, expected 5"
+[[ $(sed -n 1p "$tmp/out") == "$inside${tab}система II: x < 0: −2 < 0 — верно, "*"Ответ: точка принадлежит области: выполнена система II." ]] ||
+  fail "batch solution: first answer '$(sed -n 1p "$tmp/out")'"
+input=$tmp/questions run check --solution --format csv
+input=/dev/null
+[[ $(sed -n 1p "$tmp/out") == "${bom}M;R;X;Y;Ответ;Решение$cr" ]] ||
+  fail "csv solution: header '$(sed -n 1p "$tmp/out")'"
+[[ $(sed -n 2p "$tmp/out") == "20;5;-2;3;$inside;\"система II: "*"выполнена система II.\"$cr" ]] ||
+  fail "csv solution: first row '$(sed -n 2p "$tmp/out")'"
+
 # A write error is reported, with exit status 2, for one answer and for many.
-for arguments in "check 20 5 -2 3" "check"; do
+for arguments in "check 20 5 -2 3" "check" "check --solution 20 5 -2 3"; do
   read -r -a words <<<"$arguments"
   input=$tmp/questions run "${words[@]}" >/dev/null
   (cd "$tmp/work" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$program" "${words[@]}" \

@@ -35,6 +35,8 @@ FIELD_LENGTH_LIMIT = 10000
 REFUSAL_START = "В поле помещается не больше"
 PLOT_NAME = "График"
 CAPTION = "Введены неверные данные!"
+SOLUTION_NAME = "Решение"
+FIGURE_NAME = "Рисунок области"
 MENU_ENTRIES = ["Копировать рисунок", "Сохранить рисунок…"]
 
 failures = []
@@ -232,6 +234,7 @@ def main():
     check_refused_search(window, search, clear, caption, fields)
 
     check_answer_heard(window, fields, search, clear)
+    check_solution_read(app, fields, search, clear)
     check_refused_paste(fields["Масштаб"])
 
     if failures:
@@ -350,6 +353,46 @@ def check_answer_heard(window, fields, search, clear):
           f"after the clear the window's description is still {window.description!r}")
     for kind in HEARD_EVENTS:
         pyatspi.Registry.deregisterEventListener(on_event, kind)
+
+
+def check_solution_read(app, fields, search, clear):
+    """After an answer, Ctrl+R opens the window «Решение»: a screen reader finds
+    in it the figure, a described picture, and then the solution's text, read
+    only, with the systems before the conclusion and the boundary rule. Esc
+    closes it."""
+    for name, text in zip(FIELD_NAMES, ["20", "5", "3", "0"]):
+        set_text(fields[name], text)
+    press_by_key(search)
+    pump(5, lambda: text_of(fields["Результат"]) == "Не принадлежит")
+    subprocess.run(["xdotool", "key", "ctrl+r"], check=True)
+
+    def solution_window():
+        for index in range(app.childCount):
+            child = app.getChildAtIndex(index)
+            if child is not None and child.name == SOLUTION_NAME and showing(child):
+                return child
+        return None
+    if not check(pump(5, lambda: solution_window() is not None),
+                 f"Ctrl+R opened no window named {SOLUTION_NAME!r}"):
+        return
+    solution = solution_window()
+    parts = [(n.getRoleName(), n.name) for n in descendants(solution)
+             if n.name in (FIGURE_NAME, SOLUTION_NAME)]
+    check(parts[:2] == [("image", FIGURE_NAME), ("text", SOLUTION_NAME)],
+          f"the solution window holds {parts}, expected the figure, then the text")
+    figure = find_one(solution, "image", FIGURE_NAME)
+    check("Точка (3; 0), R = 5" in figure.description,
+          f"the figure is described as {figure.description!r}")
+    text = find_one(solution, "text", SOLUTION_NAME)
+    check("read only" in states(text), f"the solution's text has the states {sorted(states(text))}")
+    content = text_of(text)
+    check("  y > 0: 0 > 0 — неверно" in content, f"the solution's text reads {content!r}")
+    order = [content.find(part) for part in ("Система II", "Система III", "Ответ:", "Граница")]
+    check(-1 not in order and order == sorted(order),
+          f"the solution's parts stand at {order} in its text")
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    check(pump(5, lambda: solution_window() is None), "Esc left the solution window open")
+    press_by_key(clear)
 
 
 def paste(field, text):

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -709,9 +710,10 @@ class WindowTest : public QObject {
   }
 
   // The reason is found from the result field itself: the first entry of its
-  // context menu, «Почему?», shows it in a message box, greyed while there is
-  // no verdict; the field's own entries follow. Nothing of the window's state
-  // changes on the way there and back.
+  // context menu, «Почему?», shows it in a message box, and the second,
+  // «Решение», opens the solution (tests/ui/solution_window_test.cpp); both are
+  // greyed while there is no verdict, and the field's own entries follow. Nothing of the window's
+  // state changes on the way there and back.
   void reasonIsInTheResultFieldsMenu() {
     const WindowControls& c = *controls_;
     const auto open_menu = [&]() -> QMenu* {
@@ -725,6 +727,8 @@ class WindowTest : public QObject {
     QVERIFY(menu);
     QCOMPARE(menu->actions().value(0)->text(), QStringLiteral("Почему?"));
     QVERIFY(!menu->actions().value(0)->isEnabled());
+    QCOMPARE(menu->actions().value(1)->text(), QStringLiteral("Решение"));
+    QVERIFY(!menu->actions().value(1)->isEnabled());
     menu->close();
 
     Type("20", "5", "-2", "3");
@@ -736,10 +740,11 @@ class WindowTest : public QObject {
     QVERIFY(menu);
     QAction* why = menu->actions().value(0);
     QVERIFY(why->isEnabled());
-    QVERIFY(menu->actions().value(1)->isSeparator());
+    QVERIFY(menu->actions().value(1)->isEnabled());
+    QVERIFY(menu->actions().value(2)->isSeparator());
     // The field's own entries: copy and select all, and nothing that edits.
     QStringList rest;
-    for (QAction* action : menu->actions().mid(2))
+    for (QAction* action : menu->actions().mid(3))
       if (!action->isSeparator())
         rest << action->text().section(u'\t', 0, 0);
     QCOMPARE(rest.size(), 2);
@@ -757,6 +762,7 @@ class WindowTest : public QObject {
     menu = open_menu();
     QVERIFY(menu);
     QVERIFY(!menu->actions().value(0)->isEnabled());
+    QVERIFY(!menu->actions().value(1)->isEnabled());
     menu->close();
 
     // After a refusal the entry shows the refusal's reason.
@@ -829,8 +835,9 @@ class WindowTest : public QObject {
     QVERIFY(Take() == before);
   }
 
-  // From the keyboard: Tab to the result field and F1 there shows the reason;
-  // Esc closes it, and the focus is back in the field, the state as it was.
+  // From the keyboard: Tab to the result field and F1 there opens the solution,
+  // whose text starts with the reason; Esc closes it, and the focus is back in
+  // the field, the state as it was.
   void reasonIsOneKeyAwayInTheResultField() {
     const WindowControls& c = *controls_;
     Type("20", "5", "1", "1");
@@ -841,12 +848,16 @@ class WindowTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     const WindowDriverSnapshot before = Take();
     QTest::keyClick(c.edt_Rez, Qt::Key_F1);
-    QMessageBox* box = ReasonBox();
-    QVERIFY(box);
-    QCOMPARE(box->text(), c.edt_Rez->accessibleDescription());
-    QVERIFY(box->text().contains(QStringLiteral("не принадлежит")));
-    QTest::keyClick(box, Qt::Key_Escape);
-    QTRY_VERIFY(ReasonBox() == nullptr);
+    auto* solution = window_->findChild<QWidget*>(QStringLiteral("solution"));
+    QVERIFY(solution);
+    QTRY_VERIFY(solution->isActiveWindow());
+    auto* text = solution->findChild<QPlainTextEdit*>(QStringLiteral("solution_text"));
+    // The plain text gives the formulas' no-break spaces as spaces.
+    const QString reason = c.edt_Rez->accessibleDescription().replace(QChar(0xA0), u' ');
+    QVERIFY(text->toPlainText().startsWith(reason + u'\n'));
+    QVERIFY(text->toPlainText().contains(QStringLiteral("не принадлежит")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!solution->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), c.edt_Rez);
     QVERIFY(Take() == before);
 
@@ -855,6 +866,7 @@ class WindowTest : public QObject {
     c.edt_Rez->setFocus();
     QTest::keyClick(c.edt_Rez, Qt::Key_F1);
     QVERIFY(ReasonBox() == nullptr);
+    QVERIFY(!solution->isVisible());
   }
 
   // Each input field says the rule its text must meet, to the mouse and to

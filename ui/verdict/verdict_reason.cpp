@@ -9,11 +9,16 @@
 #include <QShortcut>
 
 #include "ui/verdict/beside_window.h"
+#include <utility>
 
 #include "ui/fields/field_context_menu.h"
 
 QString WhyEntryText() {
   return QStringLiteral("Почему?");
+}
+
+QString SolutionEntryText() {
+  return QStringLiteral("Решение");
 }
 
 VerdictReason::VerdictReason(QLineEdit& result_field)
@@ -22,11 +27,12 @@ VerdictReason::VerdictReason(QLineEdit& result_field)
   // F1 anywhere in the window, whichever control has the focus, or none.
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), field_.window());
   help->setContext(Qt::WindowShortcut);
-  connect(help, &QShortcut::activated, this, &VerdictReason::Show);
+  connect(help, &QShortcut::activated, this, &VerdictReason::Help);
 }
 
-void VerdictReason::Set(const QString& reason) {
+void VerdictReason::Set(const QString& reason, bool verdict) {
   reason_ = reason;
+  verdict_ = verdict;
   // The tooltip is rich text only so that Qt wraps the sentence, which on one
   // line would run wider than many screens.
   field_.setToolTip(QStringLiteral("<p>%1</p>").arg(reason.toHtmlEscaped()));
@@ -35,8 +41,20 @@ void VerdictReason::Set(const QString& reason) {
 
 void VerdictReason::Clear() {
   reason_.clear();
+  verdict_ = false;
   field_.setToolTip(QString());
   field_.setAccessibleDescription(QString());
+}
+
+void VerdictReason::SetSolutionRoute(std::function<void()> open_solution) {
+  open_solution_ = std::move(open_solution);
+}
+
+void VerdictReason::Help() {
+  if (verdict_ && open_solution_)
+    open_solution_();
+  else
+    Show();
 }
 
 void VerdictReason::Show() {
@@ -66,6 +84,12 @@ void VerdictReason::ShowMenu(QPoint global_position) {
   connect(why, &QAction::triggered, this, &VerdictReason::Show);
   QAction* first = menu->actions().value(0);
   menu->insertAction(first, why);
+  if (open_solution_) {
+    auto* solution = new QAction(SolutionEntryText(), menu);
+    solution->setEnabled(verdict_);
+    connect(solution, &QAction::triggered, this, [this] { open_solution_(); });
+    menu->insertAction(first, solution);
+  }
   menu->insertSeparator(first);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(global_position);

@@ -1,0 +1,260 @@
+#include "plot/region_figure.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPen>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "logic/sentence_text.h"
+
+namespace {
+
+const QColor kInk(0, 0, 0);
+const QColor kAxisInk(70, 70, 70);
+const QColor kRegionTint(226, 236, 252);
+const QColor kHatchInk(96, 136, 214);
+const QColor kPointInk(200, 30, 30);
+
+// How far the figure reaches past the farthest of the region and the point, as a
+// share of that reach, so that the labels and the arrows have room.
+constexpr double kMargin = 0.18;
+
+double Reach(std::int32_t size, std::optional<FigurePoint> point) {
+  double reach = size;
+  if (point) {
+    reach = std::max(
+        {reach, std::abs(static_cast<double>(point->x)), std::abs(static_cast<double>(point->y))});
+  }
+  return reach * (1.0 + kMargin) + 0.5;
+}
+
+// The step between unit marks: 1, 2 or 5 times a power of ten, so that a half-axis
+// has at most ten marks.
+double MarkStep(double reach) {
+  double step = 1.0;
+  while (reach / step > 10.0) {
+    for (const double factor : {2.0, 2.5, 2.0}) {
+      step *= factor;
+      if (reach / step <= 10.0)
+        break;
+    }
+  }
+  return step;
+}
+
+QString NumberLabel(double value) {
+  return QString::fromStdString(SignedNumberText(static_cast<std::int64_t>(std::llround(value))));
+}
+
+// Adds to `path` the arc of the circle of radius `radius` about the origin, from
+// `start` degrees through `span` degrees, counter-clockwise in the plane. Qt
+// measures angles as the screen shows them, with y downwards; the plane's y runs
+// upwards, so its angles are Qt's turned the other way.
+void ArcTo(QPainterPath& path, double radius, double start, double span) {
+  path.arcTo(QRectF(-radius, -radius, 2 * radius, 2 * radius), -start, -span);
+}
+
+// The region, in the plane's coordinates: the quarter disc, the quarter ring and
+// the triangle, as one path.
+QPainterPath RegionPath(double r) {
+  QPainterPath disc;
+  disc.moveTo(0, 0);
+  ArcTo(disc, r, 90, 90);
+  disc.closeSubpath();
+  QPainterPath ring;
+  ring.moveTo(r, 0);
+  ArcTo(ring, r, 0, 90);
+  ring.lineTo(0, r / 2);
+  ArcTo(ring, r / 2, 90, -90);
+  ring.closeSubpath();
+  QPainterPath triangle;
+  triangle.moveTo(0, 0);
+  triangle.lineTo(-r, 0);
+  triangle.lineTo(0, -r);
+  triangle.closeSubpath();
+  return disc.united(ring).united(triangle);
+}
+
+// An arc alone, as ArcTo draws it.
+QPainterPath Arc(double radius, double start, double span) {
+  QPainterPath arc;
+  arc.arcMoveTo(QRectF(-radius, -radius, 2 * radius, 2 * radius), -start);
+  ArcTo(arc, radius, start, span);
+  return arc;
+}
+
+QPainterPath Segment(QPointF from, QPointF to) {
+  QPainterPath segment(from);
+  segment.lineTo(to);
+  return segment;
+}
+
+void ShadeRegion(QPainter& painter, const QPainterPath& region, double line_width) {
+  painter.fillPath(region, kRegionTint);
+  painter.save();
+  painter.setClipPath(region, Qt::IntersectClip);
+  painter.setPen(QPen(kHatchInk, line_width / 3, Qt::SolidLine, Qt::FlatCap));
+  const QRectF box = region.boundingRect();
+  const double spacing = line_width * 3.5;
+  // Lines at 45 degrees, rising to the right, across the region's box.
+  for (double offset = -box.height(); offset < box.width(); offset += spacing) {
+    painter.drawLine(QPointF(box.left() + offset, box.bottom()),
+                     QPointF(box.left() + offset + box.height(), box.top()));
+  }
+  painter.restore();
+}
+
+void DrawAxes(QPainter& painter, const QTransform& plane, double reach, double line_width,
+              const QFont& font) {
+  const double axis_width = line_width / 4;
+  painter.setPen(QPen(kAxisInk, axis_width, Qt::SolidLine, Qt::FlatCap));
+  const QPointF left = plane.map(QPointF(-reach, 0));
+  const QPointF right = plane.map(QPointF(reach, 0));
+  const QPointF bottom = plane.map(QPointF(0, -reach));
+  const QPointF top = plane.map(QPointF(0, reach));
+  painter.drawLine(left, right);
+  painter.drawLine(bottom, top);
+  // The arrows, at the positive ends.
+  const double arrow = line_width * 2;
+  painter.drawLine(right, right + QPointF(-arrow, -arrow / 2));
+  painter.drawLine(right, right + QPointF(-arrow, arrow / 2));
+  painter.drawLine(top, top + QPointF(-arrow / 2, arrow));
+  painter.drawLine(top, top + QPointF(arrow / 2, arrow));
+
+  painter.setFont(font);
+  const QFontMetricsF metrics(font);
+  painter.drawText(right + QPointF(-metrics.horizontalAdvance(u'x'), metrics.height()),
+                   QStringLiteral("x"));
+  painter.drawText(top + QPointF(arrow, metrics.ascent()), QStringLiteral("y"));
+
+  // Unit marks across each axis, labelled below the x axis and left of the y axis;
+  // the origin's label stands once, below and to the left.
+  const double step = MarkStep(reach);
+  const double mark = line_width * 1.2;
+  for (double value = step; value < reach - step / 2; value += step) {
+    for (const double signed_value : {value, -value}) {
+      const QPointF on_x = plane.map(QPointF(signed_value, 0));
+      const QPointF on_y = plane.map(QPointF(0, signed_value));
+      painter.drawLine(on_x + QPointF(0, -mark), on_x + QPointF(0, mark));
+      painter.drawLine(on_y + QPointF(-mark, 0), on_y + QPointF(mark, 0));
+      const QString label = NumberLabel(signed_value);
+      const double width = metrics.horizontalAdvance(label);
+      painter.drawText(on_x + QPointF(-width / 2, mark + metrics.ascent()), label);
+      painter.drawText(on_y + QPointF(-mark * 1.5 - width, metrics.ascent() / 2.5), label);
+    }
+  }
+  const QPointF origin = plane.map(QPointF(0, 0));
+  painter.drawText(
+      origin + QPointF(-mark - metrics.horizontalAdvance(u'0'), mark + metrics.ascent()),
+      QStringLiteral("0"));
+}
+
+// A boundary's stretch: solid when it belongs to the region, dashed when not.
+struct Stretch {
+  QPainterPath path;
+  bool belongs;
+};
+
+std::vector<Stretch> Boundaries(double r) {
+  return {
+      {Arc(r, 0, 180), true},                              // the arc of radius R
+      {Arc(r / 2, 0, 90), true},                           // the arc of radius R/2
+      {Segment(QPointF(0, r / 2), QPointF(0, r)), true},   // the ring's side on Oy
+      {Segment(QPointF(-r, 0), QPointF(0, 0)), true},      // the triangle's side on Ox
+      {Segment(QPointF(0, -r), QPointF(0, 0)), true},      // the triangle's side on Oy
+      {Segment(QPointF(-r, 0), QPointF(0, -r)), true},     // the slanted side
+      {Segment(QPointF(r / 2, 0), QPointF(r, 0)), false},  // the ring's open side on Ox
+      {Segment(QPointF(0, 0), QPointF(0, r / 2)), false},  // Oy inside the small circle
+  };
+}
+
+void DrawBoundaries(QPainter& painter, const QTransform& plane, double r, double line_width) {
+  QPen solid(kInk, line_width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+  QPen dashed = solid;
+  dashed.setDashPattern({3.0, 2.0});
+  for (const Stretch& stretch : Boundaries(r)) {
+    painter.setPen(stretch.belongs ? solid : dashed);
+    painter.drawPath(plane.map(stretch.path));
+  }
+}
+
+// The ends where a stretch that belongs meets one that does not: filled when the
+// end point belongs, hollow (white inside) when it does not.
+void DrawEndPoints(QPainter& painter, const QTransform& plane, double r, double line_width) {
+  const double radius = line_width * 1.6;
+  painter.setPen(QPen(kInk, line_width * 0.6));
+  painter.setBrush(kInk);
+  for (const QPointF end : {QPointF(0, 0), QPointF(0, r / 2)})
+    painter.drawEllipse(plane.map(end), radius, radius);
+  painter.setBrush(Qt::white);
+  for (const QPointF end : {QPointF(r / 2, 0), QPointF(r, 0)})
+    painter.drawEllipse(plane.map(end), radius, radius);
+}
+
+void DrawPoint(QPainter& painter, const QRectF& area, const QTransform& plane, FigurePoint point,
+               double line_width, const QFont& font) {
+  const QPointF at = plane.map(QPointF(point.x, point.y));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kPointInk);
+  painter.drawEllipse(at, line_width * 1.3, line_width * 1.3);
+  const QString label = QStringLiteral("(%1; %2)")
+                            .arg(QString::fromStdString(SignedNumberText(point.x)),
+                                 QString::fromStdString(SignedNumberText(point.y)));
+  QFont bold = font;
+  bold.setBold(true);
+  painter.setFont(bold);
+  painter.setPen(kPointInk);
+  const QFontMetricsF metrics(bold);
+  // Beside the point, away from the origin, where the region's lines are, unless
+  // that side runs out of the figure.
+  const double gap = line_width * 1.5;
+  const double width = metrics.horizontalAdvance(label);
+  double dx = point.x >= 0 ? gap : -gap - width;
+  if (at.x() + dx < area.left() || at.x() + dx + width > area.right())
+    dx = point.x >= 0 ? -gap - width : gap;
+  double dy = point.y >= 0 ? -gap : gap + metrics.ascent();
+  if (at.y() + dy - metrics.ascent() < area.top() || at.y() + dy > area.bottom())
+    dy = point.y >= 0 ? gap + metrics.ascent() : -gap;
+  painter.drawText(at + QPointF(dx, dy), label);
+}
+
+}  // namespace
+
+QTransform RegionFigureTransform(const QRectF& area, std::int32_t size,
+                                 std::optional<FigurePoint> point) {
+  const double reach = Reach(size, point);
+  const double unit = std::min(area.width(), area.height()) / (2 * reach);
+  const QPointF centre = area.center();
+  return QTransform(unit, 0, 0, -unit, centre.x(), centre.y());
+}
+
+double RegionFigureLineWidth(const QRectF& area) {
+  return std::min(area.width(), area.height()) / 100.0;
+}
+
+void DrawRegionFigure(QPainter& painter, const QRectF& area, std::int32_t size,
+                      std::optional<FigurePoint> point) {
+  if (!(area.width() > 0 && area.height() > 0) || size < 1)
+    return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setClipRect(area, Qt::IntersectClip);
+  const QTransform plane = RegionFigureTransform(area, size, point);
+  const double line_width = RegionFigureLineWidth(area);
+  const double reach = Reach(size, point);
+  const double r = size;
+  QFont font = painter.font();
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(line_width * 3.2))));
+
+  ShadeRegion(painter, plane.map(RegionPath(r)), line_width);
+  DrawAxes(painter, plane, reach, line_width, font);
+  DrawBoundaries(painter, plane, r, line_width);
+  DrawEndPoints(painter, plane, r, line_width);
+  if (point)
+    DrawPoint(painter, area, plane, *point, line_width, font);
+  painter.restore();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// The region's figure as a textbook draws it, in vectors: axes with unit marks,
+// the region shaded and hatched, each boundary that belongs drawn solid and each
+// that does not dashed, the excluded end points hollow, and the point marked with
+// its label. It is apart from the plot field's pixels (plot/search_plot.h), which
+// it never touches, and draws into any QPainter: an image of any size, a PDF page,
+// a printer.
+
+#include <QPainter>
+#include <QRectF>
+#include <QTransform>
+#include <cstdint>
+#include <optional>
+
+// A point of the plane with integer coordinates, as a query gives it.
+struct FigurePoint {
+  std::int32_t x;
+  std::int32_t y;
+};
+
+// Where the figure's plane lies in `area`: the transform from the plane's
+// coordinates (y upwards) to the painter's, square units, the origin in the
+// middle, reaching a little past the region and past the point, so both show.
+// The area must have a positive width and height.
+QTransform RegionFigureTransform(const QRectF& area, std::int32_t size,
+                                 std::optional<FigurePoint> point);
+
+// The width of a boundary's line in the painter's units for a figure in `area`;
+// the axes are a quarter as wide, and an end point's circle has a radius of
+// 1.6 of these widths.
+double RegionFigureLineWidth(const QRectF& area);
+
+// Draws the figure of the region of the given size (at least 1) into `area`,
+// with the point and its label when one is given. Draws nothing for an empty area
+// or a size below 1. The painter's state is kept.
+void DrawRegionFigure(QPainter& painter, const QRectF& area, std::int32_t size,
+                      std::optional<FigurePoint> point);

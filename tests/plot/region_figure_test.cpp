@@ -1,0 +1,183 @@
+// The region's figure rendered at two sizes and read back: each boundary solid
+// or dashed where the membership rule says it belongs or not, the excluded end
+// points hollow, the belonging ones filled, and the point marked.
+
+#include "plot/region_figure.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPainter>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <optional>
+
+#include "tests/support/qt_test_main.h"
+
+namespace {
+
+struct Rendered {
+  QImage image;
+  QTransform plane;
+  double line_width;
+};
+
+Rendered Render(int side, std::int32_t size, std::optional<FigurePoint> point) {
+  QImage image(side, side, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const QRectF area(0, 0, side, side);
+  {
+    QPainter painter(&image);
+    DrawRegionFigure(painter, area, size, point);
+  }
+  return {image, RegionFigureTransform(area, size, point), RegionFigureLineWidth(area)};
+}
+
+bool IsInk(QRgb pixel) {
+  return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 110;
+}
+
+bool IsPaper(QRgb pixel) {
+  return std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 200;
+}
+
+QRgb PixelAt(const QImage& image, QPointF at) {
+  return image.pixel(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
+
+// The share of ink along a stretch of a boundary, read a little off its middle
+// line, to the side `away` (a unit vector on the screen), so that the thin axis
+// under it does not count; its ends are left out, where other lines meet it.
+double InkAlong(const Rendered& r, auto plane_point, QPointF away) {
+  int ink = 0;
+  int samples = 0;
+  for (double t = 0.15; t <= 0.85; t += 0.0025) {
+    const QPointF at = r.plane.map(plane_point(t)) + away * (0.4 * r.line_width);
+    ink += IsInk(PixelAt(r.image, at)) ? 1 : 0;
+    ++samples;
+  }
+  return static_cast<double>(ink) / samples;
+}
+
+}  // namespace
+
+class RegionFigureTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void boundaries_data();
+  void boundaries();
+  void endPoints_data();
+  void endPoints();
+  void marksThePoint();
+};
+
+void RegionFigureTest::boundaries_data() {
+  QTest::addColumn<int>("side");
+  QTest::addColumn<int>("size");
+  for (const int side : {400, 1200}) {
+    for (const int size : {5, 4, 1}) {
+      QTest::addRow("%d px, R = %d", side, size) << side << size;
+    }
+  }
+}
+
+void RegionFigureTest::boundaries() {
+  QFETCH(int, side);
+  QFETCH(int, size);
+  const Rendered r = Render(side, size, FigurePoint{-2, 3});
+  const double R = size;
+  const auto along = [](QPointF from, QPointF to) {
+    return [=](double t) { return from + (to - from) * t; };
+  };
+  const auto arc = [](double radius, double from_degrees, double to_degrees) {
+    return [=](double t) {
+      const double a = (from_degrees + (to_degrees - from_degrees) * t) * std::numbers::pi / 180;
+      return QPointF(radius * std::cos(a), radius * std::sin(a));
+    };
+  };
+  // An arc is read off its middle line along its radius, outwards or inwards, and
+  // nearer to it, since a pixel's corner on a slope lies farther from its middle.
+  const double off = 0.2 * r.line_width / r.plane.m11();
+  const QPointF down(0, 1), right(1, 0), none(0, 0);
+  const double diagonal = std::numbers::sqrt2 / 2;
+  const struct {
+    const char* name;
+    std::function<QPointF(double)> stretch;
+    QPointF away;
+    bool belongs;
+  } stretches[] = {
+      {"arc of radius R", arc(R + off, 10, 170), none, true},
+      {"arc of radius R/2", arc(R / 2 - off, 10, 80), none, true},
+      {"Oy from R/2 to R", along({0, R / 2}, {0, R}), right, true},
+      {"Ox from -R to 0", along({-R, 0}, {0, 0}), down, true},
+      {"Oy from -R to 0", along({0, -R}, {0, 0}), right, true},
+      {"slanted side", along({-R, 0}, {0, -R}), QPointF(-diagonal, diagonal), true},
+      {"Ox from R/2 to R", along({R / 2, 0}, {R, 0}), down, false},
+      {"Oy from 0 to R/2", along({0, 0}, {0, R / 2}), right, false},
+  };
+  for (const auto& s : stretches) {
+    const double ink = InkAlong(r, s.stretch, s.away);
+    if (s.belongs) {
+      QVERIFY2(ink > 0.97,
+               qPrintable(
+                   QStringLiteral("%1 is not solid: ink %2").arg(QLatin1String(s.name)).arg(ink)));
+    } else {
+      QVERIFY2(ink > 0.3 && ink < 0.8,
+               qPrintable(
+                   QStringLiteral("%1 is not dashed: ink %2").arg(QLatin1String(s.name)).arg(ink)));
+    }
+  }
+}
+
+void RegionFigureTest::endPoints_data() {
+  boundaries_data();
+}
+
+// (R; 0) and (R/2; 0) end belonging arcs but are not in the region: hollow, paper
+// inside a ring of ink. The origin and (0; R/2) are, and are filled.
+void RegionFigureTest::endPoints() {
+  QFETCH(int, side);
+  QFETCH(int, size);
+  const Rendered r = Render(side, size, std::nullopt);
+  const double R = size;
+  const double radius = 1.6 * r.line_width;
+  for (const QPointF end : {QPointF(R, 0), QPointF(R / 2, 0)}) {
+    const QPointF centre = r.plane.map(end);
+    QVERIFY2(IsPaper(PixelAt(r.image, centre)), "an excluded end point is not hollow");
+    for (int k = 0; k < 8; ++k) {
+      const double a = k * std::numbers::pi / 4;
+      const QPointF rim = centre + QPointF(std::cos(a), std::sin(a)) * radius;
+      QVERIFY2(IsInk(PixelAt(r.image, rim)), "an excluded end point has no ring");
+    }
+  }
+  for (const QPointF end : {QPointF(0, 0), QPointF(0, R / 2)}) {
+    const QPointF centre = r.plane.map(end);
+    for (int k = 0; k < 8; ++k) {
+      const double a = k * std::numbers::pi / 4;
+      const QPointF inside = centre + QPointF(std::cos(a), std::sin(a)) * (radius * 0.5);
+      QVERIFY2(IsInk(PixelAt(r.image, inside)), "a belonging end point is not filled");
+    }
+  }
+}
+
+// The point is marked where it lies, also far from the region, which then still
+// shows.
+void RegionFigureTest::marksThePoint() {
+  for (const FigurePoint point : {FigurePoint{-2, 3}, FigurePoint{1, -1}, FigurePoint{40, -35}}) {
+    const Rendered r = Render(400, 5, point);
+    const QRgb mark = PixelAt(r.image, r.plane.map(QPointF(point.x, point.y)));
+    QVERIFY2(qRed(mark) > 150 && qGreen(mark) < 80 && qBlue(mark) < 80, "the point is not marked");
+    const Rendered without = Render(400, 5, std::nullopt);
+    const QRgb bare = PixelAt(without.image, r.plane.map(QPointF(point.x, point.y)));
+    QVERIFY(bare != mark);
+    const QPointF top = r.plane.map(QPointF(0, 5));
+    QVERIFY(QRectF(0, 0, 400, 400).contains(top));
+  }
+}
+
+TOCHKA_PLOT_TEST_MAIN(RegionFigureTest)
+
+#include "region_figure_test.moc"

@@ -1,0 +1,26 @@
+#pragma once
+
+// The region's figure (plot/region_figure.h) as a widget: it draws the figure
+// to fill itself, for the question it is given.
+
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+#include "plot/region_figure.h"
+
+class RegionFigureView : public QWidget {
+ public:
+  explicit RegionFigureView(QWidget* parent);
+
+  void Show(std::int32_t size, std::optional<FigurePoint> point);
+
+  QSize sizeHint() const override { return {360, 360}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::int32_t size_ = 1;
+  std::optional<FigurePoint> point_;
+};
