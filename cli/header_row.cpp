@@ -17,10 +17,9 @@ const std::array<QStringList, kTextsPerLine> kColumnNames{
 
 const QStringList kPupilAnswerNames{QStringLiteral("ответ"), QStringLiteral("ответ ученика")};
 
-const QStringList kOwnColumnNames{QString::fromUtf8(kRightAnswerColumn).toLower(),
-                                  QString::fromUtf8(kMarkColumn).toLower(),
-                                  QString::fromUtf8(kReasonColumn).toLower(),
-                                  QString::fromUtf8(kSolutionColumn).toLower()};
+const QStringList kOwnColumnNames{
+    QString::fromUtf8(kRightAnswerColumn).toLower(), QString::fromUtf8(kMarkColumn).toLower(),
+    QString::fromUtf8(kReasonColumn).toLower(), QString::fromUtf8(kSolutionColumn).toLower()};
 
 }  // namespace
 

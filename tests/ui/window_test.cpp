@@ -782,25 +782,16 @@ class WindowTest : public QObject {
     QTRY_VERIFY(ReasonBox() == nullptr);
   }
 
-  // F1 shows the outcome's reason wherever the focus is in the window: on the
-  // window itself, where it rests after a search, and in every field; after a
-  // refusal the refusal's, after an answer the verdict's. The box opens beside,
-  // below or above the window, off the plot field, where the screen has room,
-  // and otherwise over the controls' side; it is kept on the screen.
-  void f1ExplainsTheOutcomeAnywhere_data() {
-    QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("refused") << QStringList{"20", "5", "-2 ", "3"}
-                             << QStringLiteral("В поле X пробел после числа.");
-    QTest::newRow("answered") << QStringList{"20", "5", "9", "9"}
-                              << QString::fromStdString(ExplainMembership(5, 9, 9));
-  }
-  void f1ExplainsTheOutcomeAnywhere() {
-    QFETCH(QStringList, texts);
-    QFETCH(QString, reason);
+  // F1 shows a refusal's reason wherever the focus is in the window: on the
+  // window itself, where it rests after a search, and in every field. The box
+  // opens beside, below or above the window, off the plot field, where the
+  // screen has room, and otherwise over the controls' side; it is kept on the
+  // screen.
+  void f1ExplainsARefusalAnywhere() {
+    const QString reason = QStringLiteral("В поле X пробел после числа.");
     TFrm1& w = *window_;
     const WindowControls& c = *controls_;
-    Type(qPrintable(texts[0]), qPrintable(texts[1]), qPrintable(texts[2]), qPrintable(texts[3]));
+    Type("20", "5", "-2 ", "3");
     Click(c.bt_poisk);
     const WindowDriverSnapshot before = Take();
     QWidget* const places[] = {&w, c.edt_X, c.edt_Y, c.edt_Rez, c.edt_M, c.edt_R};
@@ -833,6 +824,29 @@ class WindowTest : public QObject {
     }
     w.setFocus();
     QVERIFY(Take() == before);
+  }
+
+  // After a verdict F1 opens the solution wherever the focus is in the window,
+  // and Esc closes it again.
+  void f1OpensTheSolutionAnywhereAfterAVerdict() {
+    TFrm1& w = *window_;
+    const WindowControls& c = *controls_;
+    Type("20", "5", "9", "9");
+    Click(c.bt_poisk);
+    auto* solution = w.findChild<QWidget*>(QStringLiteral("solution"));
+    QVERIFY(solution);
+    QWidget* const places[] = {&w, c.edt_X, c.edt_Y, c.edt_Rez, c.edt_M, c.edt_R};
+    for (QWidget* place : places) {
+      place->setFocus();
+      QTest::keyClick(place, Qt::Key_F1);
+      QTRY_VERIFY2(solution->isVisible() && solution->isActiveWindow(),
+                   qPrintable(place->objectName()));
+      QVERIFY2(ReasonBox() == nullptr, qPrintable(place->objectName()));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      QTRY_VERIFY2(!solution->isVisible(), qPrintable(place->objectName()));
+      // Closed, the solution hands the keyboard back to the main window.
+      QTRY_VERIFY2(w.isActiveWindow(), qPrintable(place->objectName()));
+    }
   }
 
   // From the keyboard: Tab to the result field and F1 there opens the solution,

@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include "ui/verdict/beside_window.h"
 #include <utility>
+#include "ui/verdict/beside_window.h"
 
 #include "ui/fields/field_context_menu.h"
 
