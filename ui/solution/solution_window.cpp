@@ -56,23 +56,38 @@ SolutionWindow::SolutionWindow(QWidget& main_window)
 }
 
 void SolutionWindow::Follow(const PointQuery& query, const QString& reason) {
-  answered_ = true;
+  answer_ = Answer{query, reason};
+  // A hidden window is written out when it opens, so that a search the pupil
+  // does not ask the solution of pays nothing for it.
+  if (isVisible())
+    ShowAnswer();
+}
+
+void SolutionWindow::Forget() {
+  answer_.reset();
+  if (isVisible())
+    ShowAnswer();
+}
+
+void SolutionWindow::ShowAnswer() {
+  if (!answer_) {
+    figure_->hide();
+    text_->setPlainText(QStringLiteral("Решение появится, когда программа ответит на вопрос."));
+    return;
+  }
+  const PointQuery& query = answer_->query;
   const Solution solution = SolveRegion(query.size, query.x, query.y);
   figure_->Show(query.size, FigurePoint{query.x, query.y});
   figure_->setAccessibleDescription(FigureDescription(query));
   figure_->show();
-  text_->setPlainText(reason + u'\n' + u'\n' + QString::fromStdString(SolutionText(solution)));
-}
-
-void SolutionWindow::Forget() {
-  answered_ = false;
-  figure_->hide();
-  text_->setPlainText(QStringLiteral("Решение появится, когда программа ответит на вопрос."));
+  text_->setPlainText(answer_->reason + u'\n' + u'\n' +
+                      QString::fromStdString(SolutionText(solution)));
 }
 
 void SolutionWindow::Open() {
-  if (!answered_)
+  if (!answer_)
     return;
+  ShowAnswer();
   if (!isVisible())
     PlaceBesideMainWindow();
   show();

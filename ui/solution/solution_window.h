@@ -31,7 +31,7 @@ class SolutionWindow : public QWidget {
   // The main window holds no answer any more.
   void Forget();
   // Whether there is an answer to show.
-  bool HasAnswer() const { return answered_; }
+  bool HasAnswer() const { return answer_.has_value(); }
 
   // Shows the window beside the main one and gives it the focus, when there is an
   // answer; does nothing otherwise.
@@ -47,11 +47,18 @@ class SolutionWindow : public QWidget {
   // Beside the main window on its screen: to its right, else to its left, else
   // over its right part, clear of the plot field.
   void PlaceBesideMainWindow();
+  // Writes the answer, or that there is none, into the figure and the text.
+  void ShowAnswer();
+
+  struct Answer {
+    PointQuery query;
+    QString reason;
+  };
 
   QWidget& main_window_;
   RegionFigureView* figure_ = nullptr;
   QPlainTextEdit* text_ = nullptr;
-  bool answered_ = false;
+  std::optional<Answer> answer_;
 };
 
 // The key that opens the «Решение» window from anywhere in the main window.
