@@ -11,11 +11,9 @@ void ShadeRegion(TCanvas& canvas, const RegionPixels& region,
                        [&](const PixelMask& mask) { return mask.HasAt(x, y); });
   };
   ForEachRowInside(region, [&](std::int64_t y, std::int64_t first, std::int64_t last) {
-    for (std::int64_t x = first; x <= last; ++x) {
-      if (!canvas.Contains(x, y))
-        continue;
-      const Rgb colour = canvas.Pixel(x, y);
-      if (colour != clBlack && colour != brush && !is_walled_off(x, y))
+    for (std::int64_t x = canvas.FindPixelOtherThan(y, first, last, clBlack, brush); x <= last;
+         x = canvas.FindPixelOtherThan(y, x + 1, last, clBlack, brush)) {
+      if (!is_walled_off(x, y))
         canvas.BorderFill(x, y, clBlack);
     }
   });

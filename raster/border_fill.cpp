@@ -19,11 +19,12 @@ void BorderFill(SpanFill& fill, std::uint32_t* pixels, int width, int height, st
   }
   // The traversal remembers the painted pixels apart from their colour, so a
   // brush equal to the border or to any other colour can never make the fill
-  // come back.
+  // come back. The lambdas hold copies of what they read, which the
+  // traversal's stores to its mask cannot be taken to change.
   fill.Fill(
       width, height, static_cast<int>(x), static_cast<int>(y),
-      [&](std::size_t pixel) { return pixels[pixel] != border; },
-      [&](std::size_t first, std::size_t last) {
+      [pixels, border](std::size_t pixel) { return pixels[pixel] != border; },
+      [pixels, brush](std::size_t first, std::size_t last) {
         std::fill(pixels + first, pixels + last + 1, brush);
       });
 }

@@ -29,6 +29,24 @@ Raster::Raster(int width, int height, std::uint32_t colour)
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), colour) {}
 
+std::int64_t Raster::FindPixelOtherThan(std::int64_t y, std::int64_t first, std::int64_t last,
+                                        std::uint32_t a, std::uint32_t b) const {
+  if (y < 0 || y >= height_ || last < 0 || first >= width_)
+    return last + 1;
+  const std::uint32_t* const row = pixels_.data() + Index(0, y);
+  const auto other = [&](std::int64_t x) {
+    const std::uint32_t colour = row[x];
+    return colour != a && colour != b;
+  };
+  const std::int64_t end = std::min<std::int64_t>(last, width_ - 1);
+  std::int64_t x = std::max<std::int64_t>(first, 0);
+  for (; x <= end; ++x) {
+    if (other(x))
+      return x;
+  }
+  return last + 1;
+}
+
 void Raster::Fill(std::uint32_t colour) {
   std::fill(pixels_.begin(), pixels_.end(), colour);
 }

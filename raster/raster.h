@@ -58,6 +58,12 @@ class Raster {
     return x >= 0 && y >= 0 && x < width_ && y < height_;
   }
 
+  // The first column of first ... last, on the image and in row y, whose pixel
+  // is of neither colour `a` nor `b`; last + 1 when there is none. Any values are
+  // accepted.
+  std::int64_t FindPixelOtherThan(std::int64_t y, std::int64_t first, std::int64_t last,
+                                  std::uint32_t a, std::uint32_t b) const;
+
   // Paints the whole image.
   void Fill(std::uint32_t colour);
 

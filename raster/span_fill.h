@@ -28,9 +28,15 @@ class SpanFill {
   void Fill(int width, int height, int x, int y, IsOpen is_open, Reached reached);
 
  private:
+  // A cell to start a run from, found in the row `step` rows away from the run
+  // it was found beside: columns parent_first ... parent_last of that row, all
+  // reached already.
   struct Seed {
-    std::size_t cell;
+    int x;
     int y;
+    int step;  // -1, +1, or 0 for the fill's own seed, which has no parent
+    int parent_first;
+    int parent_last;
   };
   struct Run {
     std::size_t first;
@@ -58,43 +64,57 @@ void SpanFill::Fill(int width, int height, int x, int y, IsOpen is_open, Reached
     visited_.assign(cells, 0);
   }
   runs_.clear();
-  const auto open = [&](std::size_t cell) { return visited_[cell] == 0 && is_open(cell); };
-  seeds_.assign(1, Seed{static_cast<std::size_t>(y) * row_length + static_cast<std::size_t>(x), y});
+  // Through a pointer of its own: bytes may alias anything, so the vector's
+  // would be read again after every store.
+  const std::uint8_t* const visited = visited_.data();
+  const auto open = [visited, &is_open](std::size_t cell) {
+    return visited[cell] == 0 && is_open(cell);
+  };
+  seeds_.assign(1, Seed{x, y, 0, 1, 0});
   while (!seeds_.empty()) {
     const Seed seed = seeds_.back();
     seeds_.pop_back();
-    if (!open(seed.cell)) {
+    const std::size_t row_start = static_cast<std::size_t>(seed.y) * row_length;
+    if (!open(row_start + static_cast<std::size_t>(seed.x))) {
       continue;
     }
-    // Cells are counted from the start of the seed's row; indices stay within it.
-    const std::size_t row_start = static_cast<std::size_t>(seed.y) * row_length;
-    std::size_t first = seed.cell;
-    while (first > row_start && open(first - 1)) {
+    int first = seed.x;
+    while (first > 0 && open(row_start + static_cast<std::size_t>(first) - 1)) {
       --first;
     }
-    std::size_t last = seed.cell;
-    while (last + 1 < row_start + row_length && open(last + 1)) {
+    int last = seed.x;
+    while (last + 1 < width && open(row_start + static_cast<std::size_t>(last) + 1)) {
       ++last;
     }
-    runs_.push_back(Run{first, last});
+    runs_.push_back(Run{row_start + static_cast<std::size_t>(first),
+                        row_start + static_cast<std::size_t>(last)});
     Mark(runs_.back(), 1);
-    reached(first, last);
-    // One seed per run of open cells above and below the run just reached.
-    const auto look_at_row = [&](int row, std::size_t row_first) {
+    reached(runs_.back().first, runs_.back().last);
+    // One seed per run of open cells in columns from ... to of the row `step`
+    // rows away.
+    const auto look_at_row = [&](int step, int from, int to) {
+      const std::size_t start = static_cast<std::size_t>(seed.y + step) * row_length;
       bool in_run = false;
-      for (std::size_t cell = row_first; cell <= row_first + (last - first); ++cell) {
-        const bool cell_open = open(cell);
+      for (int column = from; column <= to; ++column) {
+        const bool cell_open = open(start + static_cast<std::size_t>(column));
         if (cell_open && !in_run) {
-          seeds_.push_back(Seed{cell, row});
+          seeds_.push_back(Seed{column, seed.y + step, step, first, last});
         }
         in_run = cell_open;
       }
     };
-    if (seed.y > 0) {
-      look_at_row(seed.y - 1, first - row_length);
-    }
-    if (seed.y + 1 < height) {
-      look_at_row(seed.y + 1, first + row_length);
+    for (const int step : {-1, 1}) {
+      if (seed.y + step < 0 || seed.y + step >= height) {
+        continue;
+      }
+      if (step == -seed.step) {
+        // The row the run was found from: its parent run is reached, so only
+        // the columns this run reaches past it are looked at.
+        look_at_row(step, first, std::min(last, seed.parent_first - 1));
+        look_at_row(step, std::max(first, seed.parent_last + 1), last);
+      } else {
+        look_at_row(step, first, last);
+      }
     }
   }
   for (const Run& run : runs_) {
