@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "plot/bitmap_font.h"
@@ -80,9 +81,9 @@ class TCanvas {
   bool Contains(std::int64_t x, std::int64_t y) const { return raster_.Contains(x, y); }
   Rgb Pixel(std::int64_t x, std::int64_t y) const { return raster_.Pixel(x, y); }
   // The first column of first ... last in row y whose pixel is of neither
-  // colour, or last + 1 (see Raster::FindPixelOtherThan).
-  std::int64_t FindPixelOtherThan(std::int64_t y, std::int64_t first, std::int64_t last, Rgb a,
-                                  Rgb b) const {
+  // colour, or none (see Raster::FindPixelOtherThan).
+  std::optional<std::int64_t> FindPixelOtherThan(std::int64_t y, std::int64_t first,
+                                                 std::int64_t last, Rgb a, Rgb b) const {
     return raster_.FindPixelOtherThan(y, first, last, a, b);
   }
   int Width() const { return raster_.width(); }

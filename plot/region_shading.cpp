@@ -11,10 +11,12 @@ void ShadeRegion(TCanvas& canvas, const RegionPixels& region,
                        [&](const PixelMask& mask) { return mask.HasAt(x, y); });
   };
   ForEachRowInside(region, [&](std::int64_t y, std::int64_t first, std::int64_t last) {
-    for (std::int64_t x = canvas.FindPixelOtherThan(y, first, last, clBlack, brush); x <= last;
-         x = canvas.FindPixelOtherThan(y, x + 1, last, clBlack, brush)) {
-      if (!is_walled_off(x, y))
-        canvas.BorderFill(x, y, clBlack);
+    // Each column found lies on the image, so the next search's start cannot
+    // overflow.
+    for (std::optional<std::int64_t> x = canvas.FindPixelOtherThan(y, first, last, clBlack, brush);
+         x; x = canvas.FindPixelOtherThan(y, *x + 1, last, clBlack, brush)) {
+      if (!is_walled_off(*x, y))
+        canvas.BorderFill(*x, y, clBlack);
     }
   });
 }

@@ -29,10 +29,11 @@ Raster::Raster(int width, int height, std::uint32_t colour)
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), colour) {}
 
-std::int64_t Raster::FindPixelOtherThan(std::int64_t y, std::int64_t first, std::int64_t last,
-                                        std::uint32_t a, std::uint32_t b) const {
+std::optional<std::int64_t> Raster::FindPixelOtherThan(std::int64_t y, std::int64_t first,
+                                                       std::int64_t last, std::uint32_t a,
+                                                       std::uint32_t b) const {
   if (y < 0 || y >= height_ || last < 0 || first >= width_)
-    return last + 1;
+    return std::nullopt;
   const std::uint32_t* const row = pixels_.data() + Index(0, y);
   const auto other = [&](std::int64_t x) {
     const std::uint32_t colour = row[x];
@@ -44,7 +45,7 @@ std::int64_t Raster::FindPixelOtherThan(std::int64_t y, std::int64_t first, std:
     if (other(x))
       return x;
   }
-  return last + 1;
+  return std::nullopt;
 }
 
 void Raster::Fill(std::uint32_t colour) {

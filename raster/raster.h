@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "raster/pixel_mask.h"
@@ -59,10 +60,10 @@ class Raster {
   }
 
   // The first column of first ... last, on the image and in row y, whose pixel
-  // is of neither colour `a` nor `b`; last + 1 when there is none. Any values are
-  // accepted.
-  std::int64_t FindPixelOtherThan(std::int64_t y, std::int64_t first, std::int64_t last,
-                                  std::uint32_t a, std::uint32_t b) const;
+  // is of neither colour `a` nor `b`, or none. Any values are accepted.
+  std::optional<std::int64_t> FindPixelOtherThan(std::int64_t y, std::int64_t first,
+                                                 std::int64_t last, std::uint32_t a,
+                                                 std::uint32_t b) const;
 
   // Paints the whole image.
   void Fill(std::uint32_t colour);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -71,6 +72,38 @@ TEST(RasterBasics, SetPixelOutsideTheImageChangesNothing) {
     Raster raster(5, 3, kBackground);
     raster.SetPixel(x, y, kPen);
     EXPECT_EQ(Render(raster), Join({".....", ".....", "....."})) << "(" << x << ", " << y << ")";
+  }
+}
+
+// The search for a pixel of a third colour, on one row: the first column
+// within the span and on the image, or none; spans and rows far off the image
+// find nothing.
+TEST(RasterBasics, FindPixelOtherThanLooksOnlyWithinTheSpanOnTheImage) {
+  constexpr std::uint32_t kRed = 0xFFFF0000;
+  Raster raster(6, 2, kBackground);
+  raster.SetPixel(1, 0, kPen);
+  raster.SetPixel(4, 0, kRed);
+  raster.SetPixel(0, 1, kRed);
+  struct Case {
+    std::int64_t y, first, last;
+    std::optional<std::int64_t> found;
+  };
+  const Case cases[] = {
+      {0, 0, 5, 4},                       // past the two colours to the red pixel
+      {0, 0, 3, std::nullopt},            // none within the span
+      {0, 4, 4, 4},                       // a span of one pixel
+      {0, 5, 2, std::nullopt},            // an empty span
+      {1, -10, 5, 0},                     // a span that starts left of the image
+      {0, -kMax64, kMax64, 4},            // a span past both edges
+      {1, 1, kMax64, std::nullopt},       // none up to the largest column
+      {0, 6, 100, std::nullopt},          // right of the image
+      {-1, 0, 5, std::nullopt},           // above the image
+      {2, 0, 5, std::nullopt},            // below it
+      {kMin64, kMin64, 0, std::nullopt},  // far off
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(raster.FindPixelOtherThan(c.y, c.first, c.last, kBackground, kPen), c.found)
+        << "row " << c.y << ", columns " << c.first << " ... " << c.last;
   }
 }
 
