@@ -77,6 +77,10 @@ class LineReader {
         return static_cast<std::size_t>(end - text.begin());
     }
     std::size_t at = 0;
+    // A joined file's byte-order mark leaves its line's start where it was, so
+    // that a quote right after it opens a quoted cell.
+    if (at_line_start_ && !in_quotes_ && text.starts_with(kUtf8ByteOrderMark))
+      at = kUtf8ByteOrderMark.size();
     for (;;) {
       if (too_long_)
         in_quotes_ = false;
