@@ -6,7 +6,7 @@
 #include "logic/region.h"
 
 QueryCheck CheckTexts(std::string_view scale_text, std::string_view size_text,
-                      std::string_view x_text, std::string_view y_text) {
+                      std::string_view x_text, std::string_view y_text, CauseNaming naming) {
   std::array texts{scale_text, size_text, x_text, y_text};
   constexpr std::array kFields{QueryField::kScale, QueryField::kSize, QueryField::kX,
                                QueryField::kY};
@@ -18,7 +18,7 @@ QueryCheck CheckTexts(std::string_view scale_text, std::string_view size_text,
     if (too_long[i])
       texts[i] = {};
   }
-  QueryCheck check = CheckQuery(texts[0], texts[1], texts[2], texts[3]);
+  QueryCheck check = CheckQuery(texts[0], texts[1], texts[2], texts[3], naming);
   for (FieldProblem& problem : check.problems) {
     for (std::size_t i = 0; i < kFields.size(); ++i) {
       if (too_long[i] && problem.field == kFields[i])
@@ -30,7 +30,7 @@ QueryCheck CheckTexts(std::string_view scale_text, std::string_view size_text,
 
 std::optional<PointQuery> QueryFromTexts(std::string_view scale_text, std::string_view size_text,
                                          std::string_view x_text, std::string_view y_text) {
-  return CheckTexts(scale_text, size_text, x_text, y_text).query;
+  return CheckTexts(scale_text, size_text, x_text, y_text, CauseNaming::kNotNamed).query;
 }
 
 int AppendAnswer(std::string& out, const QueryCheck& check, ReasonFunction reason) {
@@ -66,6 +66,8 @@ int AppendLineAnswer(std::string& out, const QuestionLine& line, ReasonFunction 
     return AppendRefusal(out, kLongLineReason, reason);
   if (line.text_count > kTextsPerLine)
     return AppendRefusal(out, kExtraTextsReason, reason);
-  return AppendAnswer(out, CheckTexts(line.texts[0], line.texts[1], line.texts[2], line.texts[3]),
-                      reason);
+  // Only a reason says why a text is no integer.
+  const CauseNaming naming = reason != nullptr ? CauseNaming::kNamed : CauseNaming::kNotNamed;
+  return AppendAnswer(
+      out, CheckTexts(line.texts[0], line.texts[1], line.texts[2], line.texts[3], naming), reason);
 }

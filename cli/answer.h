@@ -15,7 +15,8 @@
 // that a text longer than an input field holds (kLongestFieldText) is refused as
 // too long, since the window could not have been given it.
 QueryCheck CheckTexts(std::string_view scale_text, std::string_view size_text,
-                      std::string_view x_text, std::string_view y_text);
+                      std::string_view x_text, std::string_view y_text,
+                      CauseNaming naming = CauseNaming::kNamed);
 
 // The query of CheckTexts, or none.
 std::optional<PointQuery> QueryFromTexts(std::string_view scale_text, std::string_view size_text,

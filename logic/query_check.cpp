@@ -17,6 +17,13 @@ bool ReadsAsNumber(std::string_view text) {
   return fault == IntegerTextFault::kNone || fault == IntegerTextFault::kPastRange;
 }
 
+// Whether the text holds any of `pieces`.
+bool HoldsAny(std::string_view text, std::span<const std::string_view> pieces) {
+  return std::any_of(pieces.begin(), pieces.end(), [text](std::string_view piece) {
+    return text.find(piece) != std::string_view::npos;
+  });
+}
+
 // The text with every occurrence of each of `pieces` replaced by `with`.
 std::string Replaced(std::string_view text, std::span<const std::string_view> pieces,
                      std::string_view with) {
@@ -77,14 +84,15 @@ bool IsDecimalFraction(std::string_view text, char separator) {
          std::all_of(fraction.begin(), fraction.end(), IsDigit);
 }
 
-std::optional<FieldFault> FaultOf(const IntegerTextReading& reading, std::string_view text) {
+std::optional<FieldFault> FaultOf(const IntegerTextReading& reading, std::string_view text,
+                                  CauseNaming naming) {
   switch (reading.fault) {
     case IntegerTextFault::kNone:
       break;
     case IntegerTextFault::kEmpty:
       return FieldFault::kEmpty;
     case IntegerTextFault::kNotInteger:
-      return NotIntegerCause(text);
+      return naming == CauseNaming::kNamed ? NotIntegerCause(text) : FieldFault::kNotInteger;
     case IntegerTextFault::kPastRange:
       return FieldFault::kPastRange;
   }
@@ -152,7 +160,7 @@ std::string Clause(const FieldProblem& problem, std::int64_t region_product) {
 }  // namespace
 
 QueryCheck CheckQuery(std::string_view scale_text, std::string_view size_text,
-                      std::string_view x_text, std::string_view y_text) {
+                      std::string_view x_text, std::string_view y_text, CauseNaming naming) {
   constexpr std::array kFields{QueryField::kScale, QueryField::kSize, QueryField::kX,
                                QueryField::kY};
   const std::array texts{scale_text, size_text, x_text, y_text};
@@ -169,7 +177,7 @@ QueryCheck CheckQuery(std::string_view scale_text, std::string_view size_text,
     check.region_product = std::int64_t{scale.value} * std::int64_t{size.value};
 
   for (std::size_t i = 0; i < kFields.size(); ++i) {
-    if (const std::optional<FieldFault> fault = FaultOf(readings[i], texts[i]))
+    if (const std::optional<FieldFault> fault = FaultOf(readings[i], texts[i], naming))
       check.problems.push_back({kFields[i], *fault});
     if (kFields[i] == QueryField::kScale && scale.fault == IntegerTextFault::kNone) {
       if (scale.value < kSmallestScale)
@@ -200,12 +208,12 @@ bool IsTextFault(FieldFault fault) {
 }
 
 FieldFault NotIntegerCause(std::string_view text) {
-  // Each cause is tried on its own: taken away, does it leave a number?
-  const std::string without_tabs = Replaced(text, kTabs, "");
-  if (without_tabs != text && ReadsAsNumber(without_tabs))
+  // Each cause is tried on its own: taken away, does it leave a number? A cause
+  // the text does not hold is not tried, so that a long text that is no number
+  // for another reason (a batch has many) is not copied for it.
+  if (HoldsAny(text, kTabs) && ReadsAsNumber(Replaced(text, kTabs, "")))
     return FieldFault::kTab;
-  const std::string without_no_break_spaces = Replaced(text, kNoBreakSpaces, "");
-  if (without_no_break_spaces != text && ReadsAsNumber(without_no_break_spaces))
+  if (HoldsAny(text, kNoBreakSpaces) && ReadsAsNumber(Replaced(text, kNoBreakSpaces, "")))
     return FieldFault::kNoBreakSpace;
   const std::string_view number = AfterLeadingSpaces(text);
   for (const std::string_view dash : kDashes) {
@@ -225,8 +233,7 @@ FieldFault NotIntegerCause(std::string_view text) {
     return FieldFault::kDecimalComma;
   if (IsDecimalFraction(text, '.'))
     return FieldFault::kDecimalPoint;
-  const std::string zeros = Replaced(text, kLettersO, "0");
-  if (zeros != text && ReadsAsNumber(zeros))
+  if (HoldsAny(text, kLettersO) && ReadsAsNumber(Replaced(text, kLettersO, "0")))
     return FieldFault::kLetterOForZero;
   return FieldFault::kNotInteger;
 }

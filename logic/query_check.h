@@ -97,11 +97,17 @@ struct QueryCheck {
   std::int64_t region_product = 0;  // exact M·R when both M and R were integers
 };
 
+// Whether a check names the cause of a text that is no integer, which only a
+// sentence about the refusal needs.
+enum class CauseNaming { kNamed, kNotNamed };
+
 // Reads the four texts with ReadIntegerText and judges the limits of logic/query.h
 // with the exact product M·R. ValidateQuery is this check's query. A text that is
-// no integer is named by its cause (NotIntegerCause).
+// no integer is named by its cause (NotIntegerCause), or, with
+// CauseNaming::kNotNamed, is kNotInteger whatever its cause.
 QueryCheck CheckQuery(std::string_view scale_text, std::string_view size_text,
-                      std::string_view x_text, std::string_view y_text);
+                      std::string_view x_text, std::string_view y_text,
+                      CauseNaming naming = CauseNaming::kNamed);
 
 // Why a text that the integer rule reads as no integer is none, in the terms of
 // FieldFault: the first cause, in the order of the enumeration, whose mending
