@@ -68,6 +68,13 @@ bool PlatformPluginInstalled(const QString& platform) {
     folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
   for (const QString& path : QCoreApplication::libraryPaths())
     folders << path + QStringLiteral("/platforms");
+  // Most of Qt's own plugins are named for their platform, which settles it
+  // without reading the metadata of every plugin, as Qt reads it again anyway.
+  for (const QString& folder : folders) {
+    if (QFileInfo::exists(folder + QStringLiteral("/libq") + platform.toLower() +
+                          QStringLiteral(".so")))
+      return true;
+  }
   for (const QString& folder : folders) {
     for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
       const QJsonArray keys = QPluginLoader(file.filePath())

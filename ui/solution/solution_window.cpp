@@ -38,6 +38,12 @@ SolutionWindow::SolutionWindow(QWidget& main_window)
   setObjectName(QStringLiteral("solution"));
   setWindowTitle(kTitle);
   setAccessibleName(kTitle);
+  resize(600, 920);
+}
+
+void SolutionWindow::BuildContents() {
+  if (figure_ != nullptr)
+    return;
   figure_ = new RegionFigureView(this);
   figure_->setObjectName(QStringLiteral("solution_figure"));
   PresentAsPicture(*figure_);
@@ -52,7 +58,6 @@ SolutionWindow::SolutionWindow(QWidget& main_window)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(figure_, 5);
   layout->addWidget(text_, 6);
-  resize(600, 920);
 }
 
 void SolutionWindow::Follow(const PointQuery& query, const QString& reason) {
@@ -70,6 +75,7 @@ void SolutionWindow::Forget() {
 }
 
 void SolutionWindow::ShowAnswer() {
+  BuildContents();
   if (!answer_) {
     figure_->hide();
     text_->setPlainText(QStringLiteral("Решение появится, когда программа ответит на вопрос."));
@@ -98,7 +104,7 @@ void SolutionWindow::Open() {
 }
 
 QString SolutionWindow::Text() const {
-  return text_->toPlainText();
+  return text_ != nullptr ? text_->toPlainText() : QString();
 }
 
 void SolutionWindow::keyPressEvent(QKeyEvent* event) {

@@ -47,6 +47,9 @@ class SolutionWindow : public QWidget {
   // Beside the main window on its screen: to its right, else to its left, else
   // over its right part, clear of the plot field.
   void PlaceBesideMainWindow();
+  // Makes the figure and the text, at the first answer the window shows: a
+  // window most starts never open costs them nothing.
+  void BuildContents();
   // Writes the answer, or that there is none, into the figure and the text.
   void ShowAnswer();
 
