@@ -125,3 +125,16 @@ std::vector<WorksheetPoint> ChooseWorksheetPoints(std::mt19937& generator, std::
     chosen[i].name = kPointNames[i];
   return chosen;
 }
+
+std::vector<WorksheetVariant> ChooseWorksheetVariants(std::uint32_t seed, int count, int points,
+                                                      std::optional<std::int32_t> size) {
+  std::mt19937 generator(seed);
+  std::vector<WorksheetVariant> variants;
+  for (int number = 1; number <= count; ++number) {
+    const std::int32_t variant_size =
+        size ? *size : DrawNumber(generator, kSmallestDrawnSize, kLargestDrawnSize);
+    variants.push_back(
+        {number, variant_size, ChooseWorksheetPoints(generator, variant_size, points)});
+  }
+  return variants;
+}

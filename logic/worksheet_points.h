@@ -6,9 +6,12 @@
 // that anything that asks questions (the worksheet, a practice mode) can use it.
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "logic/query.h"
 
 // What makes a point worth asking about. Each point has exactly one kind; the
 // first kind in this order that describes it is its kind.
@@ -35,10 +38,15 @@ struct WorksheetPoint {
   PointKind kind;
 };
 
-// The sizes a worksheet chooses from when none is given, and the most points a
-// variant asks about: as many as there are names.
-inline constexpr std::int32_t kSmallestWorksheetSize = 3;
-inline constexpr std::int32_t kLargestWorksheetSize = 10;
+// The sizes a worksheet draws from when none is given: large enough for every
+// kind of point, small enough for cells a pupil can count.
+inline constexpr std::int32_t kSmallestDrawnSize = 3;
+inline constexpr std::int32_t kLargestDrawnSize = 10;
+// The largest size a worksheet takes: the largest whose every question has a
+// valid scale, kSmallestScale, so its answers can be checked with any tool of
+// the program.
+inline constexpr std::int32_t kLargestWorksheetSize = kLargestRegion / kSmallestScale;
+// The most points a variant asks about: as many as there are names.
 inline constexpr int kMostWorksheetPoints = 16;
 
 // How far from the origin, in units, a worksheet's points lie at most on each
@@ -60,3 +68,17 @@ std::int32_t DrawNumber(std::mt19937& generator, std::int32_t low, std::int32_t 
 // listed in a drawn order, so their places do not give their kinds away.
 std::vector<WorksheetPoint> ChooseWorksheetPoints(std::mt19937& generator, std::int32_t size,
                                                   int count);
+
+// One variant of a worksheet: its number, from 1, its size and its points.
+struct WorksheetVariant {
+  int number;
+  std::int32_t size;
+  std::vector<WorksheetPoint> points;
+};
+
+// `count` variants drawn from the seed, one after the other from one generator:
+// each its size (the given one, else one drawn from kSmallestDrawnSize to
+// kLargestDrawnSize), then its points (ChooseWorksheetPoints). The same
+// arguments give the same variants on every machine.
+std::vector<WorksheetVariant> ChooseWorksheetVariants(std::uint32_t seed, int count, int points,
+                                                      std::optional<std::int32_t> size);

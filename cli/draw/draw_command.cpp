@@ -8,11 +8,13 @@
 #include <QGuiApplication>
 #include <cerrno>
 #include <csignal>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "cli/answer.h"
 #include "cli/descriptor_io.h"
+#include "cli/draw/offscreen_application.h"
 #include "cli/system_error_text.h"
 #include "plot/bitmap_font.h"
 #include "plot/drawing_picture.h"
@@ -21,15 +23,6 @@
 #include "plot/picture_file.h"
 
 namespace {
-
-// Qt's notes on the headless start (no runtime folder, for instance) say nothing
-// about the picture; standard error carries only what went wrong with it.
-QtMessageHandler qt_messages = nullptr;
-
-void DropQtNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if ((type == QtCriticalMsg || type == QtFatalMsg) && qt_messages != nullptr)
-    qt_messages(type, context, text);
-}
 
 // Why nothing can be written under the name, before anything is drawn: its
 // bytes are no text in the system's encoding (the picture would land under
@@ -55,15 +48,8 @@ int RunDraw(const CommandLine& command_line) {
     return kInvalidStatus;
   }
 
-  // The plot's font needs a Gui application; the offscreen platform gives one
-  // without a display, whatever the environment names.
-  char program[] = "tochka";
-  char platform_option[] = "-platform";
-  char offscreen[] = "offscreen";
-  char* arguments[] = {program, platform_option, offscreen, nullptr};
-  int argument_count = 3;
-  qt_messages = qInstallMessageHandler(DropQtNotes);
-  QGuiApplication app(argument_count, arguments);
+  // The plot's font needs a Gui application.
+  const std::unique_ptr<QGuiApplication> app = StartOffscreenApplication();
 
   const std::string& output = command_line.output;
   const bool to_standard_output = output == "-";

@@ -57,7 +57,7 @@ TEST(WorksheetPoints, KindOfPointTable) {
 // A kind says on which side of the verdict a point lies: the pieces' insides
 // and the boundaries that belong are in the region, everything else is not.
 TEST(WorksheetPoints, KindAgreesWithTheRegionEverywhereNearIt) {
-  for (std::int32_t size = 1; size <= 20; ++size) {
+  for (std::int32_t size = 1; size <= kLargestWorksheetSize; ++size) {
     const std::int32_t reach = WorksheetReach(size) + 2;
     for (std::int32_t x = -reach; x <= reach; ++x) {
       for (std::int32_t y = -reach; y <= reach; ++y) {
@@ -116,7 +116,7 @@ std::string Describe(const std::vector<WorksheetPoint>& points) {
 }
 
 TEST(WorksheetPoints, FirstPointsCoverEveryKindOfTheSize) {
-  for (std::int32_t size = kSmallestWorksheetSize; size <= kLargestWorksheetSize; ++size) {
+  for (std::int32_t size = kSmallestDrawnSize; size <= kLargestDrawnSize; ++size) {
     for (std::uint32_t seed = 0; seed < 20; ++seed) {
       std::mt19937 generator(seed);
       const std::vector<WorksheetPoint> points =
