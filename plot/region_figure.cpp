@@ -202,13 +202,21 @@ std::vector<Stretch> Boundaries(double r) {
   };
 }
 
-void DrawBoundaries(QPainter& painter, const QTransform& plane, double r, double line_width) {
-  QPen solid(kInk, line_width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+// A dash of three line widths and a gap of two, shortened on a stretch too short
+// for four of them, where the end points' circles would hide the gaps.
+QPen DashedPen(const QPen& solid, double stretch_length) {
   QPen dashed = solid;
-  dashed.setDashPattern({3.0, 2.0});
+  const double period = std::min(5.0, stretch_length / solid.widthF() / 4);
+  dashed.setDashPattern({period * 0.6, period * 0.4});
+  return dashed;
+}
+
+void DrawBoundaries(QPainter& painter, const QTransform& plane, double r, double line_width) {
+  const QPen solid(kInk, line_width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
   for (const Stretch& stretch : Boundaries(r)) {
-    painter.setPen(stretch.belongs ? solid : dashed);
-    painter.drawPath(plane.map(stretch.path));
+    const QPainterPath path = plane.map(stretch.path);
+    painter.setPen(stretch.belongs ? solid : DashedPen(solid, path.length()));
+    painter.drawPath(path);
   }
 }
 
