@@ -91,7 +91,7 @@ double DrawAnswerTable(QPainter& painter, const QRectF& box, const WorksheetVari
   const QFontMetricsF metrics(font);
   const QString caption = QStringLiteral("Ответ");
   const double caption_width = metrics.horizontalAdvance(caption) + Mm(4);
-  const double cell_width = Mm(large ? 30 : 20);
+  const double cell_width = Mm(20);
   const double row_height = Mm(large ? 13 : 9);
   const auto per_row = std::max<std::size_t>(
       1, static_cast<std::size_t>((box.width() - caption_width) / cell_width));
@@ -203,8 +203,10 @@ void BlankCreationDate(QByteArray& pdf) {
 
 QRectF WorksheetFigureArea(const QRectF& page, bool large) {
   const QRectF content = Content(page);
-  const double side = Mm(large ? 130 : 115);
-  return QRectF(content.center().x() - side / 2, content.top() + Mm(large ? 52 : 40), side, side);
+  // Below the header, the title and the task, which take up to five lines in
+  // large print.
+  const double side = Mm(large ? 110 : 115);
+  return QRectF(content.center().x() - side / 2, content.top() + Mm(large ? 68 : 40), side, side);
 }
 
 QByteArray WorksheetPdf(const std::vector<WorksheetVariant>& variants,
