@@ -158,10 +158,12 @@ const QString kHelp = QStringLiteral(
     "      Вопросы со стандартного ввода, по одному в строке. На каждую строку, и на\n"
     "      пустую тоже, даётся один ответ, по порядку. Код выхода 0, когда ответ дан\n"
     "      на все строки, и 2 при ошибке чтения или записи.\n"
-    "  draw [-o ФАЙЛ] [--scale N] [--no-point] M R X Y\n"
+    "  draw [-o ФАЙЛ] [--scale N] [--figure] [--no-point] M R X Y\n"
     "      Рисунок графика этого вопроса, 416 × 419 точек, тот же, что сохраняет\n"
     "      «Сохранить рисунок…» в окне. При неверных данных рисунок не пишется, а код\n"
     "      выхода 2.\n"
+    "  draw [-o ФАЙЛ] [--scale N] [--figure] --no-point M R\n"
+    "      Рисунок без точки: для него X и Y не нужны.\n"
     "  worksheet [-o ФАЙЛ] [--variants K] [--points N] [--seed S] [--size R]\n"
     "            [--large] [--no-key]\n"
     "      Рабочий лист для печати, PDF на листах A4: по странице на вариант —\n"
@@ -181,13 +183,19 @@ const QString kHelp = QStringLiteral(
     "  -o, --output ФАЙЛ  draw: файл рисунка или «-» для стандартного вывода (PNG);\n"
     "                     без него — «график.png». Формат — по расширению имени:\n"
     "                     .png, .bmp, .ppm или .xpm, форматы, что хранят рисунок\n"
-    "                     целиком; без расширения — PNG. Файл с\n"
+    "                     целиком; без расширения — PNG; .pdf и .svg — рисунок\n"
+    "                     в настоящую величину, рисунок для печати — в векторах.\n"
+    "                     В рисунке записано разрешение 96·N точек на дюйм, так\n"
+    "                     что он печатается в величину рисунка на экране. Файл с\n"
     "                     неизвестным расширением, пустым именем или именем не в\n"
     "                     кодировке системы не пишется, код выхода 2.\n"
     "  --scale N          draw: каждая точка рисунка — квадрат N × N, N от 1 до 4, как\n"
     "                     окно показывает график при 200, 300 и 400 %.\n"
     "  --no-point         draw: без метки точки и её подписи — только область, оси и\n"
     "                     деления, для рабочего листа.\n"
+    "  --figure           draw: рисунок для печати вместо графика окна: клетки,\n"
+    "                     область заштрихована, входящие границы сплошные, прочие\n"
+    "                     пунктирные, 400·N точек в квадрате.\n"
     "  -o, --output ФАЙЛ  worksheet: файл листа или «-» для стандартного вывода;\n"
     "                     без него — «лист.pdf».\n"
     "  --variants K       worksheet: K вариантов, от 1 до 1000; без него — 2.\n"
@@ -264,6 +272,7 @@ constexpr std::array kCommandOptions{
     CommandOption{"output", 'o', Command::kDraw, true},
     CommandOption{"scale", 0, Command::kDraw, true},
     CommandOption{"no-point", 0, Command::kDraw, false},
+    CommandOption{"figure", 0, Command::kDraw, false},
     CommandOption{"output", 'o', Command::kWorksheet, true},
     CommandOption{"variants", 0, Command::kWorksheet, true},
     CommandOption{"points", 0, Command::kWorksheet, true},
@@ -408,6 +417,10 @@ QString ReadCommandArguments(const std::vector<std::string>& arguments, std::siz
       line.draw_point = false;
       continue;
     }
+    if (option->name == "figure") {
+      line.print_figure = true;
+      continue;
+    }
     if (option->name == "large") {
       line.worksheet.large = true;
       continue;
@@ -481,7 +494,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   const std::size_t count = line.texts.size();
   if (line.command == Command::kCheck && count != 0 && count != kQueryTexts) {
     parsed.error = CountError(line, QStringLiteral("четыре числа M R X Y или ни одного"));
-  } else if (line.command == Command::kDraw && count != kQueryTexts) {
+  } else if (line.command == Command::kDraw && !line.draw_point && count != kQueryTexts &&
+             count != kQueryTexts - 2) {
+    parsed.error = CountError(line, QStringLiteral("числа M R или M R X Y"));
+  } else if (line.command == Command::kDraw && line.draw_point && count != kQueryTexts) {
     parsed.error = CountError(line, QStringLiteral("четыре числа M R X Y"));
   } else if (line.command == Command::kWorksheet && count != 0) {
     parsed.error = CountError(line, QStringLiteral("только параметры, без чисел"));

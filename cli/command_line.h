@@ -10,7 +10,8 @@
 //   tochka check --solution M R X Y       one question with its solution
 //   tochka check [--explain | --solution] [--format csv]
 //                                         questions from standard input, one a line
-//   tochka draw [-o FILE] [--scale N] [--no-point] M R X Y
+//   tochka draw [-o FILE] [--scale N] [--figure] [--no-point] M R X Y
+//   tochka draw [-o FILE] [--scale N] [--figure] --no-point M R
 //                                         the drawing of one question, as a picture
 //   tochka worksheet [-o FILE] [--variants K] [--points N] [--seed S] [--size R]
 //                    [--large] [--no-key]
@@ -66,6 +67,9 @@ struct CommandLine {
   // Whether draw marks and labels the point; without them a picture asks the
   // question instead of answering it.
   bool draw_point = true;
+  // Whether draw draws the print figure (plot/region_figure.h) in place of the
+  // window's plot.
+  bool print_figure = false;
   // Whether a platform or a display was named for Qt (-platform, -display), so
   // that the window may open without the display variables.
   bool platform_named = false;

@@ -108,16 +108,19 @@ QPainterPath Segment(QPointF from, QPointF to) {
   return segment;
 }
 
-// The unit cells, across the whole figure.
+// The unit cells, across the whole figure; for a figure that reaches far, as
+// for a point far away, cells as wide as the steps between the unit marks.
 void DrawGrid(QPainter& painter, const QTransform& plane, double reach, const Inks& inks,
               double line_width) {
   if (inks.grid.alpha() == 0)
     return;
+  constexpr double kMostUnitCells = 30;
+  const double step = reach <= kMostUnitCells ? 1.0 : MarkStep(reach);
+  const double edge = std::floor(reach / step) * step;
   painter.setPen(QPen(inks.grid, line_width / 6, Qt::SolidLine, Qt::FlatCap));
-  const auto cells = static_cast<int>(std::floor(reach));
-  for (int unit = -cells; unit <= cells; ++unit) {
-    painter.drawLine(plane.map(QPointF(unit, -cells)), plane.map(QPointF(unit, cells)));
-    painter.drawLine(plane.map(QPointF(-cells, unit)), plane.map(QPointF(cells, unit)));
+  for (double at = -edge; at <= edge; at += step) {
+    painter.drawLine(plane.map(QPointF(at, -edge)), plane.map(QPointF(at, edge)));
+    painter.drawLine(plane.map(QPointF(-edge, at)), plane.map(QPointF(edge, at)));
   }
 }
 

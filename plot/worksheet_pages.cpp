@@ -1,9 +1,7 @@
 #include "plot/worksheet_pages.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -14,6 +12,7 @@
 #include "logic/membership.h"
 #include "logic/region.h"
 #include "logic/sentence_text.h"
+#include "plot/pdf_document.h"
 #include "plot/region_figure.h"
 
 namespace {
@@ -184,21 +183,6 @@ void DrawKeyPages(QPdfWriter& writer, QPainter& painter, const QRectF& page,
   DrawSeed(painter, page, layout.seed);
 }
 
-// Qt's PDF writer dates the file in its information dictionary, the one time
-// it writes. The entry is overwritten with spaces, which a PDF reader skips, so
-// that every offset of the file stays as it was.
-void BlankCreationDate(QByteArray& pdf) {
-  const QByteArray key = QByteArrayLiteral("/CreationDate (");
-  const qsizetype start = pdf.indexOf(key);
-  if (start < 0)
-    return;
-  const qsizetype end = pdf.indexOf(')', start + key.size());
-  if (end < 0)
-    return;
-  for (qsizetype i = start; i <= end; ++i)
-    pdf[i] = ' ';
-}
-
 }  // namespace
 
 QRectF WorksheetFigureArea(const QRectF& page, bool large) {
@@ -211,32 +195,22 @@ QRectF WorksheetFigureArea(const QRectF& page, bool large) {
 
 QByteArray WorksheetPdf(const std::vector<WorksheetVariant>& variants,
                         const WorksheetLayout& layout) {
-  QByteArray pdf;
-  {
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(kResolution);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setTitle(QStringLiteral("Рабочий лист: принадлежит ли точка области"));
-    writer.setCreator(QStringLiteral("tochka"));
-    QPainter painter(&writer);
-    const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-    bool first = true;
-    for (const WorksheetVariant& variant : variants) {
-      if (!first)
-        writer.newPage();
-      first = false;
-      DrawVariantPage(painter, page, variant, layout);
-    }
-    if (layout.key) {
-      for (const WorksheetVariant& variant : variants) {
-        writer.newPage();
-        DrawKeyPages(writer, painter, page, variant, layout);
-      }
-    }
-  }
-  BlankCreationDate(pdf);
-  return pdf;
+  return MakePdf(QPageSize(QPageSize::A4), kResolution,
+                 QStringLiteral("Рабочий лист: принадлежит ли точка области"),
+                 [&](QPdfWriter& writer, QPainter& painter) {
+                   const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
+                   bool first = true;
+                   for (const WorksheetVariant& variant : variants) {
+                     if (!first)
+                       writer.newPage();
+                     first = false;
+                     DrawVariantPage(painter, page, variant, layout);
+                   }
+                   if (layout.key) {
+                     for (const WorksheetVariant& variant : variants) {
+                       writer.newPage();
+                       DrawKeyPages(writer, painter, page, variant, layout);
+                     }
+                   }
+                 });
 }

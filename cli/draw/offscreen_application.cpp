@@ -1,5 +1,6 @@
 #include "cli/draw/offscreen_application.h"
 
+#include <QHashFunctions>
 #include <QString>
 
 namespace {
@@ -23,6 +24,10 @@ int argument_count = 3;
 }  // namespace
 
 std::unique_ptr<QGuiApplication> StartOffscreenApplication() {
+  // Qt's PDF writer lists the fonts in the order of a hash table, which differs
+  // from run to run unless its seed is fixed; with it fixed, the same drawing is
+  // the same bytes.
+  QHashSeed::setDeterministicGlobalSeed();
   qt_messages = qInstallMessageHandler(DropQtNotes);
   return std::make_unique<QGuiApplication>(argument_count, arguments);
 }

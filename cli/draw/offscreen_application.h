@@ -2,7 +2,8 @@
 
 // The Gui application that the drawing commands draw in: on the offscreen
 // platform, without a display, whatever the environment names, with Qt's notes
-// on the headless start kept off standard error.
+// on the headless start kept off standard error and its hash tables' seed fixed,
+// so that the same drawing is written as the same bytes.
 
 #include <QGuiApplication>
 #include <memory>

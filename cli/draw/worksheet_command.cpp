@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QHashFunctions>
 #include <cerrno>
 #include <csignal>
 #include <memory>
@@ -50,10 +49,6 @@ int RunWorksheet(const CommandLine& command_line) {
       return ReportUnwritten(name, *reason);
   }
 
-  // Qt's PDF writer lists the fonts in the order of a hash table, which differs
-  // from run to run unless its seed is fixed; with it fixed, the same sheet is
-  // the same bytes.
-  QHashSeed::setDeterministicGlobalSeed();
   const std::unique_ptr<QGuiApplication> app = StartOffscreenApplication();
   InstallFontSubstitutes();
   WorksheetLayout layout;

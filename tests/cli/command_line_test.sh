@@ -234,7 +234,7 @@ cmp -s "$tmp/out" "$help_file" || fail "help: differs from $help_file: $(diff "$
 
 # The help names every command and the installed way to open the window.
 run --help
-for word in "check [--explain] [--format csv] M R X Y" "draw [-o ФАЙЛ] [--scale N] [--no-point] M R X Y" \
+for word in "check [--explain] [--format csv] M R X Y" "draw [-o ФАЙЛ] [--scale N] [--figure] [--no-point] M R X Y" \
   "worksheet [-o ФАЙЛ] [--variants K] [--points N] [--seed S] [--size R]" \
   "--version" "xvfb-run -a tochka"; do
   grep -qF -- "$word" "$tmp/out" || fail "help: does not mention '$word'"
