@@ -165,7 +165,9 @@ void DrawAxes(QPainter& painter, const QTransform& plane, double reach, const In
   painter.drawText(top + QPointF(arrow, metrics.ascent()), QStringLiteral("y"));
 
   // Unit marks across each axis, labelled below the x axis and left of the y axis;
-  // the origin's label stands once, below and to the left.
+  // the origin's label stands once, below and to the left, or, where a mark
+  // stands at every unit and "−1" would run into it, below and to the right,
+  // under the x axis's part that holds no region.
   const double step = MarkStep(reach);
   const double mark = line_width * 1.2;
   for (double value = step; value < reach - step / 2; value += step) {
@@ -181,9 +183,8 @@ void DrawAxes(QPainter& painter, const QTransform& plane, double reach, const In
     }
   }
   const QPointF origin = plane.map(QPointF(0, 0));
-  painter.drawText(
-      origin + QPointF(-mark - metrics.horizontalAdvance(u'0'), mark + metrics.ascent()),
-      QStringLiteral("0"));
+  const double origin_left = step == 1.0 ? mark : -mark - metrics.horizontalAdvance(u'0');
+  painter.drawText(origin + QPointF(origin_left, mark + metrics.ascent()), QStringLiteral("0"));
 }
 
 // A boundary's stretch: solid when it belongs to the region, dashed when not.
