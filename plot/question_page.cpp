@@ -1,6 +1,5 @@
 #include "plot/question_page.h"
 
-#include <QFont>
 #include <QString>
 #include <algorithm>
 
@@ -8,27 +7,8 @@
 #include "logic/region.h"
 #include "logic/sentence_text.h"
 #include "logic/solution.h"
+#include "plot/page_text.h"
 #include "plot/region_figure.h"
-
-namespace {
-
-QFont PageFont(double points, double resolution, bool bold = false) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(std::max(1, static_cast<int>(points * resolution / 72.0)));
-  font.setBold(bold);
-  return font;
-}
-
-// Draws `text` wrapped into `box` from its top and gives the height it took.
-double DrawParagraph(QPainter& painter, const QRectF& box, const QString& text, const QFont& font) {
-  painter.setFont(font);
-  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-  const QRectF used = painter.boundingRect(box, flags, text);
-  painter.drawText(box, flags, text);
-  return used.height();
-}
-
-}  // namespace
 
 void DrawQuestionPage(QPainter& painter, const QRectF& page, double resolution,
                       const PointQuery& query) {

@@ -12,6 +12,7 @@
 #include "logic/membership.h"
 #include "logic/region.h"
 #include "logic/sentence_text.h"
+#include "plot/page_text.h"
 #include "plot/pdf_document.h"
 #include "plot/region_figure.h"
 
@@ -27,13 +28,8 @@ double Mm(double millimetres) {
 
 constexpr double kMarginMm = 15.0;
 
-// The worksheet's typeface: the window's stand-in for its layout's font, which
-// Debian's fonts-liberation2 installs and which has Cyrillic letters.
 QFont TextFont(double points, bool bold = false) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(static_cast<int>(points * kResolution / 72.0));
-  font.setBold(bold);
-  return font;
+  return PageFont(points, kResolution, bold);
 }
 
 double BodyPoints(bool large) {
@@ -44,22 +40,6 @@ QString PointText(const WorksheetPoint& point) {
   return QStringLiteral("%1(%2; %3)")
       .arg(QString::fromStdString(point.name), QString::fromStdString(SignedNumberText(point.x)),
            QString::fromStdString(SignedNumberText(point.y)));
-}
-
-// Draws `text` wrapped into the width of `box` from its top, and gives the height
-// it took.
-double DrawParagraph(QPainter& painter, const QRectF& box, const QString& text, const QFont& font) {
-  painter.setFont(font);
-  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-  const QRectF used = painter.boundingRect(box, flags, text);
-  painter.drawText(box, flags, text);
-  return used.height();
-}
-
-double ParagraphHeight(QPainter& painter, const QRectF& box, const QString& text,
-                       const QFont& font) {
-  painter.setFont(font);
-  return painter.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height();
 }
 
 QRectF Content(const QRectF& page) {
