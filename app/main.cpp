@@ -1,6 +1,6 @@
 // Program entry: the command line decides between the window, the help, and the
-// check and draw commands, which need no display. Check runs on Qt Core alone,
-// draw on the offscreen platform.
+// check, draw and worksheet commands, which need no display. Check runs on Qt
+// Core alone, draw and worksheet on the offscreen platform.
 
 #include <unistd.h>
 
@@ -17,6 +17,7 @@
 #include "cli/command_line.h"
 #include "cli/descriptor_io.h"
 #include "cli/draw/draw_command.h"
+#include "cli/draw/worksheet_command.h"
 #include "cli/solution_command.h"
 #include "cli/system_error_text.h"
 
@@ -63,6 +64,8 @@ int main(int argc, char* argv[]) {
       return RunCheck(line.texts, line.explain ? MembershipReasonText : nullptr, line.format);
     case Command::kDraw:
       return RunDraw(line);
+    case Command::kWorksheet:
+      return RunWorksheet(line);
     case Command::kWindow:
       return RunWindow(argc, argv, line);
   }

@@ -3,9 +3,13 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "logic/worksheet_points.h"
 
 namespace {
 
@@ -140,7 +144,7 @@ const QString kHelp = QStringLiteral(
     "  -v, --version  Показать версию программы и выйти.\n"
     "\n"
     "Аргументы:\n"
-    "  команда        check или draw, см. «Команды» ниже.\n"
+    "  команда        check, draw или worksheet, см. «Команды» ниже.\n"
     "\n"
     "Команды:\n"
     "  check [--explain] [--format csv] M R X Y\n"
@@ -154,10 +158,17 @@ const QString kHelp = QStringLiteral(
     "      Вопросы со стандартного ввода, по одному в строке. На каждую строку, и на\n"
     "      пустую тоже, даётся один ответ, по порядку. Код выхода 0, когда ответ дан\n"
     "      на все строки, и 2 при ошибке чтения или записи.\n"
-    "  draw [-o ФАЙЛ] [--scale N] [--no-point] M R X Y\n"
+    "  draw [-o ФАЙЛ] [--scale N] [--figure] [--no-point] M R X Y\n"
     "      Рисунок графика этого вопроса, 416 × 419 точек, тот же, что сохраняет\n"
     "      «Сохранить рисунок…» в окне. При неверных данных рисунок не пишется, а код\n"
     "      выхода 2.\n"
+    "  draw [-o ФАЙЛ] [--scale N] [--figure] --no-point M R\n"
+    "      Рисунок без точки: для него X и Y не нужны.\n"
+    "  worksheet [-o ФАЙЛ] [--variants K] [--points N] [--seed S] [--size R]\n"
+    "            [--large] [--no-key]\n"
+    "      Рабочий лист для печати, PDF на листах A4: по странице на вариант —\n"
+    "      строки для фамилии, класса и даты, задание, рисунок области на клетках,\n"
+    "      точки и таблица для ответов; в конце — ответы с объяснениями.\n"
     "\n"
     "Параметры команд:\n"
     "  --explain          check: после ответа — табуляция и объяснение: в какой\n"
@@ -172,18 +183,38 @@ const QString kHelp = QStringLiteral(
     "  -o, --output ФАЙЛ  draw: файл рисунка или «-» для стандартного вывода (PNG);\n"
     "                     без него — «график.png». Формат — по расширению имени:\n"
     "                     .png, .bmp, .ppm или .xpm, форматы, что хранят рисунок\n"
-    "                     целиком; без расширения — PNG. Файл с\n"
+    "                     целиком; без расширения — PNG; .pdf и .svg — рисунок\n"
+    "                     в настоящую величину, рисунок для печати — в векторах.\n"
+    "                     В рисунке записано разрешение 96·N точек на дюйм, так\n"
+    "                     что он печатается в величину рисунка на экране. Файл с\n"
     "                     неизвестным расширением, пустым именем или именем не в\n"
     "                     кодировке системы не пишется, код выхода 2.\n"
     "  --scale N          draw: каждая точка рисунка — квадрат N × N, N от 1 до 4, как\n"
     "                     окно показывает график при 200, 300 и 400 %.\n"
     "  --no-point         draw: без метки точки и её подписи — только область, оси и\n"
     "                     деления, для рабочего листа.\n"
+    "  --figure           draw: рисунок для печати вместо графика окна: клетки,\n"
+    "                     область заштрихована, входящие границы сплошные, прочие\n"
+    "                     пунктирные, 400·N точек в квадрате.\n"
+    "  -o, --output ФАЙЛ  worksheet: файл листа или «-» для стандартного вывода;\n"
+    "                     без него — «лист.pdf».\n"
+    "  --variants K       worksheet: K вариантов, от 1 до 1000; без него — 2.\n"
+    "  --points N         worksheet: N точек в варианте, от 1 до 16; без него — 8.\n"
+    "                     Первые точки — по одной каждого рода: внутри каждой части\n"
+    "                     области, на границе, что входит в область, и на той, что\n"
+    "                     не входит, рядом с дугой и вне области.\n"
+    "  --seed S           worksheet: номер листа, от 0 до 4294967295; тот же номер\n"
+    "                     даёт тот же файл байт в байт. Без него номер случайный; он\n"
+    "                     напечатан внизу каждой страницы.\n"
+    "  --size R           worksheet: размер R у всех вариантов, от 1 до 20; без него\n"
+    "                     у каждого варианта свой, от 3 до 10.\n"
+    "  --large            worksheet: крупный шрифт и рисунок.\n"
+    "  --no-key           worksheet: без страниц ответов.\n"
     "\n"
-    "После check и draw параметры — только собственные параметры этой команды,\n"
-    "записанные с одним или двумя дефисами; любой другой аргумент — текст, с чего бы\n"
-    "он ни начинался: tochka check 20 5 -v 3 отвечает «Введены неверные данные!» с\n"
-    "кодом 2. После «--» идут только тексты.\n"
+    "После check, draw и worksheet параметры — только собственные параметры этой\n"
+    "команды, записанные с одним или двумя дефисами; любой другой аргумент — текст,\n"
+    "с чего бы он ни начинался: tochka check 20 5 -v 3 отвечает «Введены неверные\n"
+    "данные!» с кодом 2. После «--» идут только тексты.\n"
     "\n"
     "Вопросы со стандартного ввода читаются так, как их сохраняют электронные\n"
     "таблицы: в UTF-8, с меткой порядка байтов или без, в UTF-16 с меткой, в\n"
@@ -221,7 +252,8 @@ const QString kHelp = QStringLiteral(
     "работа сделана; 1 — точка не принадлежит; 2 — неверные данные, неверная\n"
     "командная строка, непригодный файл или ошибка чтения или записи.\n"
     "\n"
-    "check и draw не нужен дисплей. Окно без дисплея открывается так: xvfb-run -a tochka.\n"
+    "check, draw и worksheet не нужен дисплей. Окно без дисплея открывается так:\n"
+    "xvfb-run -a tochka.\n"
     "Параметры Qt (-platform, -display, -style и другие) окно принимает, как любая\n"
     "программа на Qt.\n");
 
@@ -240,6 +272,14 @@ constexpr std::array kCommandOptions{
     CommandOption{"output", 'o', Command::kDraw, true},
     CommandOption{"scale", 0, Command::kDraw, true},
     CommandOption{"no-point", 0, Command::kDraw, false},
+    CommandOption{"figure", 0, Command::kDraw, false},
+    CommandOption{"output", 'o', Command::kWorksheet, true},
+    CommandOption{"variants", 0, Command::kWorksheet, true},
+    CommandOption{"points", 0, Command::kWorksheet, true},
+    CommandOption{"seed", 0, Command::kWorksheet, true},
+    CommandOption{"size", 0, Command::kWorksheet, true},
+    CommandOption{"large", 0, Command::kWorksheet, false},
+    CommandOption{"no-key", 0, Command::kWorksheet, false},
 };
 
 // The option of `command` that the argument names, or null when the argument is
@@ -260,7 +300,65 @@ const CommandOption* NameOption(Command command, std::string_view argument) {
 }
 
 QString CommandName(Command command) {
-  return command == Command::kCheck ? QStringLiteral("check") : QStringLiteral("draw");
+  switch (command) {
+    case Command::kCheck:
+      return QStringLiteral("check");
+    case Command::kWorksheet:
+      return QStringLiteral("worksheet");
+    default:
+      return QStringLiteral("draw");
+  }
+}
+
+// The value as a decimal number from `low` to `high`, digits alone; nothing for
+// any other text.
+std::optional<std::int64_t> WholeNumber(std::string_view value, std::int64_t low,
+                                        std::int64_t high) {
+  std::int64_t number = 0;
+  const char* end = value.data() + value.size();
+  if (value.empty() || value[0] < '0' || value[0] > '9')
+    return std::nullopt;
+  const auto [stop, error] = std::from_chars(value.data(), end, number);
+  if (error != std::errc() || stop != end || number < low || number > high)
+    return std::nullopt;
+  return number;
+}
+
+// Takes a number option of worksheet into `line`; gives why it is refused, or
+// nothing.
+QString TakeWorksheetNumber(std::string_view name, std::string_view value, CommandLine& line) {
+  struct Limits {
+    std::string_view name;
+    std::int64_t low;
+    std::int64_t high;
+  };
+  constexpr std::array kLimits{
+      Limits{"variants", 1, kMostWorksheetVariants},
+      Limits{"points", 1, kMostWorksheetPoints},
+      Limits{"seed", 0, UINT32_MAX},
+      Limits{"size", kSmallestSize, kLargestWorksheetSize},
+  };
+  const Limits& limits = *std::find_if(kLimits.begin(), kLimits.end(),
+                                       [&](const Limits& l) { return l.name == name; });
+  const std::optional<std::int64_t> number = WholeNumber(value, limits.low, limits.high);
+  if (!number) {
+    return QStringLiteral("Значение --%1 — целое число от %2 до %3, а не «%4».")
+        .arg(Local(name))
+        .arg(limits.low)
+        .arg(limits.high)
+        .arg(Local(value));
+  }
+  WorksheetRequest& request = line.worksheet;
+  if (name == "variants") {
+    request.variants = static_cast<int>(*number);
+  } else if (name == "points") {
+    request.points = static_cast<int>(*number);
+  } else if (name == "seed") {
+    request.seed = static_cast<std::uint32_t>(*number);
+  } else {
+    request.size = static_cast<std::int32_t>(*number);
+  }
+  return {};
 }
 
 // Takes the option's value into `line`; gives why it is refused, or nothing.
@@ -280,6 +378,8 @@ QString TakeValue(const CommandOption& option, std::string_view value, CommandLi
           .arg(Local(value));
     }
     line.picture_scale = value[0] - '0';
+  } else {
+    return TakeWorksheetNumber(option.name, value, line);
   }
   return {};
 }
@@ -315,6 +415,18 @@ QString ReadCommandArguments(const std::vector<std::string>& arguments, std::siz
     }
     if (option->name == "no-point") {
       line.draw_point = false;
+      continue;
+    }
+    if (option->name == "figure") {
+      line.print_figure = true;
+      continue;
+    }
+    if (option->name == "large") {
+      line.worksheet.large = true;
+      continue;
+    }
+    if (option->name == "no-key") {
+      line.worksheet.key = false;
       continue;
     }
     std::string_view value;
@@ -363,9 +475,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   } else if (command == "draw") {
     line.command = Command::kDraw;
     line.output = DefaultDrawingFile();
+  } else if (command == "worksheet") {
+    line.command = Command::kWorksheet;
+    line.output = DefaultWorksheetFile();
   } else {
-    parsed.error =
-        QStringLiteral("Неизвестная команда «%1»: есть только check и draw.").arg(Local(command));
+    parsed.error = QStringLiteral("Неизвестная команда «%1»: есть только check, draw и worksheet.")
+                       .arg(Local(command));
     return parsed;
   }
   parsed.error = ReadCommandArguments(arguments, command_at + 1, line);
@@ -379,8 +494,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   const std::size_t count = line.texts.size();
   if (line.command == Command::kCheck && count != 0 && count != kQueryTexts) {
     parsed.error = CountError(line, QStringLiteral("четыре числа M R X Y или ни одного"));
-  } else if (line.command == Command::kDraw && count != kQueryTexts) {
+  } else if (line.command == Command::kDraw && !line.draw_point && count != kQueryTexts &&
+             count != kQueryTexts - 2) {
+    parsed.error = CountError(line, QStringLiteral("числа M R или M R X Y"));
+  } else if (line.command == Command::kDraw && line.draw_point && count != kQueryTexts) {
     parsed.error = CountError(line, QStringLiteral("четыре числа M R X Y"));
+  } else if (line.command == Command::kWorksheet && count != 0) {
+    parsed.error = CountError(line, QStringLiteral("только параметры, без чисел"));
   }
   return parsed;
 }
@@ -395,4 +515,8 @@ QString VersionText() {
 
 std::string DefaultDrawingFile() {
   return "график.png";
+}
+
+std::string DefaultWorksheetFile() {
+  return "лист.pdf";
 }

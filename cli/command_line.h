@@ -10,8 +10,12 @@
 //   tochka check --solution M R X Y       one question with its solution
 //   tochka check [--explain | --solution] [--format csv]
 //                                         questions from standard input, one a line
-//   tochka draw [-o FILE] [--scale N] [--no-point] M R X Y
+//   tochka draw [-o FILE] [--scale N] [--figure] [--no-point] M R X Y
+//   tochka draw [-o FILE] [--scale N] [--figure] --no-point M R
 //                                         the drawing of one question, as a picture
+//   tochka worksheet [-o FILE] [--variants K] [--points N] [--seed S] [--size R]
+//                    [--large] [--no-key]
+//                                         a worksheet with its key, as an A4 PDF
 //
 // Before the command, options are words as long as they are written: "-help" is
 // "--help" and "-platform" is "--platform", as Qt reads its own options. Qt's
@@ -26,19 +30,36 @@
 // "--" ends the command's options: what follows is texts alone.
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/batch.h"
 
-enum class Command { kWindow, kHelp, kVersion, kCheck, kDraw };
+enum class Command { kWindow, kHelp, kVersion, kCheck, kDraw, kWorksheet };
+
+// What worksheet makes: how many variants with how many points each, from which
+// seed (none: one drawn afresh), for one size or each its own, in large print or
+// not, with its key or without.
+struct WorksheetRequest {
+  int variants = 2;
+  int points = 8;
+  std::optional<std::uint32_t> seed;
+  std::optional<std::int32_t> size;
+  bool large = false;
+  bool key = true;
+};
+
+// The most variants one worksheet holds.
+inline constexpr int kMostWorksheetVariants = 1000;
 
 struct CommandLine {
   Command command = Command::kWindow;
   // The texts after check or draw, byte for byte as given.
   std::vector<std::string> texts;
-  // Where draw writes its picture: a file name byte for byte as given, or "-"
-  // for standard output.
+  // Where draw writes its picture, or worksheet its PDF: a file name byte for
+  // byte as given, or "-" for standard output.
   std::string output;
   // How many picture pixels draw writes for one pixel of the window, across and
   // down: 1 to kLargestPictureScale.
@@ -46,6 +67,9 @@ struct CommandLine {
   // Whether draw marks and labels the point; without them a picture asks the
   // question instead of answering it.
   bool draw_point = true;
+  // Whether draw draws the print figure (plot/region_figure.h) in place of the
+  // window's plot.
+  bool print_figure = false;
   // Whether a platform or a display was named for Qt (-platform, -display), so
   // that the window may open without the display variables.
   bool platform_named = false;
@@ -59,6 +83,7 @@ struct CommandLine {
   bool solution = false;
   // How check writes its answers.
   AnswerFormat format = AnswerFormat::kLines;
+  WorksheetRequest worksheet;
 };
 
 // The largest value of draw --scale, as the window's largest zoom, 400 %.
@@ -81,3 +106,6 @@ QString VersionText();
 
 // The picture file draw writes when no -o is given, in UTF-8.
 std::string DefaultDrawingFile();
+
+// The PDF file worksheet writes when no -o is given, in UTF-8.
+std::string DefaultWorksheetFile();

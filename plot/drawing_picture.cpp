@@ -20,9 +20,18 @@ QImage SearchDrawing(BitmapFont& font, const PointQuery& query, PointMark point_
   return DrawingPicture(client);
 }
 
+void SetScreenResolution(QImage& picture, int factor) {
+  const int dots_per_metre = qRound(kScreenDotsPerInch * factor / kMetresPerInch);
+  picture.setDotsPerMeterX(dots_per_metre);
+  picture.setDotsPerMeterY(dots_per_metre);
+}
+
 QImage EnlargedPicture(const QImage& picture, int factor) {
-  if (factor == 1)
-    return picture;
+  if (factor == 1) {
+    QImage same = picture;
+    SetScreenResolution(same, 1);
+    return same;
+  }
   const QImage source = picture.convertToFormat(QImage::Format_RGB32);
   QImage enlarged(source.width() * factor, source.height() * factor, QImage::Format_RGB32);
   for (int y = 0; y < enlarged.height(); ++y) {
@@ -31,5 +40,6 @@ QImage EnlargedPicture(const QImage& picture, int factor) {
     for (int x = 0; x < enlarged.width(); ++x)
       to[x] = from[x / factor];
   }
+  SetScreenResolution(enlarged, factor);
   return enlarged;
 }

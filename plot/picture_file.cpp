@@ -165,6 +165,29 @@ std::optional<QString> MissingFolder(const QString& target) {
   return std::nullopt;
 }
 
+// UnusableSaveTarget, or the same checks but the one of the picture's format.
+std::optional<QString> UnusableTarget(const QString& path, bool picture) {
+  if (path.isEmpty())
+    return QStringLiteral("Имя файла пустое.");
+  const QString target = SaveTarget(path);
+  if (std::optional<QString> loop = LinkLoop(target))
+    return loop;
+  if (std::optional<QString> special = NoRegularFile(target))
+    return special;
+  // A descriptor's path leads to a pipe or a socket through a link that names
+  // no file.
+  if (std::optional<QString> special = NoRegularFile(path))
+    return special;
+  const std::optional<QString> format =
+      picture ? UnfitFormat(path, target) : std::optional<QString>();
+  for (std::optional<QString> reason :
+       {MissingFolder(target), UnfitName(target), format, UnfitExisting(target)}) {
+    if (reason)
+      return reason;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 QString SaveTarget(const QString& path) {
@@ -177,22 +200,19 @@ QString SaveTarget(const QString& path) {
 }
 
 std::optional<QString> UnusableSaveTarget(const QString& path) {
-  if (path.isEmpty())
-    return QStringLiteral("Имя файла пустое.");
+  return UnusableTarget(path, true);
+}
+
+std::optional<QString> UnusableDocumentTarget(const QString& path) {
+  return UnusableTarget(path, false);
+}
+
+std::optional<QString> WriteDocument(const QByteArray& data, const QString& path) {
+  if (std::optional<QString> unusable = UnusableDocumentTarget(path))
+    return unusable;
   const QString target = SaveTarget(path);
-  if (std::optional<QString> loop = LinkLoop(target))
-    return loop;
-  if (std::optional<QString> special = NoRegularFile(target))
-    return special;
-  // A descriptor's path leads to a pipe or a socket through a link that names
-  // no file.
-  if (std::optional<QString> special = NoRegularFile(path))
-    return special;
-  for (std::optional<QString> reason : {MissingFolder(target), UnfitName(target),
-                                        UnfitFormat(path, target), UnfitExisting(target)}) {
-    if (reason)
-      return reason;
-  }
+  if (const int error = WriteWholeFile(target, data))
+    return WriteFailure(target, error);
   return std::nullopt;
 }
 

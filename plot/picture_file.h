@@ -26,6 +26,15 @@ QString SaveTarget(const QString& path);
 // written there.
 std::optional<QString> UnusableSaveTarget(const QString& path);
 
+// Why nothing can be saved at the path, for a file of any format: the reasons
+// of UnusableSaveTarget but the suffix's.
+std::optional<QString> UnusableDocumentTarget(const QString& path);
+
+// Writes `data`, the bytes of a document such as a PDF, to the path's target,
+// all or nothing, as WritePicture writes a picture. Gives nothing when the file
+// is written, otherwise the reason, a Russian sentence for the user.
+std::optional<QString> WriteDocument(const QByteArray& data, const QString& path);
+
 // The suffixes of the formats a picture is saved in, with their dots: those of
 // Qt's writers that keep every pixel of any picture at its size and colours,
 // PNG first.

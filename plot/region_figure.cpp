@@ -14,16 +14,31 @@
 namespace {
 
 const QColor kInk(0, 0, 0);
-const QColor kAxisInk(70, 70, 70);
-const QColor kRegionTint(226, 236, 252);
-const QColor kHatchInk(96, 136, 214);
-const QColor kPointInk(200, 30, 30);
+
+// The colours of a style. Print is black on white, so that it reads the same on
+// any printer; its grid is a light grey, so it stays behind the region.
+struct Inks {
+  QColor axis;
+  QColor region_tint;  // transparent for none
+  QColor hatch;
+  QColor point;
+  QColor grid;  // transparent for none
+};
+
+Inks InksOf(FigureStyle style) {
+  if (style == FigureStyle::kPrint)
+    return {kInk, Qt::transparent, kInk, kInk, QColor(170, 170, 170)};
+  return {QColor(70, 70, 70), QColor(226, 236, 252), QColor(96, 136, 214), QColor(200, 30, 30),
+          Qt::transparent};
+}
 
 // How far the figure reaches past the farthest of the region and the point, as a
 // share of that reach, so that the labels and the arrows have room.
 constexpr double kMargin = 0.18;
 
-double Reach(std::int32_t size, std::optional<FigurePoint> point) {
+double Reach(std::int32_t size, std::optional<FigurePoint> point, FigureStyle style) {
+  if (style == FigureStyle::kPrint)
+    return PrintFigureReach(size, point);
   double reach = size;
   if (point) {
     reach = std::max(
@@ -93,11 +108,29 @@ QPainterPath Segment(QPointF from, QPointF to) {
   return segment;
 }
 
-void ShadeRegion(QPainter& painter, const QPainterPath& region, double line_width) {
-  painter.fillPath(region, kRegionTint);
+// The unit cells, across the whole figure; for a figure that reaches far, as
+// for a point far away, cells as wide as the steps between the unit marks.
+void DrawGrid(QPainter& painter, const QTransform& plane, double reach, const Inks& inks,
+              double line_width) {
+  if (inks.grid.alpha() == 0)
+    return;
+  constexpr double kMostUnitCells = 30;
+  const double step = reach <= kMostUnitCells ? 1.0 : MarkStep(reach);
+  const double edge = std::floor(reach / step) * step;
+  painter.setPen(QPen(inks.grid, line_width / 6, Qt::SolidLine, Qt::FlatCap));
+  for (double at = -edge; at <= edge; at += step) {
+    painter.drawLine(plane.map(QPointF(at, -edge)), plane.map(QPointF(at, edge)));
+    painter.drawLine(plane.map(QPointF(-edge, at)), plane.map(QPointF(edge, at)));
+  }
+}
+
+void ShadeRegion(QPainter& painter, const QPainterPath& region, const Inks& inks,
+                 double line_width) {
+  if (inks.region_tint.alpha() != 0)
+    painter.fillPath(region, inks.region_tint);
   painter.save();
   painter.setClipPath(region, Qt::IntersectClip);
-  painter.setPen(QPen(kHatchInk, line_width / 3, Qt::SolidLine, Qt::FlatCap));
+  painter.setPen(QPen(inks.hatch, line_width / 3, Qt::SolidLine, Qt::FlatCap));
   const QRectF box = region.boundingRect();
   const double spacing = line_width * 3.5;
   // Lines at 45 degrees, rising to the right, across the region's box.
@@ -108,10 +141,10 @@ void ShadeRegion(QPainter& painter, const QPainterPath& region, double line_widt
   painter.restore();
 }
 
-void DrawAxes(QPainter& painter, const QTransform& plane, double reach, double line_width,
-              const QFont& font) {
+void DrawAxes(QPainter& painter, const QTransform& plane, double reach, const Inks& inks,
+              double line_width, const QFont& font) {
   const double axis_width = line_width / 4;
-  painter.setPen(QPen(kAxisInk, axis_width, Qt::SolidLine, Qt::FlatCap));
+  painter.setPen(QPen(inks.axis, axis_width, Qt::SolidLine, Qt::FlatCap));
   const QPointF left = plane.map(QPointF(-reach, 0));
   const QPointF right = plane.map(QPointF(reach, 0));
   const QPointF bottom = plane.map(QPointF(0, -reach));
@@ -132,7 +165,9 @@ void DrawAxes(QPainter& painter, const QTransform& plane, double reach, double l
   painter.drawText(top + QPointF(arrow, metrics.ascent()), QStringLiteral("y"));
 
   // Unit marks across each axis, labelled below the x axis and left of the y axis;
-  // the origin's label stands once, below and to the left.
+  // the origin's label stands once, below and to the left, or, where a mark
+  // stands at every unit and "−1" would run into it, below and to the right,
+  // under the x axis's part that holds no region.
   const double step = MarkStep(reach);
   const double mark = line_width * 1.2;
   for (double value = step; value < reach - step / 2; value += step) {
@@ -148,9 +183,8 @@ void DrawAxes(QPainter& painter, const QTransform& plane, double reach, double l
     }
   }
   const QPointF origin = plane.map(QPointF(0, 0));
-  painter.drawText(
-      origin + QPointF(-mark - metrics.horizontalAdvance(u'0'), mark + metrics.ascent()),
-      QStringLiteral("0"));
+  const double origin_left = step == 1.0 ? mark : -mark - metrics.horizontalAdvance(u'0');
+  painter.drawText(origin + QPointF(origin_left, mark + metrics.ascent()), QStringLiteral("0"));
 }
 
 // A boundary's stretch: solid when it belongs to the region, dashed when not.
@@ -172,13 +206,21 @@ std::vector<Stretch> Boundaries(double r) {
   };
 }
 
-void DrawBoundaries(QPainter& painter, const QTransform& plane, double r, double line_width) {
-  QPen solid(kInk, line_width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+// A dash of three line widths and a gap of two, shortened on a stretch too short
+// for four of them, where the end points' circles would hide the gaps.
+QPen DashedPen(const QPen& solid, double stretch_length) {
   QPen dashed = solid;
-  dashed.setDashPattern({3.0, 2.0});
+  const double period = std::min(5.0, stretch_length / solid.widthF() / 4);
+  dashed.setDashPattern({period * 0.6, period * 0.4});
+  return dashed;
+}
+
+void DrawBoundaries(QPainter& painter, const QTransform& plane, double r, double line_width) {
+  const QPen solid(kInk, line_width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
   for (const Stretch& stretch : Boundaries(r)) {
-    painter.setPen(stretch.belongs ? solid : dashed);
-    painter.drawPath(plane.map(stretch.path));
+    const QPainterPath path = plane.map(stretch.path);
+    painter.setPen(stretch.belongs ? solid : DashedPen(solid, path.length()));
+    painter.drawPath(path);
   }
 }
 
@@ -196,10 +238,10 @@ void DrawEndPoints(QPainter& painter, const QTransform& plane, double r, double 
 }
 
 void DrawPoint(QPainter& painter, const QRectF& area, const QTransform& plane, FigurePoint point,
-               double line_width, const QFont& font) {
+               const QColor& ink, double line_width, const QFont& font) {
   const QPointF at = plane.map(QPointF(point.x, point.y));
   painter.setPen(Qt::NoPen);
-  painter.setBrush(kPointInk);
+  painter.setBrush(ink);
   painter.drawEllipse(at, line_width * 1.3, line_width * 1.3);
   const QString label = QStringLiteral("(%1; %2)")
                             .arg(QString::fromStdString(SignedNumberText(point.x)),
@@ -207,7 +249,7 @@ void DrawPoint(QPainter& painter, const QRectF& area, const QTransform& plane, F
   QFont bold = font;
   bold.setBold(true);
   painter.setFont(bold);
-  painter.setPen(kPointInk);
+  painter.setPen(ink);
   const QFontMetricsF metrics(bold);
   // Beside the point, away from the origin, where the region's lines are, unless
   // that side runs out of the figure.
@@ -224,9 +266,17 @@ void DrawPoint(QPainter& painter, const QRectF& area, const QTransform& plane, F
 
 }  // namespace
 
+double PrintFigureReach(std::int32_t size, std::optional<FigurePoint> point) {
+  std::int64_t reach = std::max(size, 1);
+  if (point)
+    reach = std::max({reach, std::abs(std::int64_t{point->x}), std::abs(std::int64_t{point->y})});
+  // Two whole cells past the farthest, for the arrows and their letters.
+  return static_cast<double>(reach) + 2.0;
+}
+
 QTransform RegionFigureTransform(const QRectF& area, std::int32_t size,
-                                 std::optional<FigurePoint> point) {
-  const double reach = Reach(size, point);
+                                 std::optional<FigurePoint> point, FigureStyle style) {
+  const double reach = Reach(size, point, style);
   const double unit = std::min(area.width(), area.height()) / (2 * reach);
   const QPointF centre = area.center();
   return QTransform(unit, 0, 0, -unit, centre.x(), centre.y());
@@ -237,24 +287,26 @@ double RegionFigureLineWidth(const QRectF& area) {
 }
 
 void DrawRegionFigure(QPainter& painter, const QRectF& area, std::int32_t size,
-                      std::optional<FigurePoint> point) {
+                      std::optional<FigurePoint> point, FigureStyle style) {
   if (!(area.width() > 0 && area.height() > 0) || size < 1)
     return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setClipRect(area, Qt::IntersectClip);
-  const QTransform plane = RegionFigureTransform(area, size, point);
+  const QTransform plane = RegionFigureTransform(area, size, point, style);
   const double line_width = RegionFigureLineWidth(area);
-  const double reach = Reach(size, point);
+  const double reach = Reach(size, point, style);
+  const Inks inks = InksOf(style);
   const double r = size;
   QFont font = painter.font();
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(line_width * 3.2))));
 
-  ShadeRegion(painter, plane.map(RegionPath(r)), line_width);
-  DrawAxes(painter, plane, reach, line_width, font);
+  DrawGrid(painter, plane, reach, inks, line_width);
+  ShadeRegion(painter, plane.map(RegionPath(r)), inks, line_width);
+  DrawAxes(painter, plane, reach, inks, line_width, font);
   DrawBoundaries(painter, plane, r, line_width);
   DrawEndPoints(painter, plane, r, line_width);
   if (point)
-    DrawPoint(painter, area, plane, *point, line_width, font);
+    DrawPoint(painter, area, plane, *point, inks.point, line_width, font);
   painter.restore();
 }

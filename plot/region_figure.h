@@ -13,6 +13,12 @@
 #include <cstdint>
 #include <optional>
 
+// How the figure looks: on the screen, tinted and in colour, its marks spaced
+// to the figure's reach; in print, black on white over a grid of unit cells,
+// reaching two whole cells past the region and the point, as a task book prints
+// it.
+enum class FigureStyle : std::uint8_t { kScreen, kPrint };
+
 // A point of the plane with integer coordinates, as a query gives it.
 struct FigurePoint {
   std::int32_t x;
@@ -24,7 +30,12 @@ struct FigurePoint {
 // middle, reaching a little past the region and past the point, so both show.
 // The area must have a positive width and height.
 QTransform RegionFigureTransform(const QRectF& area, std::int32_t size,
-                                 std::optional<FigurePoint> point);
+                                 std::optional<FigurePoint> point,
+                                 FigureStyle style = FigureStyle::kScreen);
+
+// How far, in units, the print figure reaches from the origin along each axis:
+// a whole number, two past the farthest of the region and the point.
+double PrintFigureReach(std::int32_t size, std::optional<FigurePoint> point);
 
 // The width of a boundary's line in the painter's units for a figure in `area`;
 // the axes are a quarter as wide, and an end point's circle has a radius of
@@ -35,4 +46,4 @@ double RegionFigureLineWidth(const QRectF& area);
 // with the point and its label when one is given. Draws nothing for an empty area
 // or a size below 1. The painter's state is kept.
 void DrawRegionFigure(QPainter& painter, const QRectF& area, std::int32_t size,
-                      std::optional<FigurePoint> point);
+                      std::optional<FigurePoint> point, FigureStyle style = FigureStyle::kScreen);

@@ -34,6 +34,7 @@
 #include "ui/fields/field_rules.h"
 #include "ui/keep_size_on_maximize.h"
 #include "ui/pick/point_picker.h"
+#include "ui/print/question_print.h"
 #include "ui/solution/solution_window.h"
 #include "ui/verdict/refusal_notice.h"
 #include "ui/verdict/verdict_reason.h"
@@ -146,10 +147,21 @@ TFrm1::TFrm1()
     connect(field, &QLineEdit::textChanged, this, &TFrm1::FieldTextChanged);
     connect(field, &QLineEdit::returnPressed, this, &TFrm1::PressSearchFromField);
   }
-  // Beyond the layout: picking the point with the mouse, copying and saving
-  // the drawing. The plot field and the window own them.
+  // Beyond the layout: picking the point with the mouse, copying, saving and
+  // printing the drawing. The plot field and the window own them.
   new PointPicker(Pole, {edt_M, edt_X, edt_Y, &state_, [this] { ReturnToReady(); }});
-  new DrawingExport(this, Pole, [this] { return DrawingPicture(client_); });
+  auto* drawing_export = new DrawingExport(this, Pole, [this] { return DrawingPicture(client_); });
+  // Printing takes the answered question; any edit returns the window to ready
+  // first, so the fields still hold that question's texts.
+  auto* question_print = new QuestionPrint(this, [this]() -> std::optional<PointQuery> {
+    if (state_.state() != SearchState::State::kAnswered)
+      return std::nullopt;
+    return CheckQuery(edt_M->text().toStdString(), edt_R->text().toStdString(),
+                      edt_X->text().toStdString(), edt_Y->text().toStdString())
+        .query;
+  });
+  drawing_export->AddMenuAction(question_print->Action());
+  connect(&state_, &SearchState::changed, question_print, &QuestionPrint::Update);
   edt_X->setFocus();
 }
 

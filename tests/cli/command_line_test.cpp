@@ -345,11 +345,29 @@ TEST(ParseCommandLine, RefusesArgumentsThatMakeNoCommand) {
 
 TEST(HelpText, NamesEveryCommandAndOption) {
   const QString help = HelpText();
-  for (const char* word :
-       {"check [--explain] [--format csv] M R X Y", "--explain", "--format csv",
-        "draw [-o ФАЙЛ] [--scale N] [--no-point] M R X Y", "--scale N", "--no-point", "--help",
-        "--version", "--output", "xvfb-run -a tochka", "tochka check 20 5 -v 3", "UTF-16", "CR LF",
-        "Коды выхода", "четверти круга"})
+  for (const char* word : {"check [--explain] [--format csv] M R X Y",
+                           "--explain",
+                           "--format csv",
+                           "draw [-o ФАЙЛ] [--scale N] [--figure] [--no-point] M R X Y",
+                           "--scale N",
+                           "--no-point",
+                           "--figure",
+                           "worksheet [-o ФАЙЛ] [--variants K] [--points N] [--seed S] [--size R]",
+                           "--variants K",
+                           "--points N",
+                           "--seed S",
+                           "--size R",
+                           "--large",
+                           "--no-key",
+                           "--help",
+                           "--version",
+                           "--output",
+                           "xvfb-run -a tochka",
+                           "tochka check 20 5 -v 3",
+                           "UTF-16",
+                           "CR LF",
+                           "Коды выхода",
+                           "четверти круга"})
     EXPECT_TRUE(help.contains(QString::fromUtf8(word))) << word;
   // Qt's own options are taken but not offered.
   EXPECT_FALSE(help.contains(QStringLiteral("--platform")));

@@ -142,14 +142,14 @@ usage_errors=(
   "Qt's style without its value|-style|Отсутствует значение после «-style»."
   "a missing value over an unknown option|--aa -platform|Отсутствует значение после «-platform»."
   "unknown option after Qt's platform|-platform offscreen --bogus|Неизвестный параметр «bogus»."
-  "unknown command|chek|Неизвестная команда «chek»: есть только check и draw."
-  "stray number|20|Неизвестная команда «20»: есть только check и draw."
-  "a negative number as the command|-2|Неизвестная команда «-2»: есть только check и draw."
-  "a hexadecimal form as the command|-x1F check|Неизвестная команда «-x1F»: есть только check и draw."
-  "three dashes|---help|Неизвестная команда «---help»: есть только check и draw."
-  "one dash|-|Неизвестная команда «-»: есть только check и draw."
-  "help after --|-- -h|Неизвестная команда «-h»: есть только check и draw."
-  "-- after --|-- --|Неизвестная команда «--»: есть только check и draw."
+  "unknown command|chek|Неизвестная команда «chek»: есть только check, draw и worksheet."
+  "stray number|20|Неизвестная команда «20»: есть только check, draw и worksheet."
+  "a negative number as the command|-2|Неизвестная команда «-2»: есть только check, draw и worksheet."
+  "a hexadecimal form as the command|-x1F check|Неизвестная команда «-x1F»: есть только check, draw и worksheet."
+  "three dashes|---help|Неизвестная команда «---help»: есть только check, draw и worksheet."
+  "one dash|-|Неизвестная команда «-»: есть только check, draw и worksheet."
+  "help after --|-- -h|Неизвестная команда «-h»: есть только check, draw и worksheet."
+  "-- after --|-- --|Неизвестная команда «--»: есть только check, draw и worksheet."
   "too few texts|check 1 2 3|check ждёт четыре числа M R X Y или ни одного, а их 3."
   "an unknown option after check is a text|check --frobnicate 1 2 3 4|check ждёт четыре числа M R X Y или ни одного, а их 5. «--frobnicate» после check — не параметр, а текст."
   "draw's option after check is a text|check -o x 1 2 3 4|check ждёт четыре числа M R X Y или ни одного, а их 6. «-o» после check — не параметр, а текст."
@@ -169,6 +169,17 @@ usage_errors=(
   "a flag repeated|check --explain --explain|Параметр --explain указан дважды."
   "a value option repeated|draw --scale 2 --scale 3 1 2 3 4|Параметр --scale указан дважды."
   "a value option repeated in its other form|draw -o a --output b 1 2 3 4|Параметр --output указан дважды."
+  "worksheet with a number|worksheet 5|worksheet ждёт только параметры, без чисел, а их 1."
+  "draw's option after worksheet|worksheet --scale 2|worksheet ждёт только параметры, без чисел, а их 2. «--scale» после worksheet — не параметр, а текст."
+  "no variants|worksheet --variants 0|Значение --variants — целое число от 1 до 1000, а не «0»."
+  "too many variants|worksheet --variants=1001|Значение --variants — целое число от 1 до 1000, а не «1001»."
+  "too many points|worksheet --points 17|Значение --points — целое число от 1 до 16, а не «17»."
+  "a negative seed|worksheet --seed -1|Значение --seed — целое число от 0 до 4294967295, а не «-1»."
+  "a seed past 32 bits|worksheet --seed 4294967296|Значение --seed — целое число от 0 до 4294967295, а не «4294967296»."
+  "a seed with a sign|worksheet --seed +5|Значение --seed — целое число от 0 до 4294967295, а не «+5»."
+  "a size past the scale's limit|worksheet --size 21|Значение --size — целое число от 1 до 20, а не «21»."
+  "a size with a letter|worksheet --size=5x|Значение --size — целое число от 1 до 20, а не «5x»."
+  "a worksheet option repeated|worksheet --large --large|Параметр --large указан дважды."
 )
 for case in "${usage_errors[@]}"; do
   IFS='|' read -r name arguments expected <<<"$case"
@@ -181,7 +192,7 @@ for case in "${usage_errors[@]}"; do
 done
 # Arguments that are no UTF-8, or empty, are named as the system's encoding reads them.
 run ""
-[[ $status -eq 2 && $(cat "$tmp/err") == "tochka: Неизвестная команда «»: есть только check и draw. Справка: tochka --help" ]] ||
+[[ $status -eq 2 && $(cat "$tmp/err") == "tochka: Неизвестная команда «»: есть только check, draw и worksheet. Справка: tochka --help" ]] ||
   fail "an empty command: status $status, said '$(cat "$tmp/err")'"
 run -a$'\xff'
 [[ $status -eq 2 && $(cat "$tmp/err") == "tochka: Неизвестный параметр «a"$'\xef\xbf\xbd'"». Справка: tochka --help" ]] ||
@@ -223,7 +234,8 @@ cmp -s "$tmp/out" "$help_file" || fail "help: differs from $help_file: $(diff "$
 
 # The help names every command and the installed way to open the window.
 run --help
-for word in "check [--explain] [--format csv] M R X Y" "draw [-o ФАЙЛ] [--scale N] [--no-point] M R X Y" \
+for word in "check [--explain] [--format csv] M R X Y" "draw [-o ФАЙЛ] [--scale N] [--figure] [--no-point] M R X Y" \
+  "worksheet [-o ФАЙЛ] [--variants K] [--points N] [--seed S] [--size R]" \
   "--version" "xvfb-run -a tochka"; do
   grep -qF -- "$word" "$tmp/out" || fail "help: does not mention '$word'"
 done

@@ -1,10 +1,12 @@
-// The region's figure rendered at two sizes and read back: each boundary solid
+// The region's figure rendered at two sizes, on the screen and for print, and
+// read back: each boundary solid
 // or dashed where the membership rule says it belongs or not, the excluded end
 // points hollow, the belonging ones filled, and the point marked.
 
 #include "plot/region_figure.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QObject>
 #include <QPainter>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 #include "tests/support/qt_test_main.h"
 
@@ -24,15 +27,16 @@ struct Rendered {
   double line_width;
 };
 
-Rendered Render(int side, std::int32_t size, std::optional<FigurePoint> point) {
+Rendered Render(int side, std::int32_t size, std::optional<FigurePoint> point,
+                FigureStyle style = FigureStyle::kScreen) {
   QImage image(side, side, QImage::Format_RGB32);
   image.fill(Qt::white);
   const QRectF area(0, 0, side, side);
   {
     QPainter painter(&image);
-    DrawRegionFigure(painter, area, size, point);
+    DrawRegionFigure(painter, area, size, point, style);
   }
-  return {image, RegionFigureTransform(area, size, point), RegionFigureLineWidth(area)};
+  return {image, RegionFigureTransform(area, size, point, style), RegionFigureLineWidth(area)};
 }
 
 bool IsInk(QRgb pixel) {
@@ -49,12 +53,17 @@ QRgb PixelAt(const QImage& image, QPointF at) {
 
 // The share of ink along a stretch of a boundary, read a little off its middle
 // line, to the side `away` (a unit vector on the screen), so that the thin axis
-// under it does not count; its ends are left out, where other lines meet it.
+// under it does not count; its ends are left out, where other lines and the end
+// points' circles meet it.
 double InkAlong(const Rendered& r, auto plane_point, QPointF away) {
+  double length = 0;
+  for (double t = 0; t < 1; t += 0.01)
+    length += QLineF(r.plane.map(plane_point(t)), r.plane.map(plane_point(t + 0.01))).length();
+  const double end = std::max(0.15, 2.0 * r.line_width / length);
   int ink = 0;
   int samples = 0;
-  for (double t = 0.15; t <= 0.85; t += 0.0025) {
-    const QPointF at = r.plane.map(plane_point(t)) + away * (0.4 * r.line_width);
+  for (double t = end; t <= 1 - end; t += 0.0025) {
+    const QPointF at = r.plane.map(plane_point(t)) + away * (0.3 * r.line_width);
     ink += IsInk(PixelAt(r.image, at)) ? 1 : 0;
     ++samples;
   }
@@ -77,9 +86,13 @@ class RegionFigureTest : public QObject {
 void RegionFigureTest::boundaries_data() {
   QTest::addColumn<int>("side");
   QTest::addColumn<int>("size");
-  for (const int side : {400, 1200}) {
-    for (const int size : {5, 4, 1}) {
-      QTest::addRow("%d px, R = %d", side, size) << side << size;
+  QTest::addColumn<FigureStyle>("style");
+  for (const auto& [style, name] :
+       {std::pair{FigureStyle::kScreen, "screen"}, std::pair{FigureStyle::kPrint, "print"}}) {
+    for (const int side : {400, 1200}) {
+      for (const int size : {5, 4, 1}) {
+        QTest::addRow("%s, %d px, R = %d", name, side, size) << side << size << style;
+      }
     }
   }
 }
@@ -87,7 +100,8 @@ void RegionFigureTest::boundaries_data() {
 void RegionFigureTest::boundaries() {
   QFETCH(int, side);
   QFETCH(int, size);
-  const Rendered r = Render(side, size, FigurePoint{-2, 3});
+  QFETCH(FigureStyle, style);
+  const Rendered r = Render(side, size, FigurePoint{-2, 3}, style);
   const double R = size;
   const auto along = [](QPointF from, QPointF to) {
     return [=](double t) { return from + (to - from) * t; };
@@ -141,7 +155,8 @@ void RegionFigureTest::endPoints_data() {
 void RegionFigureTest::endPoints() {
   QFETCH(int, side);
   QFETCH(int, size);
-  const Rendered r = Render(side, size, std::nullopt);
+  QFETCH(FigureStyle, style);
+  const Rendered r = Render(side, size, std::nullopt, style);
   const double R = size;
   const double radius = 1.6 * r.line_width;
   for (const QPointF end : {QPointF(R, 0), QPointF(R / 2, 0)}) {

@@ -225,10 +225,11 @@ class DrawingExportTest : public QObject {
         });
     QVERIFY(opened);
     const QStringList expected = {QStringLiteral("Копировать рисунок"),
-                                  QStringLiteral("Сохранить рисунок…")};
+                                  QStringLiteral("Сохранить рисунок…"), QStringLiteral("Печать…")};
     QCOMPARE(texts, expected);
     QCOMPARE(names, expected);
-    QCOMPARE(shortcuts, QStringList({QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+S")}));
+    QCOMPARE(shortcuts, QStringList({QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+S"),
+                                     QStringLiteral("Ctrl+P")}));
     ExpectTheDrawing(QImage::fromData(
         QApplication::clipboard()->mimeData()->data(QStringLiteral("image/png")), "PNG"));
     QVERIFY(driver_->Take() == before);

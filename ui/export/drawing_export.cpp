@@ -139,6 +139,8 @@ void DrawingExport::ShowMenu(QPoint global_position) const {
   menu.setAccessibleName(QStringLiteral("Рисунок"));
   menu.addAction(copy_);
   menu.addAction(save_);
+  for (QAction* action : more_actions_)
+    menu.addAction(action);
   menu.exec(global_position);
 }
 

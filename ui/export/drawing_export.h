@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QWidget;
@@ -37,6 +38,9 @@ class DrawingExport : public QObject {
   // desktop, and driven by the keyboard like the rest of the window).
   void SetFileChooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
 
+  // Adds `action` to the plot's menu, after copying and saving.
+  void AddMenuAction(QAction* action) { more_actions_.push_back(action); }
+
   // "график.png" in the user's pictures folder, or in the home folder when
   // there is no pictures folder.
   static QString ProposedPath();
@@ -53,4 +57,5 @@ class DrawingExport : public QObject {
   QAction* copy_;
   QAction* save_;
   FileChooser choose_file_;
+  std::vector<QAction*> more_actions_;
 };

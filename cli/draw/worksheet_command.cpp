@@ -1,0 +1,75 @@
+#include "cli/draw/worksheet_command.h"
+
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "cli/answer.h"
+#include "cli/descriptor_io.h"
+#include "cli/draw/offscreen_application.h"
+#include "cli/system_error_text.h"
+#include "logic/worksheet_points.h"
+#include "plot/fonts.h"
+#include "plot/picture_file.h"
+#include "plot/worksheet_pages.h"
+
+namespace {
+
+int ReportUnwritten(const QString& name, const QString& reason) {
+  ReportError(QStringLiteral("Лист не сохранён в файл «%1». %2")
+                  .arg(QDir::toNativeSeparators(name), reason)
+                  .toStdString());
+  return kInvalidStatus;
+}
+
+}  // namespace
+
+int RunWorksheet(const CommandLine& command_line) {
+  const WorksheetRequest& request = command_line.worksheet;
+  const std::string& output = command_line.output;
+  const bool to_standard_output = output == "-";
+  const QString name = QFile::decodeName(QByteArray::fromStdString(output));
+  if (!to_standard_output) {
+    if (QFile::encodeName(name).toStdString() != output) {
+      return ReportUnwritten(
+          QString::fromLocal8Bit(output),
+          QStringLiteral("Имя файла — не текст в кодировке системы (UTF-8), а под другим именем "
+                         "лист не сохраняется."));
+    }
+    if (const std::optional<QString> reason = UnusableDocumentTarget(name))
+      return ReportUnwritten(name, *reason);
+  }
+
+  const std::unique_ptr<QGuiApplication> app = StartOffscreenApplication();
+  InstallFontSubstitutes();
+  WorksheetLayout layout;
+  layout.large = request.large;
+  layout.key = request.key;
+  layout.seed = request.seed ? *request.seed : std::random_device()();
+  const QByteArray pdf = WorksheetPdf(
+      ChooseWorksheetVariants(layout.seed, request.variants, request.points, request.size), layout);
+
+  if (to_standard_output) {
+    // A reader that goes away is a write error, said in a message, rather than a
+    // silent end by signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    if (!WriteAll(STDOUT_FILENO,
+                  std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())))) {
+      ReportError("Не удалось записать лист: " + SystemErrorText(errno) + ".");
+      return kInvalidStatus;
+    }
+    return 0;
+  }
+  if (const std::optional<QString> reason = WriteDocument(pdf, name))
+    return ReportUnwritten(name, *reason);
+  return 0;
+}

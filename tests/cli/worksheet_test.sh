@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# The worksheet read back with the poppler tools, as a teacher's printer and a
+# PDF reader see it: its pages and their size, its fonts, the same bytes for the
+# same seed and another sheet for another, and every point's verdict in the key
+# against the check command's answer to the same question.
+#
+# Usage: worksheet_test.sh PATH/TO/tochka
+
+set -uo pipefail
+
+if [[ $# -ne 1 ]]; then
+  echo "usage: $0 PATH/TO/tochka" >&2
+  exit 2
+fi
+program=$(realpath "$1")
+readonly program
+for tool in pdfinfo pdffonts pdftotext; do
+  command -v "$tool" >/dev/null || {
+    echo "FAIL: $tool is missing (Debian package poppler-utils)" >&2
+    exit 1
+  }
+done
+tmp=$(mktemp -d /tmp/tochka-worksheet.XXXXXX)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -m 700 "$tmp/runtime"
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Runs the program with no display and records its status and messages.
+run() {
+  (
+    ulimit -c 0
+    cd "$tmp" &&
+      exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
+        timeout 120 "$program" "$@"
+  ) >"$tmp/out" 2>"$tmp/err"
+  status=$?
+}
+
+info() { # FILE FIELD
+  pdfinfo "$1" 2>/dev/null | sed -n "s/^$2: *//p"
+}
+
+# Pages: one per variant, then one key page per variant, unless left out; A4.
+pages_cases=(
+  "the default sheet||4"
+  "three variants|--variants 3|6"
+  "without the key|--variants 3 --no-key|3"
+  "one variant in large print|--variants 1 --large|2"
+  "sixteen points in large print|--variants 1 --points 16 --large --no-key|1"
+)
+for case in "${pages_cases[@]}"; do
+  IFS='|' read -r name arguments pages <<<"$case"
+  read -r -a words <<<"$arguments"
+  run worksheet --seed 11 "${words[@]}" -o sheet.pdf
+  [[ $status -eq 0 && ! -s $tmp/err ]] || fail "$name: status $status, said '$(cat "$tmp/err")'"
+  [[ $(info "$tmp/sheet.pdf" Pages) == "$pages" ]] ||
+    fail "$name: $(info "$tmp/sheet.pdf" Pages) pages, expected $pages"
+  [[ $(info "$tmp/sheet.pdf" "Page size") == "595 x 842 pts (A4)" ]] ||
+    fail "$name: page size $(info "$tmp/sheet.pdf" "Page size")"
+  [[ -z $(info "$tmp/sheet.pdf" CreationDate) ]] ||
+    fail "$name: dated $(info "$tmp/sheet.pdf" CreationDate)"
+  # Every font is embedded: pdffonts lists two header lines, then one per font,
+  # whose "emb" column says yes.
+  fonts=$(pdffonts "$tmp/sheet.pdf" | tail -n +3)
+  [[ -n $fonts ]] || fail "$name: no fonts listed"
+  while read -r line; do
+    [[ $line =~ \ yes\ +(yes|no)\ +(yes|no)\ +[0-9]+\ +[0-9]+$ ]] || fail "$name: font not embedded: $line"
+  done <<<"$fonts"
+done
+
+# The same seed gives the same bytes, to a file and to standard output; another
+# seed another sheet.
+run worksheet --seed 2027 -o first.pdf
+run worksheet --seed 2027 -o second.pdf
+cmp -s "$tmp/first.pdf" "$tmp/second.pdf" || fail "the same seed made different files"
+run worksheet --seed 2027 -o -
+cmp -s "$tmp/first.pdf" "$tmp/out" || fail "standard output differs from the file of the same seed"
+run worksheet --seed 2028 -o other.pdf
+pdftotext "$tmp/first.pdf" "$tmp/first.txt"
+pdftotext "$tmp/other.pdf" "$tmp/other.txt"
+cmp -s "$tmp/first.txt" "$tmp/other.txt" && fail "another seed made the same sheet"
+grep -q "Лист 2027" "$tmp/first.txt" || fail "the sheet does not carry its seed"
+grep -q "Принадлежит ли точка области? Отметьте точки на рисунке и запишите ответ." "$tmp/first.txt" ||
+  fail "the sheet does not ask the question"
+
+# Without a seed, each sheet is drawn afresh and says its seed; that seed makes
+# it again.
+run worksheet -o drawn.pdf
+pdftotext "$tmp/drawn.pdf" "$tmp/drawn.txt"
+seed=$(grep -oP 'Лист \K[0-9]+' "$tmp/drawn.txt" | head -1)
+run worksheet --seed "$seed" -o again.pdf
+cmp -s "$tmp/drawn.pdf" "$tmp/again.pdf" || fail "the seed printed on a drawn sheet ($seed) does not make it again"
+
+# The key against check, for every point of every variant, and the points of
+# the key the very points the variant's page lists. check takes the smallest
+# scale, valid for every size a worksheet takes.
+# A key of many points in large print goes on over more than one page.
+key_cases=(
+  "sizes drawn|6|--points 16 --seed 5"
+  "the largest size|2|--points 12 --size 20 --seed 9"
+  "the smallest size|1|--points 16 --size 1 --seed 3"
+  "large print|2|--points 16 --large --seed 4"
+)
+for case in "${key_cases[@]}"; do
+  IFS='|' read -r name variants arguments <<<"$case"
+  read -r -a words <<<"$arguments"
+  run worksheet --variants "$variants" "${words[@]}" -o key.pdf
+  key=$(pdftotext -f $((variants + 1)) "$tmp/key.pdf" - | tr '\n\f' '  ')
+  checked=0
+  for ((v = 1; v <= variants; v++)); do
+    listed=$(pdftotext -f "$v" -l "$v" "$tmp/key.pdf" - | tr '\n' ' ' |
+      grep -oP 'Точки: \K.*' | grep -oP '[A-Z]\(−?[0-9]+; −?[0-9]+\)' | sort)
+    key_page=$(grep -oP "Ответы\. Вариант $v, .*?(?=Ответы\. Вариант|$)" <<<"$key")
+    size=$(grep -oP "Ответы\. Вариант $v, R = \K[0-9]+" <<<"$key_page")
+    [[ -n $size ]] || {
+      fail "$name: key page of variant $v has no size"
+      continue
+    }
+    in_key=$(grep -oP '[A-Z]\(−?[0-9]+; −?[0-9]+\)(?= — )' <<<"$key_page" | sort)
+    [[ $listed == "$in_key" ]] || fail "$name: variant $v lists '$listed', its key '$in_key'"
+    while IFS=$'\t' read -r x y verdict; do
+      expected=$("$program" check 10 "$size" "$x" "$y")
+      [[ $verdict == "$expected" ]] ||
+        fail "$name: variant $v, R = $size, ($x; $y): key says '$verdict', check '$expected'"
+      checked=$((checked + 1))
+    done < <(grep -oP '[A-Z]\(−?[0-9]+; −?[0-9]+\) — (Принадлежит|Не принадлежит)' <<<"$key_page" |
+      sed -E 's/^[A-Z]\((−?[0-9]+); (−?[0-9]+)\) — (.*)$/\1\t\2\t\3/; s/−/-/g')
+  done
+  [[ $checked -gt 0 ]] || fail "$name: no verdict found in the key"
+done
+
+# Names where no worksheet can be written: one line, status 2, no file.
+mkdir "$tmp/folder"
+refusals=(
+  "a missing folder|missing/лист.pdf|Лист не сохранён в файл"
+  "a folder|folder|Лист не сохранён в файл"
+  "an empty name||Имя файла пустое."
+)
+for case in "${refusals[@]}"; do
+  IFS='|' read -r name target expected <<<"$case"
+  run worksheet --seed 1 -o "$target"
+  [[ $status -eq 2 ]] || fail "$name: status $status"
+  grep -qF "$expected" "$tmp/err" || fail "$name: said '$(cat "$tmp/err")'"
+  [[ $(wc -l <"$tmp/err") -eq 1 ]] || fail "$name: said more than one line"
+done
+[[ -z $(find "$tmp/folder" -mindepth 1) && ! -e $tmp/missing ]] || fail "a refused worksheet left a file"
+
+# The default name.
+run worksheet --seed 1
+[[ $status -eq 0 && -f "$tmp/лист.pdf" ]] || fail "without -o: status $status, no лист.pdf"
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
