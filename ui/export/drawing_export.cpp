@@ -30,10 +30,10 @@ bool ConfirmReplace(QWidget* parent, const QString& target) {
 }
 
 // The save dialog: the desktop's own chooser where Qt's platform theme offers
-// one (GTK's, or the portal's), Qt's own elsewhere. Qt's own is the same,
-// except that a new name where no picture can be saved, such
-// as one longer than the file system takes, closes it like any other name: Qt's
-// own dialog would stay open without a word, and the save says why.
+// one (GTK's, or the portal's), Qt's own elsewhere. Qt's own is changed in one
+// thing: a new name where no picture can be saved, such as one longer than the
+// file system takes, closes it like any other name; Qt's own dialog would stay
+// open without a word, and the save says why.
 class SaveDialog : public QFileDialog {
  public:
   using QFileDialog::QFileDialog;
