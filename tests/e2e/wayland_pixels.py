@@ -19,7 +19,7 @@ import sys
 
 from Xlib import X, display
 
-from wayland_title_bar import BACKGROUND, window_box
+from wayland_title_bar import BACKGROUND, box_in, window_box
 
 CLIENT_WIDTH, CLIENT_HEIGHT = 645, 419
 # What the compositor's cursor may cover at the screen's bottom-right corner.
@@ -60,16 +60,8 @@ class Screen:
 
 
 def box_of(screen):
-    """The window's box on a saved screen: that of the background's pixels."""
-    pixel = bytes((BACKGROUND[2], BACKGROUND[1], BACKGROUND[0]))
-    left, top, right, bottom = screen.width, screen.height, -1, -1
-    for y in range(32, screen.height):
-        row = screen.data[y * screen.width * 4:(y + 1) * screen.width * 4]
-        xs = [x for x in range(screen.width) if row[4 * x:4 * x + 3] == pixel]
-        if xs:
-            left, right = min(left, xs[0]), max(right, xs[-1])
-            top, bottom = min(top, y), y
-    return left, top, right - left + 1, bottom - top + 1
+    """The window's box on a saved screen."""
+    return box_in(screen.data, screen.width, screen.height)
 
 
 def client_rows(screen, box):
