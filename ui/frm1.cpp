@@ -32,7 +32,6 @@
 #include "ui/fields/exact_paste.h"
 #include "ui/fields/field_length_guard.h"
 #include "ui/fields/field_rules.h"
-#include "ui/keep_size_on_maximize.h"
 #include "ui/pick/point_picker.h"
 #include "ui/print/question_print.h"
 #include "ui/solution/solution_window.h"
@@ -40,6 +39,7 @@
 #include "ui/verdict/verdict_reason.h"
 #include "ui/window_icon.h"
 #include "ui/window_placement.h"
+#include "ui/window_size.h"
 #include "ui/x11/fixed_dialog_hints.h"
 
 namespace {
@@ -132,8 +132,7 @@ TFrm1::TFrm1()
   PresentAsWindow(*this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(kClientWidth, kClientHeight);
-  KeepSizeOnMaximize(*this, size());
+  FixWindowSize(*this, QSize(kClientWidth, kClientHeight));
   setFont(WindowFont());
   setAttribute(Qt::WA_OpaquePaintEvent);
   PlaceOnScreen();
@@ -386,8 +385,8 @@ void TFrm1::ReturnToReady() {
 
 void TFrm1::paintEvent(QPaintEvent* event) {
   picture_.Paint(*this, event->region());
-  // While a compositor holds the window at a larger size (KeepSizeOnMaximize),
-  // the area beyond the client image shows the background.
+  // Where a compositor gives the window a larger size (FixWindowSize), the area
+  // beyond the client image shows the background.
   const QRegion beyond = event->region() - QRect(0, 0, kClientWidth, kClientHeight);
   if (!beyond.isEmpty()) {
     QPainter painter(this);

@@ -7,7 +7,7 @@
 # (the corner stops both), then to its target; each time the X server is asked
 # where its pointer stands, and a script may add a check of its own of where
 # the pointer landed (for weston: what the program was told, see
-# wayland_maximize_test.sh). A pointer that cannot be placed ends the test with
+# wayland_window_states_test.sh). A pointer that cannot be placed ends the test with
 # that cause, and nothing is clicked.
 #
 # Needs fatal and wait_until (session.sh). Provides: place_pointer X Y and

@@ -72,7 +72,7 @@ expect_box() {
 }
 
 # expect_refusal TEXT: the refusal's box comes up, says TEXT among its words,
-# and is closed.
+# and is closed; the save dialog then opens again and is cancelled.
 expect_refusal() {
   expect_box "Рисунок не сохранён"
   printf '' | xclip -selection clipboard
@@ -86,6 +86,10 @@ expect_refusal() {
   xdotool key ctrl+a ctrl+c
   wait_until 3000 says_it "$1" || fail "the refusal does not say \"$1\"; it says: $(clipboard)"
   xdotool key Return
+  # The dialog opens again, on the refused name, and is cancelled.
+  wait_until 5000 focused "Сохранение рисунка" || fail "the save dialog did not open again"
+  xdotool key Escape
+  wait_until 5000 gone "Сохранение рисунка" || fail "the dialog opened again stayed"
 }
 
 start_x_server

@@ -25,6 +25,12 @@ def window_box():
     geometry = screen.root.get_geometry()
     width, height = geometry.width, geometry.height
     data = screen.root.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF).data
+    return box_in(data, width, height)
+
+
+def box_in(data, width, height):
+    """The window's box in a screen's pixels, four bytes each (blue, green,
+    red, padding), or None."""
     pixel = bytes((BACKGROUND[2], BACKGROUND[1], BACKGROUND[0]))
     left, top, right, bottom = width, height, -1, -1
     for y in range(PANEL_HEIGHT, height):

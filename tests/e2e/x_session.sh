@@ -50,7 +50,10 @@ start_x_server() {
 # position of its window.
 start_program() {
   [[ -d $tmp/runtime ]] || mkdir -m 700 "$tmp/runtime"
-  env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" "$@" "$program" "${program_args[@]}" \
+  # Without the desktop's platform theme the save dialog is Qt's own, whatever
+  # desktop the tests run on.
+  env -u QT_QPA_PLATFORM -u QT_QPA_PLATFORMTHEME -u XDG_CURRENT_DESKTOP \
+    XDG_RUNTIME_DIR="$tmp/runtime" "$@" "$program" "${program_args[@]}" \
     >"$tmp/program.log" 2>&1 &
   program_pid=$!
 

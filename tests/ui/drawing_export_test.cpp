@@ -46,6 +46,14 @@ QStringList Listing(const QString& folder) {
   return entries;
 }
 
+// What a save through Qt's dialog showed after the dialog: the text of the
+// message box, if any, and the folder of the dialog that opened again after
+// it, if any.
+struct AfterTheDialog {
+  QString box_text;
+  QString reopened_in;
+};
+
 }  // namespace
 
 class DrawingExportTest : public QObject {
@@ -462,7 +470,12 @@ class DrawingExportTest : public QObject {
                          : target.startsWith(u'/')        ? target
                                                           : root.filePath(target);
     reason.replace(QStringLiteral("«PIPE»"), QStringLiteral("«%1»").arg(pipe_path));
-    Export().SetFileChooser([&](QWidget*, const QString&) { return path; });
+    // Chosen once; the chooser, opened again after the refusal, is cancelled.
+    QStringList proposals;
+    Export().SetFileChooser([&](QWidget*, const QString& proposal) {
+      proposals << proposal;
+      return proposals.size() == 1 ? path : QString();
+    });
     const QStringList listing = Listing(root.path());
     const WindowDriver::Snapshot before = driver_->Take();
     QString title, text;
@@ -479,6 +492,9 @@ class DrawingExportTest : public QObject {
     close(pipe_ends[1]);
     QVERIFY(opened);
     QCOMPARE(title, QStringLiteral("Рисунок не сохранён"));
+    // Opened again on the refused name, in its folder.
+    QCOMPARE(proposals.size(), 2);
+    QCOMPARE(proposals.at(1), path);
     QCOMPARE(text, QStringLiteral("Не удалось сохранить рисунок в файл «%1».\n%2")
                        .arg(path, reason.arg(root.path())));
     QCOMPARE(Listing(root.path()), listing);
@@ -598,18 +614,23 @@ class DrawingExportTest : public QObject {
   }
 
   // Saves through Qt's dialog as a user does: `choose` picks in the dialog
-  // (of the folder given), the name is typed, and the dialog is accepted.
-  // Gives the text of the message box that follows, if any. A dialog that
-  // stays open is closed, so that a test fails rather than waits.
-  QString SaveInDialog(const QString& folder, const QString& name,
-                       const std::function<void(QFileDialog*)>& choose = {}) {
-    QString box_text;
+  // (of the folder given), the name is typed, and the dialog is accepted. A
+  // dialog that stays open is closed, so that a test fails rather than waits,
+  // and so is one that opens again after a message box.
+  AfterTheDialog SaveInDialog(const QString& folder, const QString& name,
+                              const std::function<void(QFileDialog*)>& choose = {}) {
+    AfterTheDialog after;
     QTimer box_watch;
     box_watch.setInterval(10);
     QObject::connect(&box_watch, &QTimer::timeout, [&] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        box_text = box->text();
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        after.box_text = box->text();
         box->close();
+      } else if (auto* again = qobject_cast<QFileDialog*>(modal);
+                 again && !after.box_text.isEmpty()) {
+        after.reopened_in = again->directory().absolutePath();
+        again->reject();
       }
     });
     box_watch.start();
@@ -634,7 +655,7 @@ class DrawingExportTest : public QObject {
     box_watch.stop();
     if (!opened)
       qWarning("no dialog opened");
-    return box_text;
+    return after;
   }
 
   // The dialog offers the formats that keep the picture whole, PNG first; a
@@ -653,7 +674,7 @@ class DrawingExportTest : public QObject {
     const QString folder = folder_->path();
     Reach(QStringLiteral("answered"));
     QStringList filters;
-    const QString box_text =
+    const AfterTheDialog after =
         SaveInDialog(folder, QStringLiteral("рисунок"), [&](QFileDialog* dialog) {
           filters = dialog->nameFilters();
           // As a user picks the format in the dialog's list of types.
@@ -662,7 +683,7 @@ class DrawingExportTest : public QObject {
           types->setCurrentIndex(choice);
           emit types->activated(choice);
         });
-    QCOMPARE(box_text, QString());
+    QCOMPARE(after.box_text, QString());
     QCOMPARE(filters,
              QStringList(
                  {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок BMP (*.bmp)"),
@@ -674,12 +695,15 @@ class DrawingExportTest : public QObject {
   }
 
   // A name longer than the file system takes, typed into the dialog, closes it
-  // like any other name, and the refusal says why; nothing is written.
+  // like any other name, and the refusal says why; the dialog then opens again
+  // in the same folder. Nothing is written.
   void dialogClosesOnANameTooLong() {
     const QString folder = folder_->path();
     const QString name = QString(252, u'a') + QStringLiteral(".png");
     Reach(QStringLiteral("answered"));
-    QCOMPARE(SaveInDialog(folder, name),
+    const AfterTheDialog after = SaveInDialog(folder, name);
+    QCOMPARE(after.reopened_in, folder);
+    QCOMPARE(after.box_text,
              QStringLiteral("Не удалось сохранить рисунок в файл «%1/%2».\nДля этой папки имя "
                             "файла длиннее, чем допускает файловая система: байтов в имени — "
                             "256, а предел — 255.")

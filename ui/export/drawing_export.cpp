@@ -29,9 +29,11 @@ bool ConfirmReplace(QWidget* parent, const QString& target) {
   return box.exec() == QMessageBox::Yes;
 }
 
-// Qt's save dialog, except that a new name where no picture can be saved, such
-// as one longer than the file system takes, closes it like any other name: Qt's
-// own dialog would stay open without a word, and the save says why.
+// The save dialog: the desktop's own chooser where Qt's platform theme offers
+// one (GTK's, or the portal's), Qt's own elsewhere. Qt's own is changed in one
+// thing: a new name where no picture can be saved, such as one longer than the
+// file system takes, closes it like any other name; Qt's own dialog would stay
+// open without a word, and the save says why.
 class SaveDialog : public QFileDialog {
  public:
   using QFileDialog::QFileDialog;
@@ -49,7 +51,6 @@ class SaveDialog : public QFileDialog {
 
 QString ChooseInDialog(QWidget* parent, const QString& proposed_path) {
   SaveDialog dialog(parent, QStringLiteral("Сохранение рисунка"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
   // The dialog would ask about the name as typed, and about a FIFO or a device
   // as about any file; the question is asked below, about what would be
   // replaced, and only where a picture can be saved at all.
@@ -112,10 +113,16 @@ void DrawingExport::CopyDrawing() const {
 }
 
 void DrawingExport::SaveDrawing() const {
-  const QString path = choose_file_(window_, ProposedPath());
-  if (path.isEmpty())
-    return;
-  if (const std::optional<QString> reason = WritePicture(drawing_(), path)) {
+  // After a refusal the chooser opens again on the name it refused, in its
+  // folder, so that another name there is one step away; a cancel ends it.
+  QString proposed = ProposedPath();
+  for (;;) {
+    const QString path = choose_file_(window_, proposed);
+    if (path.isEmpty())
+      return;
+    const std::optional<QString> reason = WritePicture(drawing_(), path);
+    if (!reason)
+      return;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Рисунок не сохранён"),
                     QStringLiteral("Не удалось сохранить рисунок в файл «%1».\n%2")
                         .arg(QDir::toNativeSeparators(path), *reason),
@@ -124,6 +131,7 @@ void DrawingExport::SaveDrawing() const {
     // pass on as they stand.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
+    proposed = path;
   }
 }
 

@@ -6,7 +6,8 @@
 // a save dialog, PNG or another format that keeps the picture whole, by the
 // suffix of the file written. A right click on the plot field, or the menu key
 // while the window itself holds the focus, opens a menu with both. A save that fails says
-// why in a message box; nothing else of the window changes either way.
+// why in a message box, and the save dialog opens again on the name it refused;
+// nothing else of the window changes either way.
 
 #include <QImage>
 #include <QObject>
@@ -34,8 +35,8 @@ class DrawingExport : public QObject {
   // Asks for a file and writes the drawing there; reports a failure.
   void SaveDrawing() const;
 
-  // Replaces the save dialog, which by default is Qt's own (the same on every
-  // desktop, and driven by the keyboard like the rest of the window).
+  // Replaces the save dialog, which by default is the desktop's own chooser
+  // where Qt's platform theme offers one, and Qt's own elsewhere.
   void SetFileChooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
 
   // Adds `action` to the plot's menu, after copying and saving.
