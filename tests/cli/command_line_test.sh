@@ -14,28 +14,13 @@ fi
 program=$(realpath "$1")
 readonly program version=$2
 readonly help_file=$(dirname "$(realpath "$0")")/help.txt
-tmp=$(mktemp -d /tmp/tochka-command-line.XXXXXX)
-trap 'rm -rf "$tmp"' EXIT
-mkdir -m 700 "$tmp/runtime" "$tmp/work"
+test_name=command-line
+# shellcheck source=program_runs.sh
+source "$(dirname "$0")/program_runs.sh"
+mkdir "$tmp/work"
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# Runs the program in $tmp/work with no display, standard input from $input
-# (empty unless set), and records its status, output and messages.
-input=/dev/null
-run() {
-  (
-    ulimit -c 0
-    cd "$tmp/work" &&
-      exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
-        timeout 60 "$program" "$@"
-  ) <"$input" >"$tmp/out" 2>"$tmp/err"
-  status=$?
-}
+# Runs the program in $tmp/work (program_runs.sh).
+run() { run_program "$tmp/work" 60 "$@"; }
 
 # Cases: name|arguments|exit status|standard output, exactly (\n between lines)|a
 # text standard error must hold, or "" for none at all.

@@ -18,13 +18,13 @@ fi
 program=$(realpath "$1")
 stand_in=$(realpath "$2")
 readonly program stand_in
-tmp=$(mktemp -d /tmp/tochka-draw-targets.XXXXXX)
-trap 'rm -rf "$tmp"' EXIT
-mkdir -m 700 "$tmp/runtime"
+test_name=draw-targets
+# shellcheck source=program_runs.sh
+source "$(dirname "$0")/program_runs.sh"
 folder=$tmp/targets
 mkdir "$folder"
 
-failures=0
+# Each failure names the file system it came on.
 fail() {
   echo "FAIL ($file_system): $*" >&2
   failures=$((failures + 1))
@@ -35,18 +35,13 @@ fail() {
 # preloaded stand-in after its own run-time library.
 file_system="unnamed temporaries"
 run() {
-  local preload=()
+  program_environment=()
   if [[ $file_system == "named temporaries only" ]]; then
-    preload=(LD_PRELOAD="$stand_in" TOCHKA_NO_UNNAMED_TEMPORARIES=1
+    program_environment=(LD_PRELOAD="$stand_in" TOCHKA_NO_UNNAMED_TEMPORARIES=1
       ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
   fi
-  (
-    ulimit -c 0
-    cd "$folder" &&
-      exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
-        "${preload[@]}" "${extra_environment[@]}" timeout 60 "$program" draw "$@" 20 5 -2 3
-  ) </dev/null >"$tmp/out" 2>"$tmp/err"
-  status=$?
+  program_environment+=("${extra_environment[@]}")
+  run_program "$folder" 60 draw "$@" 20 5 -2 3
 }
 extra_environment=()
 

@@ -20,25 +20,10 @@ for tool in identify pdfinfo pdffonts xmllint; do
     exit 1
   }
 done
-tmp=$(mktemp -d /tmp/tochka-print-pictures.XXXXXX)
-trap 'rm -rf "$tmp"' EXIT
-mkdir -m 700 "$tmp/runtime"
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-run() {
-  (
-    ulimit -c 0
-    cd "$tmp" &&
-      exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
-        timeout 60 "$program" "$@"
-  ) >"$tmp/out" 2>"$tmp/err"
-  status=$?
-}
+test_name=print-pictures
+# shellcheck source=program_runs.sh
+source "$(dirname "$0")/program_runs.sh"
+run() { run_program "$tmp" 60 "$@"; }
 
 # name|arguments|file|size in pixels|dots per inch
 pictures=(

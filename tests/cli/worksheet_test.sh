@@ -20,26 +20,10 @@ for tool in pdfinfo pdffonts pdftotext; do
     exit 1
   }
 done
-tmp=$(mktemp -d /tmp/tochka-worksheet.XXXXXX)
-trap 'rm -rf "$tmp"' EXIT
-mkdir -m 700 "$tmp/runtime"
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# Runs the program with no display and records its status and messages.
-run() {
-  (
-    ulimit -c 0
-    cd "$tmp" &&
-      exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
-        timeout 120 "$program" "$@"
-  ) >"$tmp/out" 2>"$tmp/err"
-  status=$?
-}
+test_name=worksheet
+# shellcheck source=program_runs.sh
+source "$(dirname "$0")/program_runs.sh"
+run() { run_program "$tmp" 120 "$@"; }
 
 info() { # FILE FIELD
   pdfinfo "$1" 2>/dev/null | sed -n "s/^$2: *//p"
