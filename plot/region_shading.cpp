@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 void ShadeRegion(TCanvas& canvas, const RegionPixels& region,
                  const std::vector<PixelMask>& walled_off) {

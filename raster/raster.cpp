@@ -35,14 +35,9 @@ std::optional<std::int64_t> Raster::FindPixelOtherThan(std::int64_t y, std::int6
   if (y < 0 || y >= height_ || last < 0 || first >= width_)
     return std::nullopt;
   const std::uint32_t* const row = pixels_.data() + Index(0, y);
-  const auto other = [&](std::int64_t x) {
-    const std::uint32_t colour = row[x];
-    return colour != a && colour != b;
-  };
   const std::int64_t end = std::min<std::int64_t>(last, width_ - 1);
-  std::int64_t x = std::max<std::int64_t>(first, 0);
-  for (; x <= end; ++x) {
-    if (other(x))
+  for (std::int64_t x = std::max<std::int64_t>(first, 0); x <= end; ++x) {
+    if (row[x] != a && row[x] != b)
       return x;
   }
   return std::nullopt;

@@ -8,18 +8,12 @@
 
 set -uo pipefail
 
-if [[ $# -ne 1 ]]; then
-  echo "usage: $0 PATH/TO/tochka" >&2
-  exit 2
-fi
+# shellcheck source=../e2e/prerequisites.sh
+source "$(dirname "$0")/../e2e/prerequisites.sh"
+expect_arguments "PATH/TO/tochka" "$@"
+require_tools "imagemagick, poppler-utils and libxml2-utils" identify pdfinfo pdffonts xmllint
 program=$(realpath "$1")
 readonly program
-for tool in identify pdfinfo pdffonts xmllint; do
-  command -v "$tool" >/dev/null || {
-    echo "FAIL: $tool is missing (Debian packages imagemagick, poppler-utils, libxml2-utils)" >&2
-    exit 1
-  }
-done
 test_name=print-pictures
 # shellcheck source=program_runs.sh
 source "$(dirname "$0")/program_runs.sh"

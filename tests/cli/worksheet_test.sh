@@ -8,18 +8,12 @@
 
 set -uo pipefail
 
-if [[ $# -ne 1 ]]; then
-  echo "usage: $0 PATH/TO/tochka" >&2
-  exit 2
-fi
+# shellcheck source=../e2e/prerequisites.sh
+source "$(dirname "$0")/../e2e/prerequisites.sh"
+expect_arguments "PATH/TO/tochka" "$@"
+require_tools poppler-utils pdfinfo pdffonts pdftotext
 program=$(realpath "$1")
 readonly program
-for tool in pdfinfo pdffonts pdftotext; do
-  command -v "$tool" >/dev/null || {
-    echo "FAIL: $tool is missing (Debian package poppler-utils)" >&2
-    exit 1
-  }
-done
 test_name=worksheet
 # shellcheck source=program_runs.sh
 source "$(dirname "$0")/program_runs.sh"
