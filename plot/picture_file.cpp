@@ -208,10 +208,14 @@ std::optional<QString> UnusableDocumentTarget(const QString& path) {
 }
 
 std::optional<QString> WriteDocument(const QByteArray& data, const QString& path) {
+  return WriteDocument([&data](const ByteSink& sink) { return sink(data) ? 0 : errno; }, path);
+}
+
+std::optional<QString> WriteDocument(const ByteSource& source, const QString& path) {
   if (std::optional<QString> unusable = UnusableDocumentTarget(path))
     return unusable;
   const QString target = SaveTarget(path);
-  if (const int error = WriteWholeFile(target, data))
+  if (const int error = WriteWholeFile(target, source))
     return WriteFailure(target, error);
   return std::nullopt;
 }

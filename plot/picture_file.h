@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "plot/byte_sink.h"
+
 // The file a save to the path writes: the path itself, or where the symbolic
 // links it names lead.
 QString SaveTarget(const QString& path);
@@ -34,6 +36,10 @@ std::optional<QString> UnusableDocumentTarget(const QString& path);
 // all or nothing, as WritePicture writes a picture. Gives nothing when the file
 // is written, otherwise the reason, a Russian sentence for the user.
 std::optional<QString> WriteDocument(const QByteArray& data, const QString& path);
+
+// Writes the bytes `source` makes to the path's target as they come, all or
+// nothing, as WriteDocument writes a document's bytes.
+std::optional<QString> WriteDocument(const ByteSource& source, const QString& path);
 
 // The suffixes of the formats a picture is saved in, with their dots: those of
 // Qt's writers that keep every pixel of any picture at its size and colours,

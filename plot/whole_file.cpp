@@ -177,14 +177,16 @@ void KeepAttributes(int descriptor, const struct stat& replaced) {
   }
 }
 
-int Write(const QByteArray& folder, const QByteArray& target, QByteArrayView data,
+int Write(const QByteArray& folder, const QByteArray& target, const ByteSource& source,
           Temporary& temporary) {
   struct stat replaced;
   const bool replaces = stat(target.constData(), &replaced) == 0;
   if (const int error = OpenTemporary(folder, temporary))
     return error;
-  if (!WriteAllBytes(temporary.descriptor, data))
-    return errno;
+  const int descriptor = temporary.descriptor;
+  if (const int error =
+          source([descriptor](QByteArrayView bytes) { return WriteAllBytes(descriptor, bytes); }))
+    return error;
   if (replaces)
     KeepAttributes(temporary.descriptor, replaced);
   if (fsync(temporary.descriptor) != 0)
@@ -204,11 +206,15 @@ int Write(const QByteArray& folder, const QByteArray& target, QByteArrayView dat
 }  // namespace
 
 int WriteWholeFile(const QString& target, QByteArrayView data) {
+  return WriteWholeFile(target, [data](const ByteSink& sink) { return sink(data) ? 0 : errno; });
+}
+
+int WriteWholeFile(const QString& target, const ByteSource& source) {
   const QByteArray target_bytes = QFile::encodeName(target);
   const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
   const TemporaryRemovedOnSignal removed_on_signal;
   Temporary temporary;
-  const int error = Write(folder, target_bytes, data, temporary);
+  const int error = Write(folder, target_bytes, source, temporary);
   if (!temporary.name.isEmpty()) {
     const EndingSignalsBlocked blocked;
     unlink(temporary.name.constData());

@@ -13,6 +13,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "plot/byte_sink.h"
+
 // The length in bytes of the temporary file's name.
 inline constexpr int kTemporaryNameLength = 16;
 
@@ -20,3 +22,10 @@ inline constexpr int kTemporaryNameLength = 16;
 // Gives 0 once the file is whole on the disk, otherwise the errno value of the
 // step that failed, with the target as it was and no temporary file left.
 int WriteWholeFile(const QString& target, QByteArrayView data);
+
+// Writes to `target` the bytes that `source` makes, as they come, into the
+// temporary file, which takes the target's name once the source has made them
+// all. Gives 0 once the file is whole on the disk, otherwise the errno value
+// of the step that failed (the source's own when it fails), with the target as
+// it was and no temporary file left.
+int WriteWholeFile(const QString& target, const ByteSource& source);

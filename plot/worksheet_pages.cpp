@@ -173,24 +173,24 @@ QRectF WorksheetFigureArea(const QRectF& page, bool large) {
   return QRectF(content.center().x() - side / 2, content.top() + Mm(large ? 68 : 40), side, side);
 }
 
-QByteArray WorksheetPdf(const std::vector<WorksheetVariant>& variants,
-                        const WorksheetLayout& layout) {
-  return MakePdf(QPageSize(QPageSize::A4), kResolution,
-                 QStringLiteral("Рабочий лист: принадлежит ли точка области"),
-                 [&](QPdfWriter& writer, QPainter& painter) {
-                   const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-                   bool first = true;
-                   for (const WorksheetVariant& variant : variants) {
-                     if (!first)
-                       writer.newPage();
-                     first = false;
-                     DrawVariantPage(painter, page, variant, layout);
-                   }
-                   if (layout.key) {
-                     for (const WorksheetVariant& variant : variants) {
-                       writer.newPage();
-                       DrawKeyPages(writer, painter, page, variant, layout);
-                     }
-                   }
-                 });
+int WriteWorksheetPdf(const ByteSink& sink, const std::vector<WorksheetVariant>& variants,
+                      const WorksheetLayout& layout) {
+  return WritePdf(sink, QPageSize(QPageSize::A4), kResolution,
+                  QStringLiteral("Рабочий лист: принадлежит ли точка области"),
+                  [&](QPdfWriter& writer, QPainter& painter) {
+                    const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
+                    bool first = true;
+                    for (const WorksheetVariant& variant : variants) {
+                      if (!first)
+                        writer.newPage();
+                      first = false;
+                      DrawVariantPage(painter, page, variant, layout);
+                    }
+                    if (layout.key) {
+                      for (const WorksheetVariant& variant : variants) {
+                        writer.newPage();
+                        DrawKeyPages(writer, painter, page, variant, layout);
+                      }
+                    }
+                  });
 }

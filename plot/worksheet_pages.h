@@ -6,12 +6,12 @@
 // unless left out, the key: each point's verdict with its reason. Vectors
 // throughout, the text in the worksheet's font, embedded by Qt's PDF writer.
 
-#include <QByteArray>
 #include <QRectF>
 #include <cstdint>
 #include <vector>
 
 #include "logic/worksheet_points.h"
+#include "plot/byte_sink.h"
 
 struct WorksheetLayout {
   // Large print: every text and the figure larger, for pupils who need it.
@@ -27,8 +27,9 @@ struct WorksheetLayout {
 // of the given size: for the tests that read the rendered page.
 QRectF WorksheetFigureArea(const QRectF& page, bool large);
 
-// The worksheet as the bytes of a PDF file: one page per variant, then the
-// key's pages. The same variants and layout give the same bytes: the file
-// carries no time.
-QByteArray WorksheetPdf(const std::vector<WorksheetVariant>& variants,
-                        const WorksheetLayout& layout);
+// Writes the worksheet as a PDF file to `sink`, each page as it is made: one
+// page per variant, then the key's pages. The same variants and layout give
+// the same bytes: the file carries no time. Gives 0 once every byte is taken,
+// otherwise the errno value of the first write that failed.
+int WriteWorksheetPdf(const ByteSink& sink, const std::vector<WorksheetVariant>& variants,
+                      const WorksheetLayout& layout);

@@ -12,12 +12,14 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/answer.h"
 #include "cli/descriptor_io.h"
 #include "cli/draw/offscreen_application.h"
 #include "cli/system_error_text.h"
 #include "logic/worksheet_points.h"
+#include "plot/byte_sink.h"
 #include "plot/fonts.h"
 #include "plot/picture_file.h"
 #include "plot/worksheet_pages.h"
@@ -55,21 +57,27 @@ int RunWorksheet(const CommandLine& command_line) {
   layout.large = request.large;
   layout.key = request.key;
   layout.seed = request.seed ? *request.seed : std::random_device()();
-  const QByteArray pdf = WorksheetPdf(
-      ChooseWorksheetVariants(layout.seed, request.variants, request.points, request.size), layout);
+  const std::vector<WorksheetVariant> variants =
+      ChooseWorksheetVariants(layout.seed, request.variants, request.points, request.size);
+  const ByteSource worksheet = [&](const ByteSink& sink) {
+    return WriteWorksheetPdf(sink, variants, layout);
+  };
 
   if (to_standard_output) {
     // A reader that goes away is a write error, said in a message, rather than a
     // silent end by signal.
     std::signal(SIGPIPE, SIG_IGN);
-    if (!WriteAll(STDOUT_FILENO,
-                  std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())))) {
-      ReportError("Не удалось записать лист: " + SystemErrorText(errno) + ".");
+    const ByteSink standard_output = [](QByteArrayView bytes) {
+      return WriteAll(STDOUT_FILENO,
+                      std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+    };
+    if (const int error = worksheet(standard_output)) {
+      ReportError("Не удалось записать лист: " + SystemErrorText(error) + ".");
       return kInvalidStatus;
     }
     return 0;
   }
-  if (const std::optional<QString> reason = WriteDocument(pdf, name))
+  if (const std::optional<QString> reason = WriteDocument(worksheet, name))
     return ReportUnwritten(name, *reason);
   return 0;
 }

@@ -66,6 +66,30 @@ grep -q "Лист 2027" "$tmp/first.txt" || fail "the sheet does not carry its s
 grep -q "Принадлежит ли точка области? Отметьте точки на рисунке и запишите ответ." "$tmp/first.txt" ||
   fail "the sheet does not ask the question"
 
+# Pages are written as they are made, not held until the sheet is whole: a
+# sheet of a thousand variants, some thirty times the bytes of one of thirty,
+# takes hardly more memory, on standard output and into a file alike. (A sheet
+# made whole first would hold its 7 MB.) The sanitizers' quarantine of freed
+# memory is turned off, so that a sanitized build measures the same.
+peak_memory() { # ARGUMENT...: the program's peak resident memory, in KiB
+  (
+    cd "$tmp" &&
+      env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0" \
+        /usr/bin/python3 -c '
+import resource, subprocess, sys
+subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, check=True, timeout=120)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$program" "$@"
+  )
+}
+for output in - streamed.pdf; do
+  small=$(peak_memory worksheet --seed 1 --variants 30 -o "$output")
+  large=$(peak_memory worksheet --seed 1 --variants 1000 -o "$output")
+  [[ -n $small && -n $large ]] || fail "-o $output: no peak memory measured"
+  ((large <= small + 2048)) ||
+    fail "-o $output: 1000 variants took $large KiB at the peak, 30 variants $small KiB"
+done
+
 # Without a seed, each sheet is drawn afresh and says its seed; that seed makes
 # it again.
 run worksheet -o drawn.pdf

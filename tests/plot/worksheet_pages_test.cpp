@@ -91,7 +91,6 @@ void WorksheetPagesTest::hatchingInsideOnly() {
   WorksheetLayout layout;
   layout.large = large;
   layout.key = false;
-  const QByteArray pdf = WorksheetPdf(variants, layout);
 
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
@@ -99,7 +98,12 @@ void WorksheetPagesTest::hatchingInsideOnly() {
   {
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly));
-    QCOMPARE(out.write(pdf), pdf.size());
+    const int error = WriteWorksheetPdf(
+        [&out](QByteArrayView bytes) {
+          return out.write(bytes.data(), bytes.size()) == bytes.size();
+        },
+        variants, layout);
+    QCOMPARE(error, 0);
   }
   QProcess render;
   render.start(QStringLiteral("pdftoppm"),
