@@ -169,6 +169,8 @@ const QString kHelp = QStringLiteral(
     "      Рабочий лист для печати, PDF на листах A4: по странице на вариант —\n"
     "      строки для фамилии, класса и даты, задание, рисунок области на клетках,\n"
     "      точки и таблица для ответов; в конце — ответы с объяснениями.\n"
+    "  worksheet [-o ФАЙЛ] --class ФАЙЛ [--large] [--no-key]\n"
+    "      Лист из вопросов файла класса вместо случайных точек.\n"
     "\n"
     "Параметры команд:\n"
     "  --explain          check: после ответа — табуляция и объяснение: в какой\n"
@@ -210,6 +212,16 @@ const QString kHelp = QStringLiteral(
     "                     у каждого варианта свой, от 3 до 10.\n"
     "  --large            worksheet: крупный шрифт и рисунок.\n"
     "  --no-key           worksheet: без страниц ответов.\n"
+    "  --class ФАЙЛ       worksheet: точки — вопросы файла класса (см. «Файл класса»\n"
+    "                     ниже), «-» — со стандартного ввода. Вариант — вопросы\n"
+    "                     одного размера R по порядку строк, точки A, B, C, …, не\n"
+    "                     больше 16 (дальше — следующий вариант того же R), повтор\n"
+    "                     точки — один раз. Если в файле есть столбец фамилий, у\n"
+    "                     каждого ученика свои варианты с его фамилией в заголовке.\n"
+    "                     Неверная строка и точка дальше R + 1 от осей, за краем\n"
+    "                     рисунка, пропускаются с сообщением о строке; код выхода,\n"
+    "                     как у check, 0, а 2 — если верных вопросов нет.\n"
+    "                     --variants, --points, --size и --seed с ним не задаются.\n"
     "\n"
     "После check, draw и worksheet параметры — только собственные параметры этой\n"
     "команды, записанные с одним или двумя дефисами; любой другой аргумент — текст,\n"
@@ -283,6 +295,7 @@ constexpr std::array kCommandOptions{
     CommandOption{"size", 0, Command::kWorksheet, true},
     CommandOption{"large", 0, Command::kWorksheet, false},
     CommandOption{"no-key", 0, Command::kWorksheet, false},
+    CommandOption{"class", 0, Command::kWorksheet, true},
 };
 
 // The option of `command` that the argument names, or null when the argument is
@@ -368,6 +381,8 @@ QString TakeWorksheetNumber(std::string_view name, std::string_view value, Comma
 QString TakeValue(const CommandOption& option, std::string_view value, CommandLine& line) {
   if (option.name == "output") {
     line.output = value;
+  } else if (option.name == "class") {
+    line.worksheet.class_file = value;
   } else if (option.name == "format") {
     if (value == "csv") {
       line.format = AnswerFormat::kCsv;
@@ -442,6 +457,18 @@ QString ReadCommandArguments(const std::vector<std::string>& arguments, std::siz
     }
     if (QString error = TakeValue(*option, value, line); !error.isEmpty())
       return error;
+  }
+  // A class file's questions make the variants and their points themselves.
+  if (line.worksheet.class_file) {
+    for (const CommandOption* option : given) {
+      if (option->name == "variants" || option->name == "points" || option->name == "size" ||
+          option->name == "seed") {
+        return QStringLiteral(
+                   "С --class варианты и точки берутся из файла класса, а --%1 "
+                   "к нему не задаётся.")
+            .arg(Local(option->name));
+      }
+    }
   }
   return {};
 }

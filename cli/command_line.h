@@ -16,6 +16,8 @@
 //   tochka worksheet [-o FILE] [--variants K] [--points N] [--seed S] [--size R]
 //                    [--large] [--no-key]
 //                                         a worksheet with its key, as an A4 PDF
+//   tochka worksheet [-o FILE] --class FILE [--large] [--no-key]
+//                                         one of a class file's questions
 //
 // Before the command, options are words as long as they are written: "-help" is
 // "--help" and "-platform" is "--platform", as Qt reads its own options. Qt's
@@ -40,13 +42,16 @@
 enum class Command { kWindow, kHelp, kVersion, kCheck, kDraw, kWorksheet };
 
 // What worksheet makes: how many variants with how many points each, from which
-// seed (none: one drawn afresh), for one size or each its own, in large print or
-// not, with its key or without.
+// seed (none: one drawn afresh), for one size or each its own, or the questions
+// of a class file instead, in large print or not, with its key or without.
 struct WorksheetRequest {
   int variants = 2;
   int points = 8;
   std::optional<std::uint32_t> seed;
   std::optional<std::int32_t> size;
+  // The class file whose questions the variants ask, a file name byte for byte
+  // as given, or "-" for standard input; none for drawn points.
+  std::optional<std::string> class_file;
   bool large = false;
   bool key = true;
 };

@@ -122,8 +122,12 @@ std::vector<WorksheetPoint> ChooseWorksheetPoints(std::mt19937& generator, std::
     std::swap(chosen[i - 1], chosen[j]);
   }
   for (std::size_t i = 0; i < chosen.size(); ++i)
-    chosen[i].name = kPointNames[i];
+    chosen[i].name = WorksheetPointName(i);
   return chosen;
+}
+
+std::string WorksheetPointName(std::size_t index) {
+  return kPointNames.at(index);
 }
 
 std::vector<WorksheetVariant> ChooseWorksheetVariants(std::uint32_t seed, int count, int points,
@@ -134,7 +138,7 @@ std::vector<WorksheetVariant> ChooseWorksheetVariants(std::uint32_t seed, int co
     const std::int32_t variant_size =
         size ? *size : DrawNumber(generator, kSmallestDrawnSize, kLargestDrawnSize);
     variants.push_back(
-        {number, variant_size, ChooseWorksheetPoints(generator, variant_size, points)});
+        {number, variant_size, ChooseWorksheetPoints(generator, variant_size, points), {}});
   }
   return variants;
 }

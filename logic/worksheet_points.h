@@ -69,12 +69,21 @@ std::int32_t DrawNumber(std::mt19937& generator, std::int32_t low, std::int32_t 
 std::vector<WorksheetPoint> ChooseWorksheetPoints(std::mt19937& generator, std::int32_t size,
                                                   int count);
 
-// One variant of a worksheet: its number, from 1, its size and its points.
+// One variant of a worksheet: its number, from 1, its size and its points, and
+// the pupil it is for, when it is a pupil's own.
 struct WorksheetVariant {
   int number;
   std::int32_t size;
   std::vector<WorksheetPoint> points;
+  // The pupil's name in UTF-8, as a class file gives it; empty for a variant
+  // any pupil may take.
+  std::string pupil;
 };
+
+// The name of the point listed `index`-th in a variant, from 0 to
+// kMostWorksheetPoints - 1: A, B, C, ..., without I, O and Q, which read as
+// numbers, and R, which names the size.
+std::string WorksheetPointName(std::size_t index);
 
 // `count` variants drawn from the seed, one after the other from one generator:
 // each its size (the given one, else one drawn from kSmallestDrawnSize to

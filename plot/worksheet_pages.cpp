@@ -47,17 +47,25 @@ QRectF Content(const QRectF& page) {
 }
 
 // The number the sheet was made from, small in the bottom corner.
-void DrawSeed(QPainter& painter, const QRectF& page, std::uint32_t seed) {
+void DrawSeed(QPainter& painter, const QRectF& page, std::optional<std::uint32_t> seed) {
+  if (!seed)
+    return;
   painter.setFont(TextFont(8));
   const QRectF content = Content(page);
   painter.drawText(QRectF(content.left(), content.bottom(), content.width(), Mm(8)),
-                   Qt::AlignRight | Qt::AlignTop, QStringLiteral("Лист %1").arg(seed));
+                   Qt::AlignRight | Qt::AlignTop, QStringLiteral("Лист %1").arg(*seed));
 }
 
-double DrawHeader(QPainter& painter, const QRectF& content, bool large) {
+// The lines for the pupil's name, class and date; a pupil's own variant
+// carries the name.
+double DrawHeader(QPainter& painter, const QRectF& content, const WorksheetVariant& variant,
+                  bool large) {
   const QFont font = TextFont(BodyPoints(large));
-  const QString lines = QStringLiteral(
-      "Фамилия, имя ______________________________   Класс ________   Дата ____________");
+  const QString name =
+      variant.pupil.empty()
+          ? QStringLiteral("Фамилия, имя ______________________________")
+          : QStringLiteral("Фамилия, имя: ") + QString::fromStdString(variant.pupil);
+  const QString lines = name + QStringLiteral("   Класс ________   Дата ____________");
   return DrawParagraph(painter, content, lines, font) + Mm(large ? 6 : 4);
 }
 
@@ -101,7 +109,7 @@ void DrawVariantPage(QPainter& painter, const QRectF& page, const WorksheetVaria
                      const WorksheetLayout& layout) {
   const bool large = layout.large;
   QRectF content = Content(page);
-  content.setTop(content.top() + DrawHeader(painter, content, large));
+  content.setTop(content.top() + DrawHeader(painter, content, variant, large));
   const QFont title = TextFont(BodyPoints(large) + 4, true);
   const QFont body = TextFont(BodyPoints(large));
   content.setTop(
@@ -140,13 +148,11 @@ void DrawKeyPages(QPdfWriter& writer, QPainter& painter, const QRectF& page,
   const QFont title = TextFont(BodyPoints(layout.large) + 4, true);
   const QFont body = TextFont(BodyPoints(layout.large) - 1);
   QRectF content = Content(page);
-  content.setTop(
-      content.top() +
-      DrawParagraph(
-          painter, content,
-          QStringLiteral("Ответы. Вариант %1, R = %2").arg(variant.number).arg(variant.size),
-          title) +
-      Mm(4));
+  QString heading =
+      QStringLiteral("Ответы. Вариант %1, R = %2").arg(variant.number).arg(variant.size);
+  if (!variant.pupil.empty())
+    heading += QStringLiteral(". ") + QString::fromStdString(variant.pupil);
+  content.setTop(content.top() + DrawParagraph(painter, content, heading, title) + Mm(4));
   for (const WorksheetPoint& point : variant.points) {
     const QString text =
         QStringLiteral("%1 — %2. %3")

@@ -8,6 +8,7 @@
 
 #include <QRectF>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "logic/worksheet_points.h"
@@ -19,8 +20,8 @@ struct WorksheetLayout {
   // Whether the key's pages follow the variants.
   bool key = true;
   // The number the worksheet was made from, printed small on every page so the
-  // same sheet and key can be made again.
-  std::uint32_t seed = 0;
+  // same sheet and key can be made again; none for a sheet of given questions.
+  std::optional<std::uint32_t> seed;
 };
 
 // Where the figure stands on a variant's page, in the painter's units of a page

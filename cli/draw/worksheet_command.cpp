@@ -1,5 +1,6 @@
 #include "cli/draw/worksheet_command.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -12,10 +13,13 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/answer.h"
+#include "cli/class_questions.h"
 #include "cli/descriptor_io.h"
+#include "cli/draw/class_worksheet.h"
 #include "cli/draw/offscreen_application.h"
 #include "cli/system_error_text.h"
 #include "logic/worksheet_points.h"
@@ -31,6 +35,35 @@ int ReportUnwritten(const QString& name, const QString& reason) {
                   .arg(QDir::toNativeSeparators(name), reason)
                   .toStdString());
   return kInvalidStatus;
+}
+
+// The variants of the class file's questions, its wrong lines and the
+// questions left out said one a line, as check's batch reads the same file.
+// Gives nothing, having said why, when the file cannot be read or asks no
+// question a sheet can hold.
+std::optional<std::vector<WorksheetVariant>> ClassVariants(const std::string& path) {
+  const bool from_standard_input = path == "-";
+  const OwnedDescriptor opened(from_standard_input ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!from_standard_input && opened.get() < 0) {
+    ReportError("Файл класса «" + path + "» не открыть: " + SystemErrorText(errno) + ".");
+    return std::nullopt;
+  }
+  ClassFile file;
+  if (const std::optional<std::string> error =
+          ReadClassQuestions(from_standard_input ? STDIN_FILENO : opened.get(), file)) {
+    ReportError(*error);
+    return std::nullopt;
+  }
+  ClassWorksheet worksheet = MakeClassWorksheet(file.questions);
+  for (const std::vector<std::string>* refusals : {&file.refusals, &worksheet.refusals}) {
+    for (const std::string& refusal : *refusals)
+      ReportError(refusal);
+  }
+  if (worksheet.variants.empty()) {
+    ReportError("В файле класса нет ни одного вопроса для листа.");
+    return std::nullopt;
+  }
+  return std::move(worksheet.variants);
 }
 
 }  // namespace
@@ -51,14 +84,23 @@ int RunWorksheet(const CommandLine& command_line) {
       return ReportUnwritten(name, *reason);
   }
 
-  const std::unique_ptr<QGuiApplication> app = StartOffscreenApplication();
-  InstallFontSubstitutes();
   WorksheetLayout layout;
   layout.large = request.large;
   layout.key = request.key;
-  layout.seed = request.seed ? *request.seed : std::random_device()();
-  const std::vector<WorksheetVariant> variants =
-      ChooseWorksheetVariants(layout.seed, request.variants, request.points, request.size);
+  std::vector<WorksheetVariant> variants;
+  if (request.class_file) {
+    std::optional<std::vector<WorksheetVariant>> asked = ClassVariants(*request.class_file);
+    if (!asked)
+      return kInvalidStatus;
+    variants = std::move(*asked);
+  } else {
+    layout.seed = request.seed ? *request.seed : std::random_device()();
+    variants =
+        ChooseWorksheetVariants(*layout.seed, request.variants, request.points, request.size);
+  }
+
+  const std::unique_ptr<QGuiApplication> app = StartOffscreenApplication();
+  InstallFontSubstitutes();
   const ByteSource worksheet = [&](const ByteSink& sink) {
     return WriteWorksheetPdf(sink, variants, layout);
   };

@@ -359,6 +359,7 @@ TEST(HelpText, NamesEveryCommandAndOption) {
                            "--size R",
                            "--large",
                            "--no-key",
+                           "worksheet [-o ФАЙЛ] --class ФАЙЛ [--large] [--no-key]",
                            "--help",
                            "--version",
                            "--output",

@@ -165,6 +165,9 @@ usage_errors=(
   "a size past the scale's limit|worksheet --size 21|Значение --size — целое число от 1 до 20, а не «21»."
   "a size with a letter|worksheet --size=5x|Значение --size — целое число от 1 до 20, а не «5x»."
   "a worksheet option repeated|worksheet --large --large|Параметр --large указан дважды."
+  "a class file and a seed|worksheet --class - --seed 3|С --class варианты и точки берутся из файла класса, а --seed к нему не задаётся."
+  "a class file and variants|worksheet --variants 2 --class k.csv|С --class варианты и точки берутся из файла класса, а --variants к нему не задаётся."
+  "a class file without its name|worksheet --class|После параметра --class нет значения."
 )
 for case in "${usage_errors[@]}"; do
   IFS='|' read -r name arguments expected <<<"$case"

@@ -100,22 +100,17 @@ cmp -s "$tmp/drawn.pdf" "$tmp/again.pdf" || fail "the seed printed on a drawn sh
 
 # The key against check, for every point of every variant, and the points of
 # the key the very points the variant's page lists. check takes the smallest
-# scale, valid for every size a worksheet takes.
-# A key of many points in large print goes on over more than one page.
-key_cases=(
-  "sizes drawn|6|--points 16 --seed 5"
-  "the largest size|2|--points 12 --size 20 --seed 9"
-  "the smallest size|1|--points 16 --size 1 --seed 3"
-  "large print|2|--points 16 --large --seed 4"
-)
-for case in "${key_cases[@]}"; do
-  IFS='|' read -r name variants arguments <<<"$case"
-  read -r -a words <<<"$arguments"
-  run worksheet --variants "$variants" "${words[@]}" -o key.pdf
-  key=$(pdftotext -f $((variants + 1)) "$tmp/key.pdf" - | tr '\n\f' '  ')
-  checked=0
+# scale, valid for every size a worksheet takes. A key of many points in large
+# print goes on over more than one page.
+#
+# check_key NAME FILE VARIANTS: the key of the sheet FILE of VARIANTS variants
+# against check, and each variant's listed points those of its key.
+check_key() {
+  local name=$1 file=$2 variants=$3 key listed key_page size in_key x y verdict expected v
+  local checked=0
+  key=$(pdftotext -f $((variants + 1)) "$file" - | tr '\n\f' '  ')
   for ((v = 1; v <= variants; v++)); do
-    listed=$(pdftotext -f "$v" -l "$v" "$tmp/key.pdf" - | tr '\n' ' ' |
+    listed=$(pdftotext -f "$v" -l "$v" "$file" - | tr '\n' ' ' |
       grep -oP 'Точки: \K.*' | grep -oP '[A-Z]\(−?[0-9]+; −?[0-9]+\)' | sort)
     key_page=$(grep -oP "Ответы\. Вариант $v, .*?(?=Ответы\. Вариант|$)" <<<"$key")
     size=$(grep -oP "Ответы\. Вариант $v, R = \K[0-9]+" <<<"$key_page")
@@ -134,7 +129,65 @@ for case in "${key_cases[@]}"; do
       sed -E 's/^[A-Z]\((−?[0-9]+); (−?[0-9]+)\) — (.*)$/\1\t\2\t\3/; s/−/-/g')
   done
   [[ $checked -gt 0 ]] || fail "$name: no verdict found in the key"
+}
+
+key_cases=(
+  "sizes drawn|6|--points 16 --seed 5"
+  "the largest size|2|--points 12 --size 20 --seed 9"
+  "the smallest size|1|--points 16 --size 1 --seed 3"
+  "large print|2|--points 16 --large --seed 4"
+)
+for case in "${key_cases[@]}"; do
+  IFS='|' read -r name variants arguments <<<"$case"
+  read -r -a words <<<"$arguments"
+  run worksheet --variants "$variants" "${words[@]}" -o key.pdf
+  check_key "$name" "$tmp/key.pdf" "$variants"
 done
+
+# Questions from a class file, as a spreadsheet saves it: a header naming a
+# pupil's column, two pupils and two sizes, a point asked twice, a wrong line
+# and a point off the figure, each said with its line. Each pupil gets a
+# variant for each of their sizes, with their name on it, and the key agrees
+# with check; the file from standard input and by its name make the same bytes.
+printf '%s\r\n' "№;Фамилия;M;R;X;Y" "1;Иванов И.;20;5;-2;3" "2;Иванов И.;20;5;3;4" \
+  "3;Петрова А.;10;8;0;-8" "4;Петрова А.;10;8;1,5;0" "5;Иванов И.;10;8;4;4" \
+  "6;Петрова А.;10;8;5;-3" "7;Петрова А.;20;5;30;2" "8;Иванов И.;20;5;-2;3" \
+  "9;Петрова А.;20;5;-5;0" >"$tmp/class.csv"
+input=$tmp/class.csv run worksheet --class - -o class.pdf
+[[ $status -eq 0 ]] || fail "class file: status $status"
+expected_refusals=$(printf '%s\n' \
+  "tochka: Строка 5: В поле X дробное число с запятой, а нужно целое." \
+  "tochka: Строка 8: точка (30; 2) не помещается на рисунке: при R = 5 на нём X и Y от −6 до 6.")
+[[ $(cat "$tmp/err") == "$expected_refusals" ]] || fail "class file: said '$(cat "$tmp/err")'"
+[[ $(info "$tmp/class.pdf" Pages) == 8 ]] || fail "class file: $(info "$tmp/class.pdf" Pages) pages, expected 8"
+pupils=("Иванов И." "Иванов И." "Петрова А." "Петрова А.")
+for v in 1 2 3 4; do
+  pdftotext -f "$v" -l "$v" "$tmp/class.pdf" - | grep -qF "Фамилия, имя: ${pupils[v - 1]}" ||
+    fail "class file: variant $v is not ${pupils[v - 1]}'s"
+done
+points=$(pdftotext -f 1 -l 1 "$tmp/class.pdf" - | tr '\n' ' ' | grep -oP 'Точки: \K[^Т]*' | tr -s ' ')
+[[ $points == "A(−2; 3), B(3; 4) " ]] || fail "class file: the first variant asks '$points'"
+pdftotext "$tmp/class.pdf" - | grep -q "Лист [0-9]" && fail "class file: the sheet prints a seed"
+check_key "class file" "$tmp/class.pdf" 4
+run worksheet --class class.csv -o named.pdf
+cmp -s "$tmp/class.pdf" "$tmp/named.pdf" || fail "class file: by its name, another sheet than from standard input"
+
+# Without a pupils' column, one set of variants for everyone; a file that asks
+# no question a sheet holds makes none.
+printf 'R;X;Y\n5;1;1\n3;0;0\n5;1;1\n' >"$tmp/questions.csv"
+input=$tmp/questions.csv run worksheet --class - --no-key -o shared.pdf
+[[ $status -eq 0 && ! -s $tmp/err ]] || fail "shared class file: status $status, said '$(cat "$tmp/err")'"
+[[ $(info "$tmp/shared.pdf" Pages) == 2 ]] || fail "shared class file: $(info "$tmp/shared.pdf" Pages) pages"
+pdftotext "$tmp/shared.pdf" - | grep -qF "Фамилия, имя ____" || fail "shared class file: no line for the name"
+printf 'R;X;Y\n5;40;1\n' >"$tmp/off.csv"
+input=$tmp/off.csv run worksheet --class - -o off.pdf
+[[ $status -eq 2 && ! -e $tmp/off.pdf ]] || fail "a class file with no question for a sheet: status $status"
+grep -qF "В файле класса нет ни одного вопроса для листа." "$tmp/err" ||
+  fail "a class file with no question for a sheet: said '$(cat "$tmp/err")'"
+input=/dev/null
+run worksheet --class missing.csv -o missing.pdf
+[[ $status -eq 2 && ! -e $tmp/missing.pdf ]] || fail "a missing class file: status $status"
+grep -qF "Файл класса «missing.csv» не открыть" "$tmp/err" || fail "a missing class file: said '$(cat "$tmp/err")'"
 
 # Names where no worksheet can be written: one line, status 2, no file.
 mkdir "$tmp/folder"
