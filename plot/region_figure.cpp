@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "logic/sentence_text.h"
+#include "plot/figure_labels.h"
 
 namespace {
 
@@ -141,8 +142,23 @@ void ShadeRegion(QPainter& painter, const QPainterPath& region, const Inks& inks
   painter.restore();
 }
 
+// The padding of a label's white backing, in line widths.
+constexpr double kLabelPadding = 0.3;
+
+// The arrows' letters, each beside its arrow.
+std::vector<FigureLabel> AxisLetters(const QTransform& plane, double reach, double line_width,
+                                     const QFontMetricsF& metrics) {
+  const QPointF right = plane.map(QPointF(reach, 0));
+  const QPointF top = plane.map(QPointF(0, reach));
+  return {
+      {QStringLiteral("x"), right + QPointF(-metrics.horizontalAdvance(u'x'), metrics.height())},
+      {QStringLiteral("y"), top + QPointF(line_width * 2, metrics.ascent())}};
+}
+
+// Draws the axes with their arrows, letters and unit marks, and adds what it
+// drew to what the labels keep clear of.
 void DrawAxes(QPainter& painter, const QTransform& plane, double reach, const Inks& inks,
-              double line_width, const QFont& font) {
+              double line_width, const QFont& font, LabelObstacles& obstacles) {
   const double axis_width = line_width / 4;
   painter.setPen(QPen(inks.axis, axis_width, Qt::SolidLine, Qt::FlatCap));
   const QPointF left = plane.map(QPointF(-reach, 0));
@@ -151,6 +167,8 @@ void DrawAxes(QPainter& painter, const QTransform& plane, double reach, const In
   const QPointF top = plane.map(QPointF(0, reach));
   painter.drawLine(left, right);
   painter.drawLine(bottom, top);
+  obstacles.AddStroke(Segment(left, right), axis_width);
+  obstacles.AddStroke(Segment(bottom, top), axis_width);
   // The arrows, at the positive ends.
   const double arrow = line_width * 2;
   painter.drawLine(right, right + QPointF(-arrow, -arrow / 2));
@@ -160,14 +178,11 @@ void DrawAxes(QPainter& painter, const QTransform& plane, double reach, const In
 
   painter.setFont(font);
   const QFontMetricsF metrics(font);
-  painter.drawText(right + QPointF(-metrics.horizontalAdvance(u'x'), metrics.height()),
-                   QStringLiteral("x"));
-  painter.drawText(top + QPointF(arrow, metrics.ascent()), QStringLiteral("y"));
+  for (const FigureLabel& letter : AxisLetters(plane, reach, line_width, metrics)) {
+    painter.drawText(letter.baseline, letter.text);
+    obstacles.AddBox(LabelBox(letter, metrics, 0));
+  }
 
-  // Unit marks across each axis, labelled below the x axis and left of the y axis;
-  // the origin's label stands once, below and to the left, or, where a mark
-  // stands at every unit and "−1" would run into it, below and to the right,
-  // under the x axis's part that holds no region.
   const double step = MarkStep(reach);
   const double mark = line_width * 1.2;
   for (double value = step; value < reach - step / 2; value += step) {
@@ -176,15 +191,70 @@ void DrawAxes(QPainter& painter, const QTransform& plane, double reach, const In
       const QPointF on_y = plane.map(QPointF(0, signed_value));
       painter.drawLine(on_x + QPointF(0, -mark), on_x + QPointF(0, mark));
       painter.drawLine(on_y + QPointF(-mark, 0), on_y + QPointF(mark, 0));
+    }
+  }
+}
+
+// The places of a mark's label, nearest first: on its own side and across the
+// axis, then moved along the axis by `step`, inwards and outwards (`outwards`,
+// a unit vector on the screen) in turn, up to the label's `length` along the
+// axis and its backing. Inwards first, as outwards the next mark's label
+// stands nearer.
+std::vector<QPointF> TickPlaces(QPointF own_side, QPointF across, QPointF outwards, double length,
+                                double step) {
+  std::vector<QPointF> places{own_side, across};
+  for (double shift = step; shift <= length + 2 * step; shift += step) {
+    for (const QPointF side : {own_side, across}) {
+      places.push_back(side - outwards * shift);
+      places.push_back(side + outwards * shift);
+    }
+  }
+  return places;
+}
+
+// Labels the unit marks: below the x axis and left of the y axis where that is
+// clear, else across the axis, else moved the least along it; the origin's label
+// once, below and to the left, or, where a mark stands at every unit and "−1"
+// would run into it, below and to the right, under the x axis's part that
+// holds no region. Each label's glyphs join the obstacles of the next, so that
+// neighbours may come as close as their backings, but no backing covers a
+// glyph.
+void DrawTickLabels(QPainter& painter, const QRectF& area, const QTransform& plane, double reach,
+                    double line_width, const QFont& font, LabelObstacles& obstacles) {
+  painter.setFont(font);
+  const QFontMetricsF metrics(font);
+  const double padding = line_width * kLabelPadding;
+  const double step = MarkStep(reach);
+  // Past the marks and the end points' circles.
+  const double gap = line_width * 2 + padding;
+  const auto set = [&](const QString& text, const std::vector<QPointF>& places) {
+    const FigureLabel label{text, PlaceLabel(text, places, obstacles, area, metrics, padding)};
+    DrawBackedLabel(painter, label, metrics, padding);
+    obstacles.AddBox(LabelBox(label, metrics, 0));
+  };
+  // Digits and the minus sign stand on the base line and reach the capitals'
+  // height.
+  const double below = gap + metrics.capHeight();
+  const double above = -gap;
+  const double beside = metrics.capHeight() / 2;
+  for (double value = step; value < reach - step / 2; value += step) {
+    for (const double signed_value : {value, -value}) {
       const QString label = NumberLabel(signed_value);
       const double width = metrics.horizontalAdvance(label);
-      painter.drawText(on_x + QPointF(-width / 2, mark + metrics.ascent()), label);
-      painter.drawText(on_y + QPointF(-mark * 1.5 - width, metrics.ascent() / 2.5), label);
+      const double outwards = signed_value > 0 ? 1.0 : -1.0;
+      const QPointF on_x = plane.map(QPointF(signed_value, 0));
+      set(label, TickPlaces(on_x + QPointF(-width / 2, below), on_x + QPointF(-width / 2, above),
+                            QPointF(outwards, 0), width, 2 * padding));
+      const QPointF on_y = plane.map(QPointF(0, signed_value));
+      set(label, TickPlaces(on_y + QPointF(-gap - width, beside), on_y + QPointF(gap, beside),
+                            QPointF(0, -outwards), metrics.capHeight(), 2 * padding));
     }
   }
   const QPointF origin = plane.map(QPointF(0, 0));
-  const double origin_left = step == 1.0 ? mark : -mark - metrics.horizontalAdvance(u'0');
-  painter.drawText(origin + QPointF(origin_left, mark + metrics.ascent()), QStringLiteral("0"));
+  const QPointF origin_right = origin + QPointF(gap, below);
+  const QPointF origin_left = origin + QPointF(-gap - metrics.horizontalAdvance(u'0'), below);
+  set(QStringLiteral("0"), step == 1.0 ? std::vector{origin_right, origin_left}
+                                       : std::vector{origin_left, origin_right});
 }
 
 // A boundary's stretch: solid when it belongs to the region, dashed when not.
@@ -237,12 +307,26 @@ void DrawEndPoints(QPainter& painter, const QTransform& plane, double r, double 
     painter.drawEllipse(plane.map(end), radius, radius);
 }
 
-void DrawPoint(QPainter& painter, const QRectF& area, const QTransform& plane, FigurePoint point,
-               const QColor& ink, double line_width, const QFont& font) {
+// The point's label beside it, on its backing: away from the origin, where the
+// region's lines are, unless that place meets a line, an axis, a label or the
+// figure's edge; then on the point's other sides, then a little farther.
+// Adds the region's lines, its end points and the point's marker to what the
+// labels keep clear of, as DrawBoundaries, DrawEndPoints and DrawPointMarker
+// draw them.
+void AddLines(LabelObstacles& obstacles, const QTransform& plane, double r, double line_width,
+              std::optional<FigurePoint> point) {
+  for (const Stretch& stretch : Boundaries(r))
+    obstacles.AddStroke(plane.map(stretch.path), line_width);
+  for (const QPointF end : {QPointF(0, 0), QPointF(0, r / 2), QPointF(r / 2, 0), QPointF(r, 0)})
+    obstacles.AddDisc(plane.map(end), line_width * 1.9);
+  if (point)
+    obstacles.AddDisc(plane.map(QPointF(point->x, point->y)), line_width * 1.3);
+}
+
+void DrawPointLabel(QPainter& painter, const QRectF& area, const QTransform& plane,
+                    FigurePoint point, const QColor& ink, double line_width, const QFont& font,
+                    const LabelObstacles& obstacles) {
   const QPointF at = plane.map(QPointF(point.x, point.y));
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(ink);
-  painter.drawEllipse(at, line_width * 1.3, line_width * 1.3);
   const QString label = QStringLiteral("(%1; %2)")
                             .arg(QString::fromStdString(SignedNumberText(point.x)),
                                  QString::fromStdString(SignedNumberText(point.y)));
@@ -251,17 +335,28 @@ void DrawPoint(QPainter& painter, const QRectF& area, const QTransform& plane, F
   painter.setFont(bold);
   painter.setPen(ink);
   const QFontMetricsF metrics(bold);
-  // Beside the point, away from the origin, where the region's lines are, unless
-  // that side runs out of the figure.
-  const double gap = line_width * 1.5;
+  const double padding = line_width * kLabelPadding;
   const double width = metrics.horizontalAdvance(label);
-  double dx = point.x >= 0 ? gap : -gap - width;
-  if (at.x() + dx < area.left() || at.x() + dx + width > area.right())
-    dx = point.x >= 0 ? -gap - width : gap;
-  double dy = point.y >= 0 ? -gap : gap + metrics.ascent();
-  if (at.y() + dy - metrics.ascent() < area.top() || at.y() + dy > area.bottom())
-    dy = point.y >= 0 ? gap + metrics.ascent() : -gap;
-  painter.drawText(at + QPointF(dx, dy), label);
+  std::vector<QPointF> places;
+  for (const double gap : {line_width * 1.5, line_width * 4}) {
+    const double away_x = point.x >= 0 ? gap : -gap - width;
+    const double toward_x = point.x >= 0 ? -gap - width : gap;
+    const double away_y = point.y >= 0 ? -gap : gap + metrics.ascent();
+    const double toward_y = point.y >= 0 ? gap + metrics.ascent() : -gap;
+    for (const double dx : {away_x, toward_x}) {
+      for (const double dy : {away_y, toward_y})
+        places.push_back(at + QPointF(dx, dy));
+    }
+  }
+  DrawBackedLabel(painter, {label, PlaceLabel(label, places, obstacles, area, metrics, padding)},
+                  metrics, padding);
+}
+
+void DrawPointMarker(QPainter& painter, const QTransform& plane, FigurePoint point,
+                     const QColor& ink, double line_width) {
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(ink);
+  painter.drawEllipse(plane.map(QPointF(point.x, point.y)), line_width * 1.3, line_width * 1.3);
 }
 
 }  // namespace
@@ -301,12 +396,19 @@ void DrawRegionFigure(QPainter& painter, const QRectF& area, std::int32_t size,
   QFont font = painter.font();
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(line_width * 3.2))));
 
+  // The labels come before the region's lines, so that where no place is clear
+  // of them a line runs over a label rather than a label's backing over a line.
+  LabelObstacles obstacles;
   DrawGrid(painter, plane, reach, inks, line_width);
   ShadeRegion(painter, plane.map(RegionPath(r)), inks, line_width);
-  DrawAxes(painter, plane, reach, inks, line_width, font);
+  DrawAxes(painter, plane, reach, inks, line_width, font, obstacles);
+  AddLines(obstacles, plane, r, line_width, point);
+  DrawTickLabels(painter, area, plane, reach, line_width, font, obstacles);
+  if (point)
+    DrawPointLabel(painter, area, plane, *point, inks.point, line_width, font, obstacles);
   DrawBoundaries(painter, plane, r, line_width);
   DrawEndPoints(painter, plane, r, line_width);
   if (point)
-    DrawPoint(painter, area, plane, *point, inks.point, line_width, font);
+    DrawPointMarker(painter, plane, *point, inks.point, line_width);
   painter.restore();
 }

@@ -81,6 +81,8 @@ class RegionFigureTest : public QObject {
   void endPoints_data();
   void endPoints();
   void marksThePoint();
+  void pointLabelReads_data();
+  void pointLabelReads();
 };
 
 void RegionFigureTest::boundaries_data() {
@@ -191,6 +193,70 @@ void RegionFigureTest::marksThePoint() {
     const QPointF top = r.plane.map(QPointF(0, 5));
     QVERIFY(QRectF(0, 0, 400, 400).contains(top));
   }
+}
+
+void RegionFigureTest::pointLabelReads_data() {
+  QTest::addColumn<int>("side");
+  QTest::addColumn<int>("size");
+  QTest::addColumn<FigurePoint>("point");
+  const struct {
+    const char* name;
+    FigurePoint point;
+  } places[] = {
+      {"inside the quarter disc", {-2, 3}},
+      {"on the arc", {3, 4}},
+      {"inside the ring", {2, 2}},
+      {"inside the triangle", {-1, -1}},
+      {"on the y axis", {0, 3}},
+      {"at the triangle's corner", {-5, 0}},
+      {"on the slanted side", {-2, -3}},
+      {"outside", {4, -1}},
+  };
+  for (const int side : {300, 400, 800}) {
+    for (const auto& place : places)
+      QTest::addRow("%d px, R = 5, %s", side, place.name) << side << 5 << place.point;
+  }
+}
+
+// The point's label, in the screen style's red, stands on its white backing:
+// within the bounds of its glyphs no hatching shows and no line of the region
+// runs, at the sizes the window shows the figure.
+void RegionFigureTest::pointLabelReads() {
+  QFETCH(int, side);
+  QFETCH(int, size);
+  QFETCH(FigurePoint, point);
+  const Rendered r = Render(side, size, point);
+  const QPointF marker = r.plane.map(QPointF(point.x, point.y));
+  const auto is_label_red = [](QRgb pixel) {
+    return qRed(pixel) > 150 && qGreen(pixel) < 120 && qBlue(pixel) < 120;
+  };
+  QRect label;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      if (is_label_red(r.image.pixel(x, y)) &&
+          QLineF(QPointF(x + 0.5, y + 0.5), marker).length() > 2 * r.line_width)
+        label |= QRect(x, y, 1, 1);
+    }
+  }
+  QVERIFY2(!label.isEmpty(), "no label beside the point");
+  int hatched = 0;
+  int lined = 0;
+  for (int y = label.top(); y <= label.bottom(); ++y) {
+    for (int x = label.left(); x <= label.right(); ++x) {
+      const QRgb pixel = r.image.pixel(x, y);
+      hatched += qBlue(pixel) > 180 && qRed(pixel) < 150 ? 1 : 0;
+      lined += std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 60 ? 1 : 0;
+    }
+  }
+  QVERIFY2(hatched == 0 && lined == 0,
+           qPrintable(QStringLiteral("the label at (%1, %2) %3 × %4 holds %5 hatching and %6 "
+                                     "line pixels")
+                          .arg(label.left())
+                          .arg(label.top())
+                          .arg(label.width())
+                          .arg(label.height())
+                          .arg(hatched)
+                          .arg(lined)));
 }
 
 TOCHKA_PLOT_TEST_MAIN(RegionFigureTest)
