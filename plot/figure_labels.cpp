@@ -1,6 +1,7 @@
 #include "plot/figure_labels.h"
 
 #include <QPainterPathStroker>
+#include <algorithm>
 
 void LabelObstacles::AddStroke(const QPainterPath& path, double width) {
   QPainterPathStroker stroker;
@@ -38,12 +39,15 @@ QRectF LabelBox(const FigureLabel& label, const QFontMetricsF& metrics, double p
 QPointF PlaceLabel(const QString& text, const std::vector<QPointF>& places,
                    const LabelObstacles& obstacles, const QRectF& area,
                    const QFontMetricsF& metrics, double padding) {
+  const auto inside = [&](QPointF place) {
+    return area.contains(LabelBox({text, place}, metrics, padding));
+  };
   for (const QPointF place : places) {
-    const QRectF box = LabelBox({text, place}, metrics, padding);
-    if (area.contains(box) && !obstacles.Meet(box))
+    if (inside(place) && !obstacles.Meet(LabelBox({text, place}, metrics, padding)))
       return place;
   }
-  return places.front();
+  const auto first_inside = std::find_if(places.begin(), places.end(), inside);
+  return first_inside != places.end() ? *first_inside : places.front();
 }
 
 void DrawBackedLabel(QPainter& painter, const FigureLabel& label, const QFontMetricsF& metrics,

@@ -37,8 +37,9 @@ struct FigureLabel {
 QRectF LabelBox(const FigureLabel& label, const QFontMetricsF& metrics, double padding);
 
 // The first of the places (the starts of base lines, in order of preference)
-// whose box meets none of the obstacles and lies within `area`; the first
-// place when none does. `places` must not be empty.
+// whose box meets none of the obstacles and lies within `area`; when none
+// does, the first whose box lies within the area, else the first place.
+// `places` must not be empty.
 QPointF PlaceLabel(const QString& text, const std::vector<QPointF>& places,
                    const LabelObstacles& obstacles, const QRectF& area,
                    const QFontMetricsF& metrics, double padding);

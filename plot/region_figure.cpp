@@ -145,16 +145,6 @@ void ShadeRegion(QPainter& painter, const QPainterPath& region, const Inks& inks
 // The padding of a label's white backing, in line widths.
 constexpr double kLabelPadding = 0.3;
 
-// The arrows' letters, each beside its arrow.
-std::vector<FigureLabel> AxisLetters(const QTransform& plane, double reach, double line_width,
-                                     const QFontMetricsF& metrics) {
-  const QPointF right = plane.map(QPointF(reach, 0));
-  const QPointF top = plane.map(QPointF(0, reach));
-  return {
-      {QStringLiteral("x"), right + QPointF(-metrics.horizontalAdvance(u'x'), metrics.height())},
-      {QStringLiteral("y"), top + QPointF(line_width * 2, metrics.ascent())}};
-}
-
 // Draws the axes with their arrows, letters and unit marks, and adds what it
 // drew to what the labels keep clear of.
 void DrawAxes(QPainter& painter, const QTransform& plane, double reach, const Inks& inks,
@@ -178,7 +168,10 @@ void DrawAxes(QPainter& painter, const QTransform& plane, double reach, const In
 
   painter.setFont(font);
   const QFontMetricsF metrics(font);
-  for (const FigureLabel& letter : AxisLetters(plane, reach, line_width, metrics)) {
+  for (const FigureLabel& letter :
+       {FigureLabel{QStringLiteral("x"),
+                    right + QPointF(-metrics.horizontalAdvance(u'x'), metrics.height())},
+        FigureLabel{QStringLiteral("y"), top + QPointF(arrow, metrics.ascent())}}) {
     painter.drawText(letter.baseline, letter.text);
     obstacles.AddBox(LabelBox(letter, metrics, 0));
   }
@@ -189,8 +182,12 @@ void DrawAxes(QPainter& painter, const QTransform& plane, double reach, const In
     for (const double signed_value : {value, -value}) {
       const QPointF on_x = plane.map(QPointF(signed_value, 0));
       const QPointF on_y = plane.map(QPointF(0, signed_value));
-      painter.drawLine(on_x + QPointF(0, -mark), on_x + QPointF(0, mark));
-      painter.drawLine(on_y + QPointF(-mark, 0), on_y + QPointF(mark, 0));
+      for (const QPainterPath& mark_line :
+           {Segment(on_x + QPointF(0, -mark), on_x + QPointF(0, mark)),
+            Segment(on_y + QPointF(-mark, 0), on_y + QPointF(mark, 0))}) {
+        painter.drawPath(mark_line);
+        obstacles.AddStroke(mark_line, axis_width);
+      }
     }
   }
 }
