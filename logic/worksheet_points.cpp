@@ -138,7 +138,7 @@ std::vector<WorksheetVariant> ChooseWorksheetVariants(std::uint32_t seed, int co
     const std::int32_t variant_size =
         size ? *size : DrawNumber(generator, kSmallestDrawnSize, kLargestDrawnSize);
     variants.push_back(
-        {number, variant_size, ChooseWorksheetPoints(generator, variant_size, points), {}});
+        {number, variant_size, ChooseWorksheetPoints(generator, variant_size, points)});
   }
   return variants;
 }

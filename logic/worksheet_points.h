@@ -77,7 +77,7 @@ struct WorksheetVariant {
   std::vector<WorksheetPoint> points;
   // The pupil's name in UTF-8, as a class file gives it; empty for a variant
   // any pupil may take.
-  std::string pupil;
+  std::string pupil{};
 };
 
 // The name of the point listed `index`-th in a variant, from 0 to
