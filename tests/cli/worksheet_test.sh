@@ -18,6 +18,12 @@ test_name=worksheet
 # shellcheck source=program_runs.sh
 source "$(dirname "$0")/program_runs.sh"
 run() { run_program "$tmp" 120 "$@"; }
+# in_run_environment COMMAND...: the command in $tmp, in the environment
+# run_program gives the program, for the runs whose output goes elsewhere.
+in_run_environment() {
+  (cd "$tmp" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    XDG_RUNTIME_DIR="$tmp/runtime" "$@")
+}
 
 info() { # FILE FIELD
   pdfinfo "$1" 2>/dev/null | sed -n "s/^$2: *//p"
@@ -73,15 +79,11 @@ grep -q "Принадлежит ли точка области? Отметьте
 # sanitizers' quarantine of freed memory is turned off, so that a sanitized
 # build, whose memory grows a little more, measures within the bound too.
 peak_memory() { # ARGUMENT...: the program's peak resident memory, in KiB
-  (
-    cd "$tmp" &&
-      env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
-        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0" \
-        /usr/bin/python3 -c '
+  in_run_environment ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0" \
+    /usr/bin/python3 -c '
 import resource, subprocess, sys
 subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, check=True, timeout=120)
 print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$program" "$@"
-  )
 }
 for output in - streamed.pdf; do
   small=$(peak_memory worksheet --seed 1 --variants 30 -o "$output")
@@ -205,6 +207,18 @@ for case in "${refusals[@]}"; do
   [[ $(wc -l <"$tmp/err") -eq 1 ]] || fail "$name: said more than one line"
 done
 [[ -z $(find "$tmp/folder" -mindepth 1) && ! -e $tmp/missing ]] || fail "a refused worksheet left a file"
+
+# An output that takes no more, full or closed while the pages are still being
+# made: one line, status 2.
+in_run_environment timeout 120 "$program" worksheet --seed 1 -o - >/dev/full 2>"$tmp/err"
+status=$?
+[[ $status -eq 2 && $(cat "$tmp/err") == "tochka: Не удалось записать лист: на диске нет места." ]] ||
+  fail "a full standard output: status $status, said '$(cat "$tmp/err")'"
+in_run_environment timeout 120 "$program" worksheet --seed 1 --variants 50 -o - 2>"$tmp/err" |
+  head -c 1000 >/dev/null
+status=${PIPESTATUS[0]}
+[[ $status -eq 2 && $(cat "$tmp/err") == "tochka: Не удалось записать лист: программа, читавшая вывод, закрыла канал." ]] ||
+  fail "a reader that goes away: status $status, said '$(cat "$tmp/err")'"
 
 # The default name.
 run worksheet --seed 1
