@@ -208,7 +208,7 @@ std::optional<QString> UnusableDocumentTarget(const QString& path) {
 }
 
 std::optional<QString> WriteDocument(const QByteArray& data, const QString& path) {
-  return WriteDocument([&data](const ByteSink& sink) { return sink(data) ? 0 : errno; }, path);
+  return WriteDocument(MadeBytes(data), path);
 }
 
 std::optional<QString> WriteDocument(const ByteSource& source, const QString& path) {

@@ -206,7 +206,7 @@ int Write(const QByteArray& folder, const QByteArray& target, const ByteSource& 
 }  // namespace
 
 int WriteWholeFile(const QString& target, QByteArrayView data) {
-  return WriteWholeFile(target, [data](const ByteSink& sink) { return sink(data) ? 0 : errno; });
+  return WriteWholeFile(target, MadeBytes(data));
 }
 
 int WriteWholeFile(const QString& target, const ByteSource& source) {
