@@ -1,10 +1,13 @@
 // The program's window rebuilt as a plain Qt Widgets program: the same controls
 // with the same texts, in the same typefaces and pixel sizes, at the same places,
 // in Qt's Fusion style, and nothing of the program's own (no drawing surface, no
-// field guards, no screen-reader roles, no X11 glue). bench/measure-startup
-// compares the program's start-up with it, so that what the window's controls and
-// fonts cost in any Qt program is not counted against the program. It ends at its
-// first painted frame the same way as the program, through ui/first_paint_exit.h.
+// field guards, no screen-reader roles, no X11 glue). The texts include Qt's own,
+// the entries of the fields' context menus, which the program shows in Russian
+// from Qt's translation; the twin loads that translation the way any Qt program
+// in Russian does. bench/measure-startup compares the program's start-up with it,
+// so that what the window's controls and fonts cost in any Qt program is not
+// counted against the program. It ends at its first painted frame the same way
+// as the program, through ui/first_paint_exit.h.
 //
 // The places and sizes are the ones the program's window gives its controls; the
 // labels are as wide as their text and as tall as their font's cell there.
@@ -14,11 +17,13 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QRect>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QWidget>
 
 #include "ui/first_paint_exit.h"
@@ -115,6 +120,10 @@ void CreateControls(QWidget& window) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QTranslator qt_texts;
+  if (qt_texts.load(QStringLiteral("qtbase_ru"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qt_texts);
   app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   const QColor face = QColor::fromRgb(0xF0, 0xF0, 0xF0);
   QPalette palette(face, face);

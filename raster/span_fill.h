@@ -19,8 +19,8 @@ class SpanFill {
   // last of one row, and never reaches a cell twice. `is_open(cell)` says whether
   // a cell may be entered; it is asked only about cells not yet reached, so
   // `reached` may change what it would answer for them. Nothing is reached when
-  // the seed lies outside the grid or is not open. Uses no recursion: the runs
-  // still to look around are kept on a stack, whose storage (with the mask of
+  // the seed lies outside the grid or is not open. Uses no recursion: the stretches
+  // of rows still to look at are kept on a stack, whose storage (with the mask of
   // reached cells) this object keeps from one fill to the next. The mask is
   // clear between fills, each fill clearing the runs it reached as it ends, so
   // a fill costs what it reaches rather than the size of the grid.
@@ -28,15 +28,14 @@ class SpanFill {
   void Fill(int width, int height, int x, int y, IsOpen is_open, Reached reached);
 
  private:
-  // A cell to start a run from, found in the row `step` rows away from the run
-  // it was found beside: columns parent_first ... parent_last of that row, all
-  // reached already.
-  struct Seed {
-    int x;
+  // Columns first ... last of row y, still to look at: they lie beside a run
+  // reached in the row `step` rows back (y - step), columns first ... last of
+  // that row, all reached.
+  struct Stretch {
+    int first;
+    int last;
     int y;
-    int step;  // -1, +1, or 0 for the fill's own seed, which has no parent
-    int parent_first;
-    int parent_last;
+    int step;  // -1 or +1
   };
   struct Run {
     std::size_t first;
@@ -49,10 +48,14 @@ class SpanFill {
   }
 
   std::vector<std::uint8_t> visited_;
-  std::vector<Seed> seeds_;
+  std::vector<Stretch> stretches_;
   std::vector<Run> runs_;
 };
 
+// Each stretch is read once, from left to right, and every run of open cells
+// found in it is reached as soon as it ends, so a cell is asked about once for
+// each reached run beside it. A run may reach past the stretch's ends; only what
+// lies beyond them is looked at again in the row it was found from.
 template <typename IsOpen, typename Reached>
 void SpanFill::Fill(int width, int height, int x, int y, IsOpen is_open, Reached reached) {
   if (x < 0 || y < 0 || x >= width || y >= height) {
@@ -67,54 +70,58 @@ void SpanFill::Fill(int width, int height, int x, int y, IsOpen is_open, Reached
   // Through a pointer of its own: bytes may alias anything, so the vector's
   // would be read again after every store.
   const std::uint8_t* const visited = visited_.data();
-  const auto open = [visited, &is_open](std::size_t cell) {
-    return visited[cell] == 0 && is_open(cell);
-  };
-  seeds_.assign(1, Seed{x, y, 0, 1, 0});
-  while (!seeds_.empty()) {
-    const Seed seed = seeds_.back();
-    seeds_.pop_back();
-    const std::size_t row_start = static_cast<std::size_t>(seed.y) * row_length;
-    if (!open(row_start + static_cast<std::size_t>(seed.x))) {
+  const std::size_t seed = static_cast<std::size_t>(y) * row_length + static_cast<std::size_t>(x);
+  if (!is_open(seed)) {
+    return;
+  }
+  // The seed's own row is looked at first, as if from the row above, and that
+  // row as if from the seed's: the seed is the one cell either has beside it.
+  stretches_.assign({Stretch{x, x, y - 1, -1}, Stretch{x, x, y, 1}});
+  while (!stretches_.empty()) {
+    const Stretch s = stretches_.back();
+    stretches_.pop_back();
+    if (s.y < 0 || s.y >= height) {
       continue;
     }
-    int first = seed.x;
-    while (first > 0 && open(row_start + static_cast<std::size_t>(first) - 1)) {
-      --first;
-    }
-    int last = seed.x;
-    while (last + 1 < width && open(row_start + static_cast<std::size_t>(last) + 1)) {
-      ++last;
-    }
-    runs_.push_back(Run{row_start + static_cast<std::size_t>(first),
-                        row_start + static_cast<std::size_t>(last)});
-    Mark(runs_.back(), 1);
-    reached(runs_.back().first, runs_.back().last);
-    // One seed per run of open cells in columns from ... to of the row `step`
-    // rows away.
-    const auto look_at_row = [&](int step, int from, int to) {
-      const std::size_t start = static_cast<std::size_t>(seed.y + step) * row_length;
-      bool in_run = false;
-      for (int column = from; column <= to; ++column) {
-        const bool cell_open = open(start + static_cast<std::size_t>(column));
-        if (cell_open && !in_run) {
-          seeds_.push_back(Seed{column, seed.y + step, step, first, last});
-        }
-        in_run = cell_open;
+    const std::size_t row_start = static_cast<std::size_t>(s.y) * row_length;
+    const auto open = [&](int column) {
+      const std::size_t cell = row_start + static_cast<std::size_t>(column);
+      return visited[cell] == 0 && is_open(cell);
+    };
+    // Reaches columns first ... last of the stretch's row and looks beside them:
+    // the whole run in the row ahead, and what it reaches past the stretch in
+    // the row it came from.
+    const auto reach = [&](int first, int last) {
+      runs_.push_back(Run{row_start + static_cast<std::size_t>(first),
+                          row_start + static_cast<std::size_t>(last)});
+      Mark(runs_.back(), 1);
+      reached(runs_.back().first, runs_.back().last);
+      stretches_.push_back(Stretch{first, last, s.y + s.step, s.step});
+      if (first < s.first) {
+        stretches_.push_back(Stretch{first, s.first - 1, s.y - s.step, -s.step});
+      }
+      if (last > s.last) {
+        stretches_.push_back(Stretch{s.last + 1, last, s.y - s.step, -s.step});
       }
     };
-    for (const int step : {-1, 1}) {
-      if (seed.y + step < 0 || seed.y + step >= height) {
+    int column = s.first;
+    while (column <= s.last) {
+      if (!open(column)) {
+        ++column;
         continue;
       }
-      if (step == -seed.step) {
-        // The row the run was found from: its parent run is reached, so only
-        // the columns this run reaches past it are looked at.
-        look_at_row(step, first, std::min(last, seed.parent_first - 1));
-        look_at_row(step, std::max(first, seed.parent_last + 1), last);
-      } else {
-        look_at_row(step, first, last);
+      int first = column;
+      if (column == s.first) {
+        while (first > 0 && open(first - 1)) {
+          --first;
+        }
       }
+      int last = column;
+      while (last + 1 < width && open(last + 1)) {
+        ++last;
+      }
+      reach(first, last);
+      column = last + 2;
     }
   }
   for (const Run& run : runs_) {

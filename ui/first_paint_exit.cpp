@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QtGlobal>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -17,12 +18,16 @@ class FirstPaintExit : public QObject {
       painted_ = true;
       // The window gets its paint event before it and its children draw the
       // frame; a call sent through the event queue runs once that frame is done.
+      // The process ends there and then: whatever the program would do next, the
+      // work it leaves for after the first frame or the tearing down, is no part of
+      // its start-up, and the peak memory the benchmark reads at the exit is the
+      // start-up's own.
       QMetaObject::invokeMethod(
           QCoreApplication::instance(),
           [] {
             std::puts(kFirstPaintLine);
             std::fflush(stdout);
-            QCoreApplication::quit();
+            std::_Exit(0);
           },
           Qt::QueuedConnection);
     }

@@ -4,7 +4,8 @@
 // window program from the start of its process to its window's first painted
 // frame. Started with TOCHKA_EXIT_AFTER_FIRST_PAINT=1 in its environment, the
 // program prints kFirstPaintLine on standard output as soon as its window's first
-// frame is done, the moment the benchmark's clock stops, and quits with status 0.
+// frame is done, the moment the benchmark's clock stops, and ends at once with
+// status 0, without tearing anything down.
 // Without the variable nothing changes: no user sets it, and the window runs as
 // ever.
 
