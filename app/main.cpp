@@ -1,12 +1,14 @@
-// Program entry: the command line decides between the window, the help, and the
-// check, draw and worksheet commands, which need no display. Check runs on Qt
-// Core alone, draw and worksheet on the offscreen platform.
+// Program entry: the command line decides between the window, the practice
+// window, the help, and the check, draw and worksheet commands, which need no
+// display. Check runs on Qt Core alone, draw and worksheet on the offscreen
+// platform.
 
 #include <unistd.h>
 
 #include <QString>
 #include <cerrno>
 #include <csignal>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,14 @@ int PrintText(const QString& text, const char* what) {
   return 0;
 }
 
+// The questions of a practice round: drawn from the seed given, or from one
+// drawn afresh.
+std::vector<PracticeQuestion> ChosenPracticeQuestions(const PracticeRequest& request) {
+  const std::uint32_t seed = request.seed ? *request.seed : std::random_device()();
+  return ChoosePracticeQuestions(seed, request.questions.value_or(kDefaultPracticeQuestions),
+                                 request.size);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -66,6 +76,8 @@ int main(int argc, char* argv[]) {
       return RunDraw(line);
     case Command::kWorksheet:
       return RunWorksheet(line);
+    case Command::kPractice:
+      return RunPractice(argc, argv, line, ChosenPracticeQuestions(line.practice));
     case Command::kWindow:
       return RunWindow(argc, argv, line);
   }

@@ -1,6 +1,7 @@
 #include "ui/startup.h"
 
 #include <QApplication>
+#include <utility>
 
 #include "ui/appearance.h"
 #include "ui/context_menu_key.h"
@@ -15,4 +16,15 @@ std::unique_ptr<TFrm1> StartProgram(QApplication& app) {
   auto window = std::make_unique<TFrm1>();
   ExitAfterFirstPaintIfAsked(*window);
   return window;
+}
+
+std::unique_ptr<PracticeWindow> StartPractice(QApplication& app,
+                                              std::vector<PracticeQuestion> questions,
+                                              std::optional<QString> pupil_name,
+                                              PracticeResults results) {
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kPracticeDesktopId));
+  ApplyFixedLook(app);
+  OpenContextMenusOnShiftF10(app);
+  return std::make_unique<PracticeWindow>(std::move(questions), std::move(pupil_name),
+                                          std::move(results));
 }

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-RegionFigureView::RegionFigureView(QWidget* parent) : QWidget(parent) {
+RegionFigureView::RegionFigureView(QWidget* parent, FigureStyle style)
+    : QWidget(parent), style_(style) {
   setMinimumSize(240, 240);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -16,5 +17,5 @@ void RegionFigureView::Show(std::int32_t size, std::optional<FigurePoint> point)
 void RegionFigureView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
-  DrawRegionFigure(painter, QRectF(rect()), size_, point_);
+  DrawRegionFigure(painter, QRectF(rect()), size_, point_, style_);
 }

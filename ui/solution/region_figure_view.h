@@ -1,7 +1,7 @@
 #pragma once
 
 // The region's figure (plot/region_figure.h) as a widget: it draws the figure
-// to fill itself, for the question it is given.
+// to fill itself, in the style it is made with, for the question it is given.
 
 #include <QWidget>
 #include <cstdint>
@@ -11,7 +11,7 @@
 
 class RegionFigureView : public QWidget {
  public:
-  explicit RegionFigureView(QWidget* parent);
+  explicit RegionFigureView(QWidget* parent, FigureStyle style = FigureStyle::kScreen);
 
   void Show(std::int32_t size, std::optional<FigurePoint> point);
 
@@ -21,6 +21,7 @@ class RegionFigureView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  FigureStyle style_;
   std::int32_t size_ = 1;
   std::optional<FigurePoint> point_;
 };
