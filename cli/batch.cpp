@@ -209,8 +209,11 @@ std::optional<std::string> AnswerLines(int input_fd, int output_fd, ReasonFuncti
       if (columns)
         return;
     }
-    // The summary of a marked table read back is no question.
+    // The summary of a marked table read back is no question, nor is the header
+    // of each file after the first in files joined one after another.
     if (columns && columns->pupil_answer && line.text_count > 0 && line.texts[0] == kSummaryText)
+      return;
+    if (columns && ReadHeaderRow(line))
       return;
     if (columns)
       answer_row(line, QuestionOfRow(line, *columns));

@@ -52,10 +52,11 @@ std::optional<ClassColumns> ReadHeaderRow(const QuestionLine& line) {
       columns.question[field] = column;
     }
   }
-  for (const bool field_named : named) {
-    if (!field_named)
+  for (std::size_t field = 1; field < kTextsPerLine; ++field) {
+    if (!named[field])
       return std::nullopt;
   }
+  columns.scale_named = named[0];
   return columns;
 }
 
@@ -68,5 +69,7 @@ QuestionLine QuestionOfRow(const QuestionLine& row, const ClassColumns& columns)
     if (column < row.text_count)
       question.texts[field] = row.texts[column];
   }
+  if (!columns.scale_named)
+    question.texts[0] = kScaleWithoutColumn;
   return question;
 }

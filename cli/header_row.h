@@ -12,8 +12,13 @@
 #include "cli/line_texts.h"
 
 struct ClassColumns {
-  // The columns of M, R, X and Y, in that order, counted from 0.
+  // The columns of M, R, X and Y, in that order, counted from 0; M's only when
+  // the header names it.
   std::array<std::size_t, kTextsPerLine> question{};
+  // Whether the header names a column of M. Without one, as in the practice
+  // window's results, which need no plot, every question is asked at
+  // kScaleWithoutColumn.
+  bool scale_named = true;
   // The column of the pupils' answers («Ответ», «Ответ ученика»), if any.
   std::optional<std::size_t> pupil_answer;
   // How many columns the header has.
@@ -35,11 +40,16 @@ inline constexpr std::string_view kSolutionColumn = "Решение";
 // starts with it is no question.
 inline constexpr std::string_view kSummaryText = "Итого";
 
-// The columns the line names when it is a header row, or none: it names M, R,
-// X and Y once each, in Latin or Cyrillic letters or as «Масштаб» and «Размер»,
-// in any case, and none of its texts is a number.
+// The scale of the questions of a class file without a column of M: the
+// smallest, valid with every size up to kLargestRegion / kSmallestScale.
+inline constexpr std::string_view kScaleWithoutColumn = "10";
+
+// The columns the line names when it is a header row, or none: it names R, X
+// and Y once each, and M once or not at all, in Latin or Cyrillic letters or as
+// «Масштаб» and «Размер», in any case, and none of its texts is a number.
 std::optional<ClassColumns> ReadHeaderRow(const QuestionLine& line);
 
 // The question a row under the header asks: the texts of its M, R, X and Y
-// columns, empty where the row is shorter.
+// columns, empty where the row is shorter, and kScaleWithoutColumn for M where
+// the header names no column of it.
 QuestionLine QuestionOfRow(const QuestionLine& row, const ClassColumns& columns);
