@@ -110,7 +110,7 @@ void CsvAnswerWriter::AppendHeader(std::string& out, const QuestionLine* header,
                                    const ClassColumns* columns) {
   out += kByteOrderMark;
   if (header == nullptr || columns == nullptr) {
-    out += "M;R;X;Y;Ответ";
+    out += "M;R;X;Y;";
   } else {
     columns_ = *columns;
     for (std::size_t i = 0; i < columns_->width; ++i) {
@@ -119,13 +119,13 @@ void CsvAnswerWriter::AppendHeader(std::string& out, const QuestionLine* header,
         out += kCellSeparator;
       }
     }
-    if (columns_->pupil_answer) {
-      out += kRightAnswerColumn;
-      out += kCellSeparator;
-      out += kMarkColumn;
-    } else {
-      out += "Ответ";
-    }
+  }
+  // The program's answer has the name it has beside a pupil's, so that a table
+  // read back is the same table and a pupil's «Ответ» is never taken for it.
+  out += kRightAnswerColumn;
+  if (columns_ && columns_->pupil_answer) {
+    out += kCellSeparator;
+    out += kMarkColumn;
   }
   if (reason_ != nullptr) {
     out += kCellSeparator;

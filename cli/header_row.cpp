@@ -2,10 +2,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 
 #include "logic/integer_text.h"
+#include "logic/query.h"
 
 namespace {
+
+// The scale of a question whose file names none.
+const std::string kSmallestScaleText = std::to_string(kSmallestScale);
 
 // The names each column of a question may have, in lower case.
 const std::array<QStringList, kTextsPerLine> kColumnNames{
@@ -16,6 +21,15 @@ const std::array<QStringList, kTextsPerLine> kColumnNames{
 };
 
 const QStringList kPupilAnswerNames{QStringLiteral("ответ"), QStringLiteral("ответ ученика")};
+
+const QStringList kPupilNameNames{
+    QStringLiteral("фамилия"),      QStringLiteral("имя"),
+    QStringLiteral("фио"),          QStringLiteral("ф. и. о."),
+    QStringLiteral("ф.и.о."),       QStringLiteral("фамилия и имя"),
+    QStringLiteral("фамилия, имя"), QStringLiteral("имя и фамилия"),
+    QStringLiteral("ученик"),       QStringLiteral("ученица"),
+    QStringLiteral("учащийся"),     QStringLiteral("name"),
+};
 
 const QStringList kOwnColumnNames{
     QString::fromUtf8(kRightAnswerColumn).toLower(), QString::fromUtf8(kMarkColumn).toLower(),
@@ -38,6 +52,8 @@ std::optional<ClassColumns> ReadHeaderRow(const QuestionLine& line) {
     const QString name =
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLower();
     columns.echoed[column] = !kOwnColumnNames.contains(name);
+    if (!columns.pupil_name && kPupilNameNames.contains(name))
+      columns.pupil_name = column;
     if (kPupilAnswerNames.contains(name)) {
       if (columns.pupil_answer)
         return std::nullopt;
@@ -52,11 +68,11 @@ std::optional<ClassColumns> ReadHeaderRow(const QuestionLine& line) {
       columns.question[field] = column;
     }
   }
+  // The scale may be left out; the region's size and the point may not.
   for (std::size_t field = 1; field < kTextsPerLine; ++field) {
     if (!named[field])
       return std::nullopt;
   }
-  columns.scale_named = named[0];
   return columns;
 }
 
@@ -65,11 +81,11 @@ QuestionLine QuestionOfRow(const QuestionLine& row, const ClassColumns& columns)
   question.too_long = row.too_long;
   question.text_count = kTextsPerLine;
   for (std::size_t field = 0; field < kTextsPerLine; ++field) {
-    const std::size_t column = columns.question[field];
-    if (column < row.text_count)
-      question.texts[field] = row.texts[column];
+    const std::optional<std::size_t> column = columns.question[field];
+    if (column && *column < row.text_count)
+      question.texts[field] = row.texts[*column];
   }
-  if (!columns.scale_named)
-    question.texts[0] = kScaleWithoutColumn;
+  if (!columns.question[0])
+    question.texts[0] = kSmallestScaleText;
   return question;
 }

@@ -12,15 +12,14 @@
 #include "cli/line_texts.h"
 
 struct ClassColumns {
-  // The columns of M, R, X and Y, in that order, counted from 0; M's only when
-  // the header names it.
-  std::array<std::size_t, kTextsPerLine> question{};
-  // Whether the header names a column of M. Without one, as in the practice
-  // window's results, which need no plot, every question is asked at
-  // kScaleWithoutColumn.
-  bool scale_named = true;
+  // The columns of M, R, X and Y, in that order, counted from 0; none for M in
+  // a file that does not name it.
+  std::array<std::optional<std::size_t>, kTextsPerLine> question{};
   // The column of the pupils' answers («Ответ», «Ответ ученика»), if any.
   std::optional<std::size_t> pupil_answer;
+  // The column of the pupils' names («Фамилия», «Имя», «Ученик», «ФИО», …), if
+  // any: the first that has such a name.
+  std::optional<std::size_t> pupil_name;
   // How many columns the header has.
   std::size_t width = 0;
   // Which of them are echoed: all but those the program writes itself («Верный
@@ -40,16 +39,15 @@ inline constexpr std::string_view kSolutionColumn = "Решение";
 // starts with it is no question.
 inline constexpr std::string_view kSummaryText = "Итого";
 
-// The scale of the questions of a class file without a column of M: the
-// smallest, valid with every size up to kLargestRegion / kSmallestScale.
-inline constexpr std::string_view kScaleWithoutColumn = "10";
-
 // The columns the line names when it is a header row, or none: it names R, X
-// and Y once each, and M once or not at all, in Latin or Cyrillic letters or as
-// «Масштаб» and «Размер», in any case, and none of its texts is a number.
+// and Y once each, and M at most once, in Latin or Cyrillic letters or as
+// «Масштаб» and «Размер», in any case, and none of its texts is a number. A file
+// of questions about the region alone, such as the practice's results, need not
+// name the scale, which only sizes the window's picture.
 std::optional<ClassColumns> ReadHeaderRow(const QuestionLine& line);
 
 // The question a row under the header asks: the texts of its M, R, X and Y
-// columns, empty where the row is shorter, and kScaleWithoutColumn for M where
-// the header names no column of it.
+// columns, empty where the row is shorter. Without a column of M the question
+// is asked at the smallest scale, kSmallestScale, at which every size a
+// worksheet or the practice takes is valid.
 QuestionLine QuestionOfRow(const QuestionLine& row, const ClassColumns& columns);

@@ -29,34 +29,35 @@ TEST(ClassFile, ReadsTheColumnsTheHeaderNames) {
   const ClassFileCase cases[] = {
       {"Latin letters, in order", "M;R;X;Y\r\n20;5;-2;3\r\n20;5;2;-3\r\n",
        kInside + "\n" + kOutside + "\n",
-       "M;R;X;Y;Ответ\r\n20;5;-2;3;" + kInside + "\r\n20;5;2;-3;" + kOutside + "\r\n"},
+       "M;R;X;Y;Верный ответ\r\n20;5;-2;3;" + kInside + "\r\n20;5;2;-3;" + kOutside + "\r\n"},
       {"Cyrillic names, any case, another order", "у;Х;Размер;МАСШТАБ\r\n3;-2;5;20\r\n",
-       kInside + "\n", "у;Х;Размер;МАСШТАБ;Ответ\r\n3;-2;5;20;" + kInside + "\r\n"},
+       kInside + "\n", "у;Х;Размер;МАСШТАБ;Верный ответ\r\n3;-2;5;20;" + kInside + "\r\n"},
       {"Cyrillic letters, spaces between", "М Р Х У\n20 5 2 -3\n", kOutside + "\n",
-       "М;Р;Х;У;Ответ\r\n20;5;2;-3;" + kOutside + "\r\n"},
+       "М;Р;Х;У;Верный ответ\r\n20;5;2;-3;" + kOutside + "\r\n"},
       {"a pupil's name and a column no question needs",
        "Фамилия;M;R;X;Y;Класс\r\nИванова;20;5;-2;3;8 Б\r\nПетров;20;5;2;-3;8 Б\r\n",
        kInside + "\n" + kOutside + "\n",
-       "Фамилия;M;R;X;Y;Класс;Ответ\r\nИванова;20;5;-2;3;8 Б;" + kInside +
+       "Фамилия;M;R;X;Y;Класс;Верный ответ\r\nИванова;20;5;-2;3;8 Б;" + kInside +
            "\r\nПетров;20;5;2;-3;8 Б;" + kOutside + "\r\n"},
       {"quoted, with a separator inside a name",
        "\"Ученик\";\"M\";\"R\";\"X\";\"Y\"\r\n\"Сидоров; Пётр\";\"20\";\"5\";\"-2\";\"3\"\r\n",
-       kInside + "\n", "Ученик;M;R;X;Y;Ответ\r\n\"Сидоров; Пётр\";20;5;-2;3;" + kInside + "\r\n"},
+       kInside + "\n",
+       "Ученик;M;R;X;Y;Верный ответ\r\n\"Сидоров; Пётр\";20;5;-2;3;" + kInside + "\r\n"},
       {"a row shorter than the header, an empty row", "Имя;M;R;X;Y\nАня;20;5\n\n",
        kInvalid + "\n" + kInvalid + "\n",
-       "Имя;M;R;X;Y;Ответ\r\nАня;20;5;;;" + kInvalid + "\r\n\r\n"},
+       "Имя;M;R;X;Y;Верный ответ\r\nАня;20;5;;;" + kInvalid + "\r\n\r\n"},
       {"a name over two lines", "Имя;M;R;X;Y\r\n\"Анна\r\nМария\";20;5;-2;3\r\n", kInside + "\n",
-       "Имя;M;R;X;Y;Ответ\r\n\"Анна\r\nМария\";20;5;-2;3;" + kInside + "\r\n"},
-      {"a header alone", "M;R;X;Y\n", "", "M;R;X;Y;Ответ\r\n"},
+       "Имя;M;R;X;Y;Верный ответ\r\n\"Анна\r\nМария\";20;5;-2;3;" + kInside + "\r\n"},
+      {"a header alone", "M;R;X;Y\n", "", "M;R;X;Y;Верный ответ\r\n"},
       {"a number among the names: a question", "M;R;X;5\n", kInvalid + "\n",
-       "M;R;X;Y;Ответ\r\nM;R;X;5;" + kInvalid + "\r\n"},
+       "M;R;X;Y;Верный ответ\r\nM;R;X;5;" + kInvalid + "\r\n"},
       {"words that name no columns: a question", "a;b;c;d\n20;5;-2;3\n",
        kInvalid + "\n" + kInside + "\n",
-       "M;R;X;Y;Ответ\r\na;b;c;d;" + kInvalid + "\r\n20;5;-2;3;" + kInside + "\r\n"},
+       "M;R;X;Y;Верный ответ\r\na;b;c;d;" + kInvalid + "\r\n20;5;-2;3;" + kInside + "\r\n"},
       {"a name given twice: a question", "M;R;X;Y;x\n", kInvalid + "\n",
-       "M;R;X;Y;Ответ\r\nM;R;X;Y;" + kInvalid + "\r\n"},
+       "M;R;X;Y;Верный ответ\r\nM;R;X;Y;" + kInvalid + "\r\n"},
       {"a header only on the first line", "20;5;-2;3\nM;R;X;Y\n", kInside + "\n" + kInvalid + "\n",
-       "M;R;X;Y;Ответ\r\n20;5;-2;3;" + kInside + "\r\nM;R;X;Y;" + kInvalid + "\r\n"},
+       "M;R;X;Y;Верный ответ\r\n20;5;-2;3;" + kInside + "\r\nM;R;X;Y;" + kInvalid + "\r\n"},
   };
   for (const ClassFileCase& test : cases) {
     const BatchRun lines = RunBatch(test.file);
@@ -148,23 +149,33 @@ std::string TestReason(const PointQuery& query) {
   return "(" + std::to_string(query.x) + "; " + std::to_string(query.y) + ")";
 }
 
-// The program's own tables read back: a marked one gives itself again, its own
-// columns and summary made anew rather than echoed; a plain one keeps every cell
-// and has its answers marked, all of them right.
+// The program's own tables read back, plain or marked, give themselves again:
+// its own columns and summary made anew rather than echoed, and its answer
+// column never taken for a pupil's.
 TEST(ClassFile, ReadsItsOwnTablesBack) {
   const std::string class_file =
       "Ученик;M;R;X;Y;Ответ\r\n\"Иванов, Иван\";20;5;-2;3;да\r\nПетрова;20;5;2;-3;да\r\n"
       "Сидоров;20;5;\"2,5\";1;нет\r\n";
+  const std::string questions = "20 5 -2 3\n20;5;2;-3\n9 5 0 0\n";
   for (const ReasonFunction reason : {ReasonFunction{nullptr}, ReasonFunction{TestReason}}) {
     const std::string marked = Table(class_file, reason);
     EXPECT_EQ(Table(marked, reason), marked);
+    const std::string plain = Table(questions, reason);
+    EXPECT_EQ(Table(plain, reason), plain);
   }
-  const std::string questions = "20 5 -2 3\n20;5;2;-3\n9 5 0 0\n";
-  const std::string plain = Table(questions);
-  EXPECT_EQ(Table(plain), kMark + "M;R;X;Y;Ответ;Верный ответ;Проверка\r\n" + "20;5;-2;3;" +
-                              kInside + ";" + kInside + ";верно\r\n" + "20;5;2;-3;" + kOutside +
-                              ";" + kOutside + ";верно\r\n" + "9;5;0;0;" + kInvalid + ";" +
-                              kInvalid + ";верно\r\n" + "Итого;;;;;;верно 3 из 3\r\n");
+  EXPECT_EQ(Table(questions), kMark + "M;R;X;Y;Верный ответ\r\n" + "20;5;-2;3;" + kInside + "\r\n" +
+                                  "20;5;2;-3;" + kOutside + "\r\n" + "9;5;0;0;" + kInvalid +
+                                  "\r\n");
+}
+
+// A file that asks about the region alone names no scale: its questions are
+// asked at the smallest, so every size up to kLargestRegion / kSmallestScale is
+// valid and a larger one is not.
+TEST(ClassFile, AsksAtTheSmallestScaleWhenNoneIsNamed) {
+  EXPECT_EQ(Table("Имя;R;X;Y;Ответ ученика\nАня;5;-2;3;да\nБоря;20;0;20;нет\nВера;21;0;0;да\n"),
+            kMark + "Имя;R;X;Y;Ответ ученика;Верный ответ;Проверка\r\n" + "Аня;5;-2;3;да;" +
+                kInside + ";верно\r\n" + "Боря;20;0;20;нет;" + kInside + ";неверно\r\n" +
+                "Вера;21;0;0;да;" + kInvalid + ";неверно\r\n" + "Итого;;;;;;верно 1 из 3\r\n");
 }
 
 // The practice window's results, which name no column of M: read back, each

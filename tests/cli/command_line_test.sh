@@ -60,9 +60,9 @@ cases=(
   "version as Y|check 20 5 -2 --version|2|$invalid|"
   "help as X, one dash|check 20 5 -help 3|2|$invalid|"
   "an option-looking text after --|check -- 20 5 --explain 3|2|$invalid|"
-  "a question as a table|check --format csv 20 5 -2 3|0|$bom""M;R;X;Y;Ответ$cr
+  "a question as a table|check --format csv 20 5 -2 3|0|$bom""M;R;X;Y;Верный ответ$cr
 20;5;-2;3;$inside$cr|"
-  "an invalid question as a table|check --format=csv 20 5 2,5 1|2|$bom""M;R;X;Y;Ответ$cr
+  "an invalid question as a table|check --format=csv 20 5 2,5 1|2|$bom""M;R;X;Y;Верный ответ$cr
 20;5;\"2,5\";1;$invalid$cr|"
   "an unknown format|check --format xml 20 5 -2 3|2||xml"
   "a repeated option|check --explain --explain 20 5 -2 3|2||--explain"
@@ -196,7 +196,7 @@ accepted=(
   "Qt's platform joined|--platform=offscreen check 20 5 -2 3|0|$inside"
   "Qt's platform twice|-platform a -platform b check 20 5 -2 3|0|$inside"
   "one of Qt's flags|-reverse check 20 5 -2 3|0|$inside"
-  "check's options with one dash|check -format csv -explain 20 5 -2 3|0|$bom""M;R;X;Y;Ответ;Объяснение$cr"
+  "check's options with one dash|check -format csv -explain 20 5 -2 3|0|$bom""M;R;X;Y;Верный ответ;Объяснение$cr"
   "check with texts only after --|check --|0|"
   "an unknown option after check is a text|check -Z 1 2 3|2|$invalid"
 )
@@ -271,7 +271,7 @@ input=$tmp/questions run check --solution
   fail "batch solution: first answer '$(sed -n 1p "$tmp/out")'"
 input=$tmp/questions run check --solution --format csv
 input=/dev/null
-[[ $(sed -n 1p "$tmp/out") == "${bom}M;R;X;Y;Ответ;Решение$cr" ]] ||
+[[ $(sed -n 1p "$tmp/out") == "${bom}M;R;X;Y;Верный ответ;Решение$cr" ]] ||
   fail "csv solution: header '$(sed -n 1p "$tmp/out")'"
 [[ $(sed -n 2p "$tmp/out") == "20;5;-2;3;$inside;\"система II: "*"выполнена система II.\"$cr" ]] ||
   fail "csv solution: first row '$(sed -n 2p "$tmp/out")'"
@@ -357,7 +357,7 @@ input=/dev/null
 printf '\xEF\xBB\xBF20;5;-2;3\r20;5;2;-3\r' >"$tmp/mac.csv"
 input=$tmp/mac.csv run check --format csv
 input=/dev/null
-[[ $status -eq 0 && $(cat "$tmp/out") == "$bom"M\;R\;X\;Y\;Ответ"$cr"$'\n'20\;5\;-2\;3\;"$inside$cr"$'\n'20\;5\;2\;-3\;"$outside$cr" ]] ||
+[[ $status -eq 0 && $(cat "$tmp/out") == "$bom"M\;R\;X\;Y\;"Верный ответ$cr"$'\n'20\;5\;-2\;3\;"$inside$cr"$'\n'20\;5\;2\;-3\;"$outside$cr" ]] ||
   fail "a table of a Macintosh export: status $status, wrote '$(cat "$tmp/out")'"
 
 # draw's pictures: enlarged, in the format of the suffix, without the point.

@@ -69,10 +69,10 @@ TEST(CsvAnswers, WritesEachLineBesideItsAnswer) {
        "20;\xD0\xBF;;;" + kInvalid},
   };
   for (const auto& test : cases) {
-    EXPECT_EQ(AnswerAsTable(test.input, nullptr), kMark + "M;R;X;Y;Ответ\r\n" + test.row + "\r\n")
+    EXPECT_EQ(AnswerAsTable(test.input, nullptr), kMark + "M;R;X;Y;Верный ответ\r\n" + test.row + "\r\n")
         << test.name;
   }
-  EXPECT_EQ(AnswerAsTable("", nullptr), kMark + "M;R;X;Y;Ответ\r\n");
+  EXPECT_EQ(AnswerAsTable("", nullptr), kMark + "M;R;X;Y;Верный ответ\r\n");
 }
 
 std::string ReasonWithSeparators(const PointQuery& query) {
@@ -81,7 +81,7 @@ std::string ReasonWithSeparators(const PointQuery& query) {
 
 TEST(CsvAnswers, PutsTheReasonInACellOfItsOwn) {
   EXPECT_EQ(AnswerAsTable("20 5 -2 3\r\n20;5;2;-3", ReasonWithSeparators),
-            kMark + "M;R;X;Y;Ответ;Объяснение\r\n" + "20;5;-2;3;" + kInside +
+            kMark + "M;R;X;Y;Верный ответ;Объяснение\r\n" + "20;5;-2;3;" + kInside +
                 ";\"точка (-2; 3), \"\"да\"\"\"\r\n" + "20;5;2;-3;" + kOutside +
                 ";\"точка (2; -3), \"\"да\"\"\"\r\n");
 }

@@ -1,0 +1,70 @@
+#include "cli/class_questions.h"
+
+#include "cli/answer.h"
+#include "cli/header_row.h"
+#include "cli/line_reader.h"
+#include "cli/system_error_text.h"
+#include "logic/query_check.h"
+
+namespace {
+
+// Why a line asks no question, as `check --explain` says it.
+std::string WhyRefused(const QuestionLine& question) {
+  if (question.too_long)
+    return std::string(kLongLineReason);
+  if (question.text_count > kTextsPerLine)
+    return std::string(kExtraTextsReason);
+  return ExplainRefusal(
+      CheckTexts(question.texts[0], question.texts[1], question.texts[2], question.texts[3]));
+}
+
+QString TextOf(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+}
+
+}  // namespace
+
+std::optional<std::string> ReadClassQuestions(int input_fd, ClassFile& file) {
+  int line_number = 0;
+  std::optional<ClassColumns> columns;
+  bool too_many = false;
+  const auto read_line = [&](const QuestionLine& line) {
+    ++line_number;
+    if (too_many)
+      return;
+    if (line_number == 1) {
+      columns = ReadHeaderRow(line);
+      if (columns)
+        return;
+    }
+    if (!line.too_long && line.text_count == 0)
+      return;
+    if (columns && line.texts[0] == kSummaryText)
+      return;
+    const QuestionLine question = columns ? QuestionOfRow(line, *columns) : line;
+    const std::optional<PointQuery> query =
+        question.too_long || question.text_count > kTextsPerLine
+            ? std::nullopt
+            : QueryFromTexts(question.texts[0], question.texts[1], question.texts[2],
+                             question.texts[3]);
+    if (!query) {
+      file.refusals.push_back("Строка " + std::to_string(line_number) + ": " +
+                              WhyRefused(question));
+      return;
+    }
+    if (file.questions.size() == kMostClassQuestions) {
+      too_many = true;
+      return;
+    }
+    QString name;
+    if (columns && columns->pupil_name && *columns->pupil_name < line.text_count)
+      name = TextOf(line.texts[*columns->pupil_name]);
+    file.questions.push_back({query->size, query->x, query->y, name, line_number});
+  };
+  const int read_error = ReadLines(input_fd, read_line, [&] { return !too_many; });
+  if (read_error != 0)
+    return "Не удалось прочитать вопросы: " + SystemErrorText(read_error) + ".";
+  if (too_many)
+    return "В файле больше " + std::to_string(kMostClassQuestions) + " вопросов.";
+  return std::nullopt;
+}
