@@ -8,20 +8,24 @@
 #include <QString>
 #include <cerrno>
 #include <csignal>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/standard_descriptors.h"
 #include "app/window.h"
 #include "cli/answer.h"
 #include "cli/check_command.h"
+#include "cli/class_questions.h"
 #include "cli/command_line.h"
 #include "cli/descriptor_io.h"
 #include "cli/draw/draw_command.h"
 #include "cli/draw/worksheet_command.h"
 #include "cli/solution_command.h"
 #include "cli/system_error_text.h"
+#include "logic/worksheet_points.h"
 
 namespace {
 
@@ -52,6 +56,38 @@ std::vector<PracticeQuestion> ChosenPracticeQuestions(const PracticeRequest& req
                                  request.size);
 }
 
+// The questions of the class file on standard input, in its order, the points
+// named in turn. Each line that asks no valid question is said on stderr and
+// left out; a file that cannot be read, or holds no question, gives none.
+std::optional<std::vector<PracticeQuestion>> ClassFilePracticeQuestions() {
+  ClassFile file;
+  if (const std::optional<std::string> error = ReadClassQuestions(STDIN_FILENO, file)) {
+    ReportError(*error);
+    return std::nullopt;
+  }
+  for (const std::string& refusal : file.refusals)
+    ReportError(refusal);
+  if (file.questions.empty()) {
+    ReportError("В файле класса на стандартном вводе нет ни одного верного вопроса.");
+    return std::nullopt;
+  }
+  std::vector<PracticeQuestion> questions;
+  for (const ClassQuestion& question : file.questions) {
+    questions.push_back(
+        {question.size, question.x, question.y, WorksheetPointName(questions.size())});
+  }
+  return questions;
+}
+
+int RunPracticeCommand(int& argc, char** argv, const CommandLine& line) {
+  if (!line.practice.class_file)
+    return RunPractice(argc, argv, line, ChosenPracticeQuestions(line.practice));
+  std::optional<std::vector<PracticeQuestion>> questions = ClassFilePracticeQuestions();
+  if (!questions)
+    return kUsageExitStatus;
+  return RunPractice(argc, argv, line, std::move(*questions));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -77,7 +113,7 @@ int main(int argc, char* argv[]) {
     case Command::kWorksheet:
       return RunWorksheet(line);
     case Command::kPractice:
-      return RunPractice(argc, argv, line, ChosenPracticeQuestions(line.practice));
+      return RunPracticeCommand(argc, argv, line);
     case Command::kWindow:
       return RunWindow(argc, argv, line);
   }

@@ -70,6 +70,10 @@ PointKind KindOfPoint(std::int32_t size, std::int32_t x, std::int32_t y) {
   return PointKind::kOutside;
 }
 
+std::string WorksheetPointName(std::size_t index) {
+  return kPointNames[index % kPointNames.size()];
+}
+
 std::int32_t WorksheetReach(std::int32_t size) {
   return size + 1;
 }
@@ -122,7 +126,7 @@ std::vector<WorksheetPoint> ChooseWorksheetPoints(std::mt19937& generator, std::
     std::swap(chosen[i - 1], chosen[j]);
   }
   for (std::size_t i = 0; i < chosen.size(); ++i)
-    chosen[i].name = kPointNames[i];
+    chosen[i].name = WorksheetPointName(i);
   return chosen;
 }
 
