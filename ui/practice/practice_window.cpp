@@ -249,12 +249,14 @@ void PracticeWindow::Answer(bool pupil_says_inside) {
   const PracticeAnswer& answer = round_.Answer(pupil_says_inside);
   const QString error = results_.Append(pupil_name_, answer, QDateTime::currentDateTime());
 
-  for (QPushButton* button : {inside_, outside_})
-    button->setEnabled(false);
+  // The focus moves on before the answer buttons are disabled, so that it never
+  // passes through them on its way.
   const bool last = round_.Finished();
   next_->setText(last ? QStringLiteral("Итог (Enter)") : QStringLiteral("Дальше (Enter)"));
   next_->show();
   next_->setFocus(Qt::OtherFocusReason);
+  for (QPushButton* button : {inside_, outside_})
+    button->setEnabled(false);
   if (answer.Right()) {
     solution_->hide();
   } else {
