@@ -75,6 +75,14 @@ std::string FeedbackText(const PracticeAnswer& answer) {
          NamedPointText(answer.question) + (answer.inside ? " " : " не ") + "принадлежит области.";
 }
 
+std::string AnswerLine(std::size_t number, const PracticeAnswer& answer) {
+  std::string line = std::to_string(number) + ". " + NamedPointText(answer.question) + ": «" +
+                     std::string(VerdictText(answer.pupil_says_inside)) + "» — ";
+  if (answer.Right())
+    return line + "верно.";
+  return line + "неверно, точка " + (answer.inside ? "" : "не ") + "принадлежит области.";
+}
+
 std::string SummaryText(const PracticeRound& round) {
   std::string text = "Верно " + std::to_string(round.RightCount()) + " из " +
                      std::to_string(round.Answers().size()) + ".";

@@ -89,6 +89,11 @@ std::string SpokenQuestionText(const PracticeQuestion& question);
 // "Неверно. Точка A(−2; 3) не принадлежит области."
 std::string FeedbackText(const PracticeAnswer& answer);
 
+// One answer of the round, numbered from 1, for the summary's list:
+// "1. A(−2; 3): «Принадлежит» — верно." or "2. K(4; −1): «Принадлежит» — неверно,
+// точка не принадлежит области."
+std::string AnswerLine(std::size_t number, const PracticeAnswer& answer);
+
 // The round's result: "Верно 2 из 3." and, when some were wrong, which:
 // "Ошибки: A(−2; 3), C(4; 0)."
 std::string SummaryText(const PracticeRound& round);

@@ -107,6 +107,11 @@ TEST(PracticeRound, Texts) {
   EXPECT_EQ(FeedbackText({question, false, true}), "Неверно. Точка A(−2; 3) принадлежит области.");
   EXPECT_EQ(FeedbackText({{5, 4, -1, "K"}, true, false}),
             "Неверно. Точка K(4; −1) не принадлежит области.");
+  EXPECT_EQ(AnswerLine(1, {question, true, true}), "1. A(−2; 3): «Принадлежит» — верно.");
+  EXPECT_EQ(AnswerLine(12, {{5, 4, -1, "K"}, true, false}),
+            "12. K(4; −1): «Принадлежит» — неверно, точка не принадлежит области.");
+  EXPECT_EQ(AnswerLine(2, {question, false, true}),
+            "2. A(−2; 3): «Не принадлежит» — неверно, точка принадлежит области.");
   EXPECT_EQ(SpokenQuestionText({20, 0, -21, "P"}),
             "Точка P: x равен 0, y равен минус 21. Размер области R равен 20.");
 }

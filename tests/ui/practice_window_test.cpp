@@ -170,6 +170,8 @@ class PracticeWindowTest : public QObject {
     QCOMPARE(summary->text(), QStringLiteral("Верно 1 из 3. Ошибки: %1, %2. Повторить их?")
                                   .arg(QString::fromStdString(NamedPointText(questions_[1])),
                                        QString::fromStdString(NamedPointText(questions_[2]))));
+    QCOMPARE(Find<QLabel>("practice_answers")->text().count(u'\n'), 2);
+    QVERIFY(Find<QLabel>("practice_answers")->text().startsWith(QStringLiteral("1. ")));
     QVERIFY(Find<QLabel>("practice_results_place")->text().contains(ResultsPath()));
     QCOMPARE(Focus(), Find<QPushButton>("practice_repeat"));
 

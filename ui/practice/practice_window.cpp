@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <tuple>
 #include <utility>
@@ -188,6 +189,7 @@ QWidget* PracticeWindow::MakeSummaryPage() {
   summary_ = MakeWrappedLabel(QStringLiteral("practice_summary"), page);
   summary_->setFont(Enlarged(summary_->font(), 1.3));
   PresentAsAlert(*summary_);
+  answers_ = MakeWrappedLabel(QStringLiteral("practice_answers"), page);
   results_place_ = MakeWrappedLabel(QStringLiteral("practice_results_place"), page);
   results_place_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   repeat_ = MakeButton(QStringLiteral("Повторить ошибки (Enter)"),
@@ -202,6 +204,7 @@ QWidget* PracticeWindow::MakeSummaryPage() {
   buttons->addStretch(1);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(summary_);
+  layout->addWidget(answers_);
   layout->addWidget(results_place_);
   layout->addLayout(buttons);
   layout->addStretch(1);
@@ -276,6 +279,10 @@ void PracticeWindow::Answer(bool pupil_says_inside) {
 void PracticeWindow::ShowSummary() {
   const bool any_wrong = round_.RightCount() < round_.Answers().size();
   repeat_->setVisible(any_wrong);
+  QStringList lines;
+  for (std::size_t i = 0; i < round_.Answers().size(); ++i)
+    lines << Utf8(AnswerLine(i + 1, round_.Answers()[i]));
+  answers_->setText(lines.join(u'\n'));
   results_place_->setText(results_error_->isVisible()
                               ? QStringLiteral("Результаты записаны не все: см. сообщение ниже.")
                               : QStringLiteral("Результаты для учителя: %1").arg(results_.Path()));

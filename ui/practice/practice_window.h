@@ -72,6 +72,7 @@ class PracticeWindow : public QWidget {
   QLabel* results_error_ = nullptr;
   // The summary page.
   QLabel* summary_ = nullptr;
+  QLabel* answers_ = nullptr;
   QLabel* results_place_ = nullptr;
   QPushButton* repeat_ = nullptr;
   QPushButton* close_ = nullptr;
