@@ -11,12 +11,12 @@ Usage: practice_check.py RESULTS_FILE
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-APP_NAME = "tochka"
+# The tree's helpers, shared with the main window's check.
+from accessibility_check import check, failures, find_application, find_one, pump, showing
+
 WINDOW_NAME = "Тренировка: точка и область"
 INSIDE = "1 — Принадлежит"
 OUTSIDE = "2 — Не принадлежит"
@@ -24,47 +24,6 @@ FIGURE_NAME = "Рисунок области"
 SOLUTION_NAME = "Решение"
 SIZE = 5
 QUESTION = re.compile(r"Принадлежит ли точка ([A-Z])\((−?\d+); (−?\d+)\) области\?")
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, file=sys.stderr)
-    return condition
-
-
-def pump(seconds, until=lambda: False):
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.iteration(False):
-            pass
-        if until():
-            return True
-        time.sleep(0.02)
-    return until()
-
-
-def descendants(node):
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def find_one(node, role, name):
-    found = [n for n in descendants(node) if n.getRoleName() == role and n.name == name]
-    if not check(len(found) == 1, f"expected one {role} named {name!r}, found {len(found)}"):
-        sys.exit(1)
-    return found[0]
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def number(text):
@@ -82,18 +41,8 @@ def region_contains(r, x, y):
 
 
 def find_window():
-    def app():
-        for candidate in pyatspi.Registry.getDesktop(0):
-            if candidate is not None and candidate.name == APP_NAME:
-                return candidate
-        return None
-    pump(10, lambda: app() is not None)
-    found = app()
-    if found is None:
-        print(f"FAIL: no application named {APP_NAME!r} on the accessibility bus",
-              file=sys.stderr)
-        sys.exit(1)
-    windows = [found.getChildAtIndex(i) for i in range(found.childCount)]
+    app = find_application()
+    windows = [app.getChildAtIndex(i) for i in range(app.childCount)]
     if not check([w.name for w in windows] == [WINDOW_NAME],
                  f"the application's windows are {[w.name for w in windows]}"):
         sys.exit(1)
@@ -145,6 +94,9 @@ def heard_question(window, listener, first):
     spoken_y = f"минус {-y}" if y < 0 else str(y)
     spoken = f"Точка {name}: x равен {spoken_x}, y равен {spoken_y}. Размер области R равен {SIZE}."
     check(spoken in description, f"the question is spoken as {description!r}, expected {spoken!r}")
+    outside = find_one(window, "push button", OUTSIDE)
+    check(match.group(0) in outside.description,
+          f"the other answer button is described as {outside.description!r}")
     figure = find_one(window, "image", FIGURE_NAME)
     check(f"Отмечена точка {match.group(1)}({match.group(2)}; {match.group(3)})"
           in figure.description, f"the figure is described as {figure.description!r}")
@@ -190,4 +142,5 @@ def main():
     print("The practice round was heard as it should be")
 
 
-main()
+if __name__ == "__main__":
+    main()
