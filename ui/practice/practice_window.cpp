@@ -15,7 +15,6 @@
 #include <tuple>
 #include <utility>
 
-#include "logic/region.h"
 #include "logic/solution.h"
 #include "ui/accessible_roles.h"
 #include "ui/solution/region_figure_view.h"
@@ -55,16 +54,11 @@ QLabel* MakeWrappedLabel(const QString& object_name, QWidget* parent) {
   return label;
 }
 
-// The figure in words: what the region is, how its boundaries are drawn, and
-// where the point is marked.
+// The figure in words: the region, then where the point is marked.
 QString FigureDescription(const PracticeQuestion& question) {
-  return QStringLiteral(
-             "Область размера R = %1: четверть круга во II четверти, четверть кольца в I и "
-             "треугольник в III, на клетках. Границы, которые принадлежат области, — сплошные "
-             "линии, которые не принадлежат, — пунктир; точки (R/2; 0) и (R; 0) выколоты. "
-             "Отмечена точка %2. %3")
-      .arg(question.size)
-      .arg(Utf8(NamedPointText(question)), Utf8(SpokenQuestionText(question)));
+  return RegionFigureDescription(question.size) +
+         QStringLiteral(" Отмечена точка %1. %2")
+             .arg(Utf8(NamedPointText(question)), Utf8(SpokenQuestionText(question)));
 }
 
 }  // namespace

@@ -19,3 +19,11 @@ void RegionFigureView::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::white);
   DrawRegionFigure(painter, QRectF(rect()), size_, point_, style_);
 }
+
+QString RegionFigureDescription(std::int32_t size) {
+  return QStringLiteral(
+             "Область размера R = %1: четверть круга во II четверти, четверть кольца в I и "
+             "треугольник в III. Границы, которые принадлежат области, — сплошные линии, "
+             "которые не принадлежат, — пунктир; точки (R/2; 0) и (R; 0) выколоты.")
+      .arg(size);
+}

@@ -3,6 +3,7 @@
 // The region's figure (plot/region_figure.h) as a widget: it draws the figure
 // to fill itself, in the style it is made with, for the question it is given.
 
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -25,3 +26,7 @@ class RegionFigureView : public QWidget {
   std::int32_t size_ = 1;
   std::optional<FigurePoint> point_;
 };
+
+// The region of the given size as a screen reader tells the figure: its pieces,
+// and how its boundaries are drawn.
+QString RegionFigureDescription(std::int32_t size);
