@@ -204,15 +204,16 @@ class PracticeWindowTest : public QObject {
   }
 
   // A name given on the command line starts with the first question; Esc closes
-  // in the middle of a round, and the answer given is already in the file.
+  // in the middle of a round, and the answer given is already in the file, the
+  // name kept from running as a spreadsheet's formula.
   void nameGivenAndClosedMidRound() {
-    Open(QStringLiteral("Аня"), ResultsPath());
+    Open(QStringLiteral("=Аня"), ResultsPath());
     AnswerCurrent(true);
     Press(Qt::Key_Escape);
     QVERIFY(!window_->isVisible());
     const QList<QByteArray> rows = ResultRows();
     QCOMPARE(rows.size(), 1);
-    QCOMPARE(Cells(rows[0]), Expected(QStringLiteral("Аня"), questions_[0], true));
+    QCOMPARE(Cells(rows[0]), Expected(QStringLiteral("'=Аня"), questions_[0], true));
   }
 
   // A file that cannot be written is told in the window, and the round goes on.
