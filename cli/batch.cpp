@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "cli/csv_answers.h"
@@ -45,20 +46,26 @@ std::optional<std::string> AnswerLines(int input_fd, int output_fd, ReasonFuncti
   // table's header is.
   bool first_line = true;
   std::optional<ClassColumns> columns;
+  // The header's first text, which a header repeated further down begins with.
+  std::string header_start;
   const auto answer = [&](const QuestionLine& line) {
     if (first_line) {
       first_line = false;
       columns = ReadHeaderRow(line);
       if (format == AnswerFormat::kCsv)
         csv.AppendHeader(answers, &line, columns ? &*columns : nullptr);
-      if (columns)
+      if (columns) {
+        header_start = line.texts[0];
         return;
+      }
     }
     // The summary of a marked table read back is no question, nor is the header
-    // of each file after the first in files joined one after another.
+    // of each file after the first in files joined one after another. Only a row
+    // that begins as the header did is read as a header, so that the others
+    // cost one comparison.
     if (columns && columns->pupil_answer && line.text_count > 0 && line.texts[0] == kSummaryText)
       return;
-    if (columns && ReadHeaderRow(line))
+    if (columns && line.texts[0] == header_start && ReadHeaderRow(line))
       return;
     if (columns)
       answer_row(line, QuestionOfRow(line, *columns));
