@@ -55,10 +55,11 @@ struct WorksheetRequest {
   bool key = true;
 };
 
-// What practice asks: how many questions (none: kDefaultPracticeQuestions), of which size (none:
-// drawn), from which seed (none: one drawn afresh), or the questions of a class file on standard
-// input; by whom (none: asked in the window), and where the results go (empty:
-// the day's file in the documents folder).
+// What practice asks: how many questions (none: kDefaultPracticeQuestions), of
+// which size (none: drawn), from which seed (none: one drawn afresh), or the
+// questions of a class file on standard input; by whom (none: asked in the
+// window), and where the results go (empty: the day's file in the documents
+// folder).
 struct PracticeRequest {
   std::optional<int> questions;
   std::optional<std::int32_t> size;

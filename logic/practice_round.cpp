@@ -5,7 +5,6 @@
 
 #include "logic/region.h"
 #include "logic/sentence_text.h"
-#include "logic/worksheet_points.h"
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "logic/worksheet_points.h"
+
 // One question: is the named point (x, y) in the region of the given size?
 struct PracticeQuestion {
   std::int32_t size;
@@ -29,7 +31,7 @@ struct PracticeQuestion {
 inline constexpr int kDefaultPracticeQuestions = 10;
 // The most questions a chosen round asks: as many different points as a
 // worksheet's variant holds, so no point is asked twice.
-inline constexpr int kMostPracticeQuestions = 16;
+inline constexpr int kMostPracticeQuestions = kMostWorksheetPoints;
 
 // `count` questions (1 to kMostPracticeQuestions) drawn from the seed as a
 // worksheet draws one variant: the size (the given one, else one drawn from
