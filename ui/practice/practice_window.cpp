@@ -12,7 +12,6 @@
 #include <QStackedWidget>
 #include <QStringList>
 #include <QVBoxLayout>
-#include <tuple>
 #include <utility>
 
 #include "logic/solution.h"
@@ -137,13 +136,14 @@ QWidget* PracticeWindow::MakeQuestionPage() {
       MakeButton(QStringLiteral("2 — Не принадлежит"), QStringLiteral("practice_outside"), page);
   // The keys answer at once, wherever the focus stands on the page; a button's
   // own shortcut would answer only after its animated click.
-  for (const auto& [button, key, inside] :
-       {std::tuple{inside_, Qt::Key_1, true}, std::tuple{outside_, Qt::Key_2, false}}) {
+  const auto answer_by = [this, page](QPushButton* button, Qt::Key key, bool inside) {
     connect(button, &QPushButton::clicked, this, [this, inside] { Answer(inside); });
     auto* shortcut = new QShortcut(QKeySequence(key), page);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(shortcut, &QShortcut::activated, this, [this, inside] { Answer(inside); });
-  }
+  };
+  answer_by(inside_, Qt::Key_1, true);
+  answer_by(outside_, Qt::Key_2, false);
 
   feedback_ = MakeWrappedLabel(QStringLiteral("practice_feedback"), page);
   feedback_->setFont(Enlarged(feedback_->font(), 1.2));
