@@ -1,25 +1,31 @@
-// Program entry: the command line decides between the window, the help, and the
-// check, draw and worksheet commands, which need no display. Check runs on Qt
-// Core alone, draw and worksheet on the offscreen platform.
+// Program entry: the command line decides between the window, the practice
+// window, the help, and the check, draw and worksheet commands, which need no
+// display. Check runs on Qt Core alone, draw and worksheet on the offscreen
+// platform.
 
 #include <unistd.h>
 
 #include <QString>
 #include <cerrno>
 #include <csignal>
+#include <optional>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/standard_descriptors.h"
 #include "app/window.h"
 #include "cli/answer.h"
 #include "cli/check_command.h"
+#include "cli/class_questions.h"
 #include "cli/command_line.h"
 #include "cli/descriptor_io.h"
 #include "cli/draw/draw_command.h"
 #include "cli/draw/worksheet_command.h"
 #include "cli/solution_command.h"
 #include "cli/system_error_text.h"
+#include "logic/worksheet_points.h"
 
 namespace {
 
@@ -40,6 +46,47 @@ int PrintText(const QString& text, const char* what) {
     return kUsageExitStatus;
   }
   return 0;
+}
+
+// The questions of a practice round: drawn from the seed given, or from one
+// drawn afresh.
+std::vector<PracticeQuestion> ChosenPracticeQuestions(const PracticeRequest& request) {
+  const std::uint32_t seed = request.seed ? *request.seed : std::random_device()();
+  return ChoosePracticeQuestions(seed, request.questions.value_or(kDefaultPracticeQuestions),
+                                 request.size);
+}
+
+// The questions of the class file, in its order, the points named in turn. Each
+// line that asks no valid question is said on stderr and left out; a file that
+// cannot be read, or holds no question, gives none.
+std::optional<std::vector<PracticeQuestion>> ClassFilePracticeQuestions(const std::string& path) {
+  ClassFile file;
+  if (const std::optional<std::string> error = ReadClassFile(path, file)) {
+    ReportError(*error);
+    return std::nullopt;
+  }
+  for (const std::string& refusal : file.refusals)
+    ReportError(refusal);
+  if (file.questions.empty()) {
+    ReportError("В файле класса нет ни одного верного вопроса.");
+    return std::nullopt;
+  }
+  std::vector<PracticeQuestion> questions;
+  for (const ClassQuestion& question : file.questions) {
+    questions.push_back(
+        {question.size, question.x, question.y, WorksheetPointName(questions.size())});
+  }
+  return questions;
+}
+
+int RunPracticeCommand(int& argc, char** argv, const CommandLine& line) {
+  if (!line.practice.class_file)
+    return RunPractice(argc, argv, line, ChosenPracticeQuestions(line.practice));
+  std::optional<std::vector<PracticeQuestion>> questions =
+      ClassFilePracticeQuestions(*line.practice.class_file);
+  if (!questions)
+    return kUsageExitStatus;
+  return RunPractice(argc, argv, line, std::move(*questions));
 }
 
 }  // namespace
@@ -66,6 +113,8 @@ int main(int argc, char* argv[]) {
       return RunDraw(line);
     case Command::kWorksheet:
       return RunWorksheet(line);
+    case Command::kPractice:
+      return RunPracticeCommand(argc, argv, line);
     case Command::kWindow:
       return RunWindow(argc, argv, line);
   }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "cli/csv_answers.h"
@@ -54,8 +55,7 @@ std::optional<std::string> AnswerLines(int input_fd, int output_fd, ReasonFuncti
       if (columns)
         return;
     }
-    // The summary of a marked table read back is no question.
-    if (columns && columns->pupil_answer && line.text_count > 0 && line.texts[0] == kSummaryText)
+    if (columns && RowAsksNothing(line, *columns))
       return;
     if (columns)
       answer_row(line, QuestionOfRow(line, *columns));

@@ -1,6 +1,12 @@
 #include "cli/class_questions.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "cli/answer.h"
+#include "cli/descriptor_io.h"
 #include "cli/header_row.h"
 #include "cli/line_reader.h"
 #include "cli/system_error_text.h"
@@ -39,7 +45,7 @@ std::optional<std::string> ReadClassQuestions(int input_fd, ClassFile& file) {
     }
     if (!line.too_long && line.text_count == 0)
       return;
-    if (columns && line.texts[0] == kSummaryText)
+    if (columns && RowAsksNothing(line, *columns))
       return;
     const QuestionLine question = columns ? QuestionOfRow(line, *columns) : line;
     const std::optional<PointQuery> query =
@@ -67,4 +73,13 @@ std::optional<std::string> ReadClassQuestions(int input_fd, ClassFile& file) {
   if (too_many)
     return "В файле больше " + std::to_string(kMostClassQuestions) + " вопросов.";
   return std::nullopt;
+}
+
+std::optional<std::string> ReadClassFile(const std::string& path, ClassFile& file) {
+  if (path == "-")
+    return ReadClassQuestions(STDIN_FILENO, file);
+  const OwnedDescriptor opened(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (opened.get() < 0)
+    return "Файл класса «" + path + "» не открыть: " + SystemErrorText(errno) + ".";
+  return ReadClassQuestions(opened.get(), file);
 }

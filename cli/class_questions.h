@@ -30,8 +30,9 @@ struct ClassFile {
   // The valid questions, in the file's order.
   std::vector<ClassQuestion> questions;
   // A sentence for each line that asks no valid question, in the file's order,
-  // such as «Строка 4: В поле X не целое число.» Empty lines and the summary row
-  // of a marked table ask nothing and are not refused.
+  // such as «Строка 4: В поле X не целое число.» Empty lines, the summary row
+  // of a marked table and the header of each file after the first in files
+  // joined one after another ask nothing and are not refused.
   std::vector<std::string> refusals;
 };
 
@@ -39,3 +40,8 @@ struct ClassFile {
 // read, otherwise why not: a Russian sentence naming the error of reading, or
 // saying that the file holds more than kMostClassQuestions questions.
 std::optional<std::string> ReadClassQuestions(int input_fd, ClassFile& file);
+
+// Reads the class file of the name given, byte for byte as the command line gave
+// it, or standard input for "-", as ReadClassQuestions does; a file that cannot
+// be opened is said with its name.
+std::optional<std::string> ReadClassFile(const std::string& path, ClassFile& file);

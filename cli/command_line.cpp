@@ -144,7 +144,7 @@ const QString kHelp = QStringLiteral(
     "  -v, --version  Показать версию программы и выйти.\n"
     "\n"
     "Аргументы:\n"
-    "  команда        check, draw или worksheet, см. «Команды» ниже.\n"
+    "  команда        check, draw, worksheet или practice, см. «Команды» ниже.\n"
     "\n"
     "Команды:\n"
     "  check [--explain] [--format csv] M R X Y\n"
@@ -171,6 +171,12 @@ const QString kHelp = QStringLiteral(
     "      точки и таблица для ответов; в конце — ответы с объяснениями.\n"
     "  worksheet [-o ФАЙЛ] --class ФАЙЛ [--large] [--no-key]\n"
     "      Лист из вопросов файла класса вместо случайных точек.\n"
+    "  practice [--questions N] [--size R] [--seed S] [--name ИМЯ]\n"
+    "           [--results ФАЙЛ] [--class ФАЙЛ]\n"
+    "      Окно «Тренировка: точка и область»: ученик сам отвечает, принадлежит ли\n"
+    "      точка области, клавишами 1 и 2 или кнопками, и сразу видит «Верно» или\n"
+    "      «Неверно», а после ошибки — решение; в конце — итог и повтор ошибок.\n"
+    "      Каждый ответ сразу дописывается строкой в файл результатов.\n"
     "\n"
     "Параметры команд:\n"
     "  --explain          check: после ответа — табуляция и объяснение: в какой\n"
@@ -222,8 +228,25 @@ const QString kHelp = QStringLiteral(
     "                     рисунка, пропускаются с сообщением о строке; код выхода,\n"
     "                     как у check, 0, а 2 — если верных вопросов нет.\n"
     "                     --variants, --points, --size и --seed с ним не задаются.\n"
+    "  --questions N      practice: N вопросов, от 1 до 16, все о разных точках;\n"
+    "                     без него — 10. Точки выбираются, как на рабочем листе.\n"
+    "  --size R           practice: размер R области, от 1 до 20; без него — от 3\n"
+    "                     до 10 по номеру --seed.\n"
+    "  --seed S           practice: номер набора вопросов, от 0 до 4294967295: с тем\n"
+    "                     же номером весь класс получает те же вопросы. Без него\n"
+    "                     номер случайный.\n"
+    "  --name ИМЯ         practice: имя ученика для файла результатов; без него\n"
+    "                     окно спрашивает имя, его можно не писать.\n"
+    "  --results ФАЙЛ     practice: файл результатов, CSV через «;» в UTF-8 с меткой\n"
+    "                     порядка байтов; без него — tochka-тренировка-ГГГГ-ММ-ДД.csv\n"
+    "                     в папке документов. Новые строки дописываются в конец:\n"
+    "                     время, имя, R, X, Y, ответ ученика, верный ответ, проверка.\n"
+    "                     tochka check --format csv < ФАЙЛ проверяет их заново.\n"
+    "  --class ФАЙЛ       practice: вопросы — строки файла класса (см. «Файл\n"
+    "                     класса» ниже), «-» — со стандартного ввода, по порядку,\n"
+    "                     вместо выбранных; без --questions, --size и --seed.\n"
     "\n"
-    "После check, draw и worksheet параметры — только собственные параметры этой\n"
+    "После команды параметры — только собственные параметры этой\n"
     "команды, записанные с одним или двумя дефисами; любой другой аргумент — текст,\n"
     "с чего бы он ни начинался: tochka check 20 5 -v 3 отвечает «Введены неверные\n"
     "данные!» с кодом 2. После «--» идут только тексты.\n"
@@ -296,6 +319,12 @@ constexpr std::array kCommandOptions{
     CommandOption{"large", 0, Command::kWorksheet, false},
     CommandOption{"no-key", 0, Command::kWorksheet, false},
     CommandOption{"class", 0, Command::kWorksheet, true},
+    CommandOption{"questions", 0, Command::kPractice, true},
+    CommandOption{"size", 0, Command::kPractice, true},
+    CommandOption{"seed", 0, Command::kPractice, true},
+    CommandOption{"name", 0, Command::kPractice, true},
+    CommandOption{"results", 0, Command::kPractice, true},
+    CommandOption{"class", 0, Command::kPractice, true},
 };
 
 // The option of `command` that the argument names, or null when the argument is
@@ -321,6 +350,8 @@ QString CommandName(Command command) {
       return QStringLiteral("check");
     case Command::kWorksheet:
       return QStringLiteral("worksheet");
+    case Command::kPractice:
+      return QStringLiteral("practice");
     default:
       return QStringLiteral("draw");
   }
@@ -340,22 +371,28 @@ std::optional<std::int64_t> WholeNumber(std::string_view value, std::int64_t low
   return number;
 }
 
-// Takes a number option of worksheet into `line`; gives why it is refused, or
-// nothing.
-QString TakeWorksheetNumber(std::string_view name, std::string_view value, CommandLine& line) {
+// Takes a number option of worksheet or practice into `line`; gives why it is
+// refused, or nothing.
+QString TakeNumber(Command command, std::string_view name, std::string_view value,
+                   CommandLine& line) {
   struct Limits {
+    Command command;
     std::string_view name;
     std::int64_t low;
     std::int64_t high;
   };
   constexpr std::array kLimits{
-      Limits{"variants", 1, kMostWorksheetVariants},
-      Limits{"points", 1, kMostWorksheetPoints},
-      Limits{"seed", 0, UINT32_MAX},
-      Limits{"size", kSmallestSize, kLargestWorksheetSize},
+      Limits{Command::kWorksheet, "variants", 1, kMostWorksheetVariants},
+      Limits{Command::kWorksheet, "points", 1, kMostWorksheetPoints},
+      Limits{Command::kWorksheet, "seed", 0, UINT32_MAX},
+      Limits{Command::kWorksheet, "size", kSmallestSize, kLargestWorksheetSize},
+      Limits{Command::kPractice, "questions", 1, kMostPracticeQuestions},
+      Limits{Command::kPractice, "seed", 0, UINT32_MAX},
+      Limits{Command::kPractice, "size", kSmallestSize, kLargestWorksheetSize},
   };
-  const Limits& limits = *std::find_if(kLimits.begin(), kLimits.end(),
-                                       [&](const Limits& l) { return l.name == name; });
+  const Limits& limits = *std::find_if(kLimits.begin(), kLimits.end(), [&](const Limits& l) {
+    return l.command == command && l.name == name;
+  });
   const std::optional<std::int64_t> number = WholeNumber(value, limits.low, limits.high);
   if (!number) {
     return QStringLiteral("Значение --%1 — целое число от %2 до %3, а не «%4».")
@@ -364,15 +401,19 @@ QString TakeWorksheetNumber(std::string_view name, std::string_view value, Comma
         .arg(limits.high)
         .arg(Local(value));
   }
-  WorksheetRequest& request = line.worksheet;
+  WorksheetRequest& worksheet = line.worksheet;
+  PracticeRequest& practice = line.practice;
+  const bool for_practice = command == Command::kPractice;
   if (name == "variants") {
-    request.variants = static_cast<int>(*number);
+    worksheet.variants = static_cast<int>(*number);
   } else if (name == "points") {
-    request.points = static_cast<int>(*number);
+    worksheet.points = static_cast<int>(*number);
+  } else if (name == "questions") {
+    practice.questions = static_cast<int>(*number);
   } else if (name == "seed") {
-    request.seed = static_cast<std::uint32_t>(*number);
+    (for_practice ? practice.seed : worksheet.seed) = static_cast<std::uint32_t>(*number);
   } else {
-    request.size = static_cast<std::int32_t>(*number);
+    (for_practice ? practice.size : worksheet.size) = static_cast<std::int32_t>(*number);
   }
   return {};
 }
@@ -382,7 +423,14 @@ QString TakeValue(const CommandOption& option, std::string_view value, CommandLi
   if (option.name == "output") {
     line.output = value;
   } else if (option.name == "class") {
-    line.worksheet.class_file = value;
+    (option.command == Command::kWorksheet ? line.worksheet.class_file : line.practice.class_file) =
+        value;
+  } else if (option.name == "name") {
+    line.practice.name = std::string(value);
+  } else if (option.name == "results") {
+    if (value.empty())
+      return QStringLiteral("Имя файла результатов после --results пусто.");
+    line.practice.results = value;
   } else if (option.name == "format") {
     if (value == "csv") {
       line.format = AnswerFormat::kCsv;
@@ -397,7 +445,7 @@ QString TakeValue(const CommandOption& option, std::string_view value, CommandLi
     }
     line.picture_scale = value[0] - '0';
   } else {
-    return TakeWorksheetNumber(option.name, value, line);
+    return TakeNumber(option.command, option.name, value, line);
   }
   return {};
 }
@@ -508,9 +556,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   } else if (command == "worksheet") {
     line.command = Command::kWorksheet;
     line.output = DefaultWorksheetFile();
+  } else if (command == "practice") {
+    line.command = Command::kPractice;
   } else {
-    parsed.error = QStringLiteral("Неизвестная команда «%1»: есть только check, draw и worksheet.")
-                       .arg(Local(command));
+    parsed.error =
+        QStringLiteral("Неизвестная команда «%1»: есть только check, draw, worksheet и practice.")
+            .arg(Local(command));
     return parsed;
   }
   parsed.error = ReadCommandArguments(arguments, command_at + 1, line);
@@ -521,6 +572,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parsed.error = QStringLiteral("Параметры --explain и --solution не указываются вместе.");
     return parsed;
   }
+  const PracticeRequest& practice = line.practice;
+  if (practice.class_file && (practice.questions || practice.size || practice.seed)) {
+    parsed.error = QStringLiteral(
+        "С --class вопросы берутся из файла класса: --questions, --size и --seed не "
+        "указываются.");
+    return parsed;
+  }
   const std::size_t count = line.texts.size();
   if (line.command == Command::kCheck && count != 0 && count != kQueryTexts) {
     parsed.error = CountError(line, QStringLiteral("четыре числа M R X Y или ни одного"));
@@ -529,7 +587,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     parsed.error = CountError(line, QStringLiteral("числа M R или M R X Y"));
   } else if (line.command == Command::kDraw && line.draw_point && count != kQueryTexts) {
     parsed.error = CountError(line, QStringLiteral("четыре числа M R X Y"));
-  } else if (line.command == Command::kWorksheet && count != 0) {
+  } else if ((line.command == Command::kWorksheet || line.command == Command::kPractice) &&
+             count != 0) {
     parsed.error = CountError(line, QStringLiteral("только параметры, без чисел"));
   }
   return parsed;

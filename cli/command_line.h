@@ -18,6 +18,9 @@
 //                                         a worksheet with its key, as an A4 PDF
 //   tochka worksheet [-o FILE] --class FILE [--large] [--no-key]
 //                                         one of a class file's questions
+//   tochka practice [--questions N] [--size R] [--seed S] [--name NAME]
+//                   [--results FILE] [--class FILE]
+//                                         the practice window
 //
 // Before the command, options are words as long as they are written: "-help" is
 // "--help" and "-platform" is "--platform", as Qt reads its own options. Qt's
@@ -26,7 +29,7 @@
 // itself. An argument that starts with "-" but not with "-" or "--" and a letter
 // is no option there either: negative numbers and "-x1F" are texts.
 //
-// After check or draw, only that command's own options are options (written
+// After a command, only that command's own options are options (written
 // with one dash or two); every other argument is a text, however it begins, so a
 // script passing a pupil's "-v" gets the answer to "-v", never the version.
 // "--" ends the command's options: what follows is texts alone.
@@ -38,8 +41,9 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "logic/practice_round.h"
 
-enum class Command { kWindow, kHelp, kVersion, kCheck, kDraw, kWorksheet };
+enum class Command { kWindow, kHelp, kVersion, kCheck, kDraw, kWorksheet, kPractice };
 
 // What worksheet makes: how many variants with how many points each, from which
 // seed (none: one drawn afresh), for one size or each its own, or the questions
@@ -54,6 +58,21 @@ struct WorksheetRequest {
   std::optional<std::string> class_file;
   bool large = false;
   bool key = true;
+};
+
+// What practice asks: how many questions (none: kDefaultPracticeQuestions), of
+// which size (none: drawn), from which seed (none: one drawn afresh), or the
+// questions of a class file; by whom (none: asked in the
+// window), and where the results go (empty: the day's file in the documents
+// folder).
+struct PracticeRequest {
+  std::optional<int> questions;
+  std::optional<std::int32_t> size;
+  std::optional<std::uint32_t> seed;
+  // The class file whose questions are asked, as for a worksheet.
+  std::optional<std::string> class_file;
+  std::optional<std::string> name;
+  std::string results;
 };
 
 // The most variants one worksheet holds.
@@ -89,6 +108,7 @@ struct CommandLine {
   // How check writes its answers.
   AnswerFormat format = AnswerFormat::kLines;
   WorksheetRequest worksheet;
+  PracticeRequest practice;
 };
 
 // The largest value of draw --scale, as the window's largest zoom, 400 %.

@@ -42,6 +42,7 @@ std::optional<ClassColumns> ReadHeaderRow(const QuestionLine& line) {
     return std::nullopt;
   ClassColumns columns;
   columns.width = line.text_count;
+  columns.first_text = line.texts[0];
   std::array<bool, kTextsPerLine> named{};
   for (std::size_t column = 0; column < line.text_count; ++column) {
     const std::string_view text = line.texts[column];
@@ -74,6 +75,12 @@ std::optional<ClassColumns> ReadHeaderRow(const QuestionLine& line) {
       return std::nullopt;
   }
   return columns;
+}
+
+bool RowAsksNothing(const QuestionLine& row, const ClassColumns& columns) {
+  if (columns.pupil_answer && row.text_count > 0 && row.texts[0] == kSummaryText)
+    return true;
+  return row.texts[0] == columns.first_text && ReadHeaderRow(row);
 }
 
 QuestionLine QuestionOfRow(const QuestionLine& row, const ClassColumns& columns) {

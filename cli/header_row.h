@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "cli/line_texts.h"
@@ -22,6 +23,9 @@ struct ClassColumns {
   std::optional<std::size_t> pupil_name;
   // How many columns the header has.
   std::size_t width = 0;
+  // The header's first text, which the header begins with when files joined one
+  // after another repeat it further down.
+  std::string first_text;
   // Which of them are echoed: all but those the program writes itself («Верный
   // ответ», «Проверка», «Объяснение», «Решение»), which a table read back gets
   // anew.
@@ -45,6 +49,12 @@ inline constexpr std::string_view kSummaryText = "Итого";
 // of questions about the region alone, such as the practice's results, need not
 // name the scale, which only sizes the window's picture.
 std::optional<ClassColumns> ReadHeaderRow(const QuestionLine& line);
+
+// Whether a row under the header asks nothing: the summary of a marked table
+// read back, or the header again, as files joined one after another repeat it.
+// Only a row that begins as the header did is read as a header, so that the
+// others cost one comparison.
+bool RowAsksNothing(const QuestionLine& row, const ClassColumns& columns);
 
 // The question a row under the header asks: the texts of its M, R, X and Y
 // columns, empty where the row is shorter. Without a column of M the question

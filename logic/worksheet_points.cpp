@@ -70,6 +70,10 @@ PointKind KindOfPoint(std::int32_t size, std::int32_t x, std::int32_t y) {
   return PointKind::kOutside;
 }
 
+std::string WorksheetPointName(std::size_t index) {
+  return kPointNames[index % kPointNames.size()];
+}
+
 std::int32_t WorksheetReach(std::int32_t size) {
   return size + 1;
 }

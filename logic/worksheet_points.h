@@ -5,6 +5,7 @@
 // so that the same seed gives the same points on every machine. Plain C++, so
 // that anything that asks questions (the worksheet, a practice mode) can use it.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -48,6 +49,11 @@ inline constexpr std::int32_t kLargestDrawnSize = 10;
 inline constexpr std::int32_t kLargestWorksheetSize = kLargestRegion / kSmallestScale;
 // The most points a variant asks about: as many as there are names.
 inline constexpr int kMostWorksheetPoints = 16;
+
+// The name of the point listed at `index`, from 0: A, B, C, … as a textbook
+// names points, without the letters that read as numbers or name the size; past
+// the last name they begin again.
+std::string WorksheetPointName(std::size_t index);
 
 // How far from the origin, in units, a worksheet's points lie at most on each
 // axis: one unit past the region, inside the figure's grid.

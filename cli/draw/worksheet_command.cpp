@@ -42,15 +42,8 @@ int ReportUnwritten(const QString& name, const QString& reason) {
 // Gives nothing, having said why, when the file cannot be read or asks no
 // question a sheet can hold.
 std::optional<std::vector<WorksheetVariant>> ClassVariants(const std::string& path) {
-  const bool from_standard_input = path == "-";
-  const OwnedDescriptor opened(from_standard_input ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!from_standard_input && opened.get() < 0) {
-    ReportError("Файл класса «" + path + "» не открыть: " + SystemErrorText(errno) + ".");
-    return std::nullopt;
-  }
   ClassFile file;
-  if (const std::optional<std::string> error =
-          ReadClassQuestions(from_standard_input ? STDIN_FILENO : opened.get(), file)) {
+  if (const std::optional<std::string> error = ReadClassFile(path, file)) {
     ReportError(*error);
     return std::nullopt;
   }

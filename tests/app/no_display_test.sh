@@ -48,6 +48,8 @@ fi
 # the line must match[|the program's arguments].
 cases=(
   "nothing set||$none_named"
+  "the practice window, nothing set||$none_named|practice --seed 1"
+  "the practice window, unreachable X display|DISPLAY=$display|$no_answer .DISPLAY=\"$display\"|practice"
   "unreachable X display|DISPLAY=$display|$no_answer .DISPLAY=\"$display\""
   "unreachable Wayland display|WAYLAND_DISPLAY=tochka-no-compositor|$wayland_only"
   "both unreachable|DISPLAY=$display WAYLAND_DISPLAY=tochka-no-compositor|$no_answer"

@@ -178,4 +178,28 @@ TEST(ClassFile, AsksAtTheSmallestScaleWhenNoneIsNamed) {
                 "Вера;21;0;0;да;" + kInvalid + ";неверно\r\n" + "Итого;;;;;;верно 1 из 3\r\n");
 }
 
+// The practice window's results, which name no column of M: read back, each
+// pupil's answer is marked anew, whatever the file's own marks say, the
+// questions asked at the smallest scale, so a size past what it allows is wrong
+// input. Two pupils' files joined with cat: the second header is no question.
+TEST(ClassFile, ReadsPracticeResultsBack) {
+  const std::string header = "Время;Имя;R;X;Y;Ответ ученика;Верный ответ;Проверка\r\n";
+  const std::string anya = kMark + header + "2027-01-05 09:00:01;Аня;5;-2;3;" + kInside + ";" +
+                           kInside + ";верно\r\n" + "2027-01-05 09:00:09;Аня;5;3;0;" + kInside +
+                           ";" + kOutside + ";верно\r\n";
+  const std::string petya = kMark + header + "2027-01-05 09:01:00;Петя;20;0;-20;" + kInside +
+                            ";;\r\n" + "2027-01-05 09:01:05;Петя;21;0;0;" + kInside + ";;\r\n";
+  EXPECT_EQ(Table(anya + petya),
+            kMark + "Время;Имя;R;X;Y;Ответ ученика;Верный ответ;Проверка\r\n" +
+                "2027-01-05 09:00:01;Аня;5;-2;3;" + kInside + ";" + kInside + ";верно\r\n" +
+                "2027-01-05 09:00:09;Аня;5;3;0;" + kInside + ";" + kOutside + ";неверно\r\n" +
+                "2027-01-05 09:01:00;Петя;20;0;-20;" + kInside + ";" + kInside + ";верно\r\n" +
+                "2027-01-05 09:01:05;Петя;21;0;0;" + kInside + ";" + kInvalid + ";неверно\r\n" +
+                "Итого;;;;;;;верно 2 из 4\r\n");
+  const BatchRun lines = RunBatch(anya + petya);
+  EXPECT_EQ(lines.output, kInside + "\n" + kOutside + "\n" + kInside + "\n" + kInvalid + "\n");
+  // With a column of M the scale is the file's own.
+  EXPECT_EQ(RunBatch("M;R;X;Y\n9;5;0;0\n").output, kInvalid + "\n");
+}
+
 }  // namespace

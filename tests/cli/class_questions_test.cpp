@@ -54,9 +54,13 @@ TEST(ClassQuestions, ReadsTheNamedColumnsAndRefusesWrongLines) {
       "\r\n"
       "3;\"Орлова, Анна\";10;8;0;-8;\r\n"
       "4;Сидоров;9;5;0;0;да\r\n"
-      "Итого;;;;;;;верно 1 из 2\r\n");
+      "Итого;;;;;;;верно 1 из 2\r\n"
+      "\xEF\xBB\xBF№;Фамилия;М;Р;Х;У;Ответ ученика\r\n"
+      "5;Кузнецова;20;5;0;0;\r\n");
   EXPECT_FALSE(read.error);
-  ExpectQuestions(read.file, {{5, -2, 3, "Иванов", 2}, {8, 0, -8, "Орлова, Анна", 5}});
+  ExpectQuestions(
+      read.file,
+      {{5, -2, 3, "Иванов", 2}, {8, 0, -8, "Орлова, Анна", 5}, {5, 0, 0, "Кузнецова", 9}});
   EXPECT_EQ(read.file.refusals,
             (std::vector<std::string>{"Строка 3: В поле X дробное число с запятой, а нужно целое.",
                                       "Строка 6: Масштаб M меньше 10."}));

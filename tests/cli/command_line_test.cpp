@@ -3,6 +3,8 @@
 
 #include "cli/command_line.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -288,6 +290,59 @@ TEST(ParseCommandLine, ReadsTheCommandsOwnOptions) {
   }
 }
 
+// practice's options, each as given, and what the round takes without them.
+TEST(ParseCommandLine, ReadsPracticesOptions) {
+  const struct {
+    const char* name;
+    Arguments arguments;
+    std::optional<int> questions;
+    std::optional<std::int32_t> size;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::string> pupil;
+    std::string results;
+    std::optional<std::string> class_file;
+  } cases[] = {
+      {"none", {"practice"}, {}, {}, {}, {}, "", {}},
+      {"all that choose",
+       {"practice", "--questions", "16", "--size=20", "-seed", "4294967295"},
+       16,
+       20,
+       4294967295u,
+       {},
+       "",
+       {}},
+      {"the name, empty, and the results",
+       {"practice", "--name", "", "--results", "7б.csv"},
+       {},
+       {},
+       {},
+       "",
+       "7б.csv",
+       {}},
+      {"a name that starts with a dash",
+       {"practice", "--name", "-Аня-"},
+       {},
+       {},
+       {},
+       "-Аня-",
+       "",
+       {}},
+      {"a class file", {"practice", "--class", "-", "--name=Петя"}, {}, {}, {}, "Петя", "", "-"},
+  };
+  for (const auto& test : cases) {
+    const ParsedCommandLine parsed = ParseCommandLine(test.arguments);
+    EXPECT_TRUE(parsed.error.isEmpty()) << test.name << ": " << parsed.error.toStdString();
+    const PracticeRequest& practice = parsed.command_line.practice;
+    EXPECT_EQ(parsed.command_line.command, Command::kPractice) << test.name;
+    EXPECT_EQ(practice.questions, test.questions) << test.name;
+    EXPECT_EQ(practice.size, test.size) << test.name;
+    EXPECT_EQ(practice.seed, test.seed) << test.name;
+    EXPECT_EQ(practice.name, test.pupil) << test.name;
+    EXPECT_EQ(practice.results, test.results) << test.name;
+    EXPECT_EQ(practice.class_file, test.class_file) << test.name;
+  }
+}
+
 struct ErrorCase {
   const char* name;
   Arguments arguments;
@@ -333,6 +388,25 @@ TEST(ParseCommandLine, RefusesArgumentsThatMakeNoCommand) {
        {"draw", "--explain", "20", "5", "-2", "3"},
        QStringLiteral("--explain")},
       {"Qt's platform without its value", {"-platform"}, QStringLiteral("platform")},
+      {"no questions", {"practice", "--questions", "0"}, QStringLiteral("от 1 до 16")},
+      {"more questions than different points",
+       {"practice", "--questions=17"},
+       QStringLiteral("«17»")},
+      {"a practice size past the scale's limit",
+       {"practice", "--size", "21"},
+       QStringLiteral("от 1 до 20")},
+      {"an empty results file", {"practice", "--results="}, QStringLiteral("--results")},
+      {"a name without its value", {"practice", "--name"}, QStringLiteral("--name")},
+      {"a class file with a seed",
+       {"practice", "--class", "класс.csv", "--seed", "3"},
+       QStringLiteral("--class")},
+      {"a class file with as many questions as chosen ones",
+       {"practice", "--questions", "10", "--class=-"},
+       QStringLiteral("--questions")},
+      {"practice with a number", {"practice", "5"}, QStringLiteral("practice")},
+      {"worksheet's option after practice",
+       {"practice", "--points", "3"},
+       QStringLiteral("--points")},
   };
   for (const ErrorCase& test : cases) {
     const ParsedCommandLine parsed = ParseCommandLine(test.arguments);
@@ -360,6 +434,10 @@ TEST(HelpText, NamesEveryCommandAndOption) {
                            "--large",
                            "--no-key",
                            "worksheet [-o ФАЙЛ] --class ФАЙЛ [--large] [--no-key]",
+                           "practice [--questions N] [--size R] [--seed S] [--name ИМЯ]",
+                           "--questions N",
+                           "--name ИМЯ",
+                           "--results ФАЙЛ",
                            "--help",
                            "--version",
                            "--output",

@@ -127,14 +127,14 @@ usage_errors=(
   "Qt's style without its value|-style|Отсутствует значение после «-style»."
   "a missing value over an unknown option|--aa -platform|Отсутствует значение после «-platform»."
   "unknown option after Qt's platform|-platform offscreen --bogus|Неизвестный параметр «bogus»."
-  "unknown command|chek|Неизвестная команда «chek»: есть только check, draw и worksheet."
-  "stray number|20|Неизвестная команда «20»: есть только check, draw и worksheet."
-  "a negative number as the command|-2|Неизвестная команда «-2»: есть только check, draw и worksheet."
-  "a hexadecimal form as the command|-x1F check|Неизвестная команда «-x1F»: есть только check, draw и worksheet."
-  "three dashes|---help|Неизвестная команда «---help»: есть только check, draw и worksheet."
-  "one dash|-|Неизвестная команда «-»: есть только check, draw и worksheet."
-  "help after --|-- -h|Неизвестная команда «-h»: есть только check, draw и worksheet."
-  "-- after --|-- --|Неизвестная команда «--»: есть только check, draw и worksheet."
+  "unknown command|chek|Неизвестная команда «chek»: есть только check, draw, worksheet и practice."
+  "stray number|20|Неизвестная команда «20»: есть только check, draw, worksheet и practice."
+  "a negative number as the command|-2|Неизвестная команда «-2»: есть только check, draw, worksheet и practice."
+  "a hexadecimal form as the command|-x1F check|Неизвестная команда «-x1F»: есть только check, draw, worksheet и practice."
+  "three dashes|---help|Неизвестная команда «---help»: есть только check, draw, worksheet и practice."
+  "one dash|-|Неизвестная команда «-»: есть только check, draw, worksheet и practice."
+  "help after --|-- -h|Неизвестная команда «-h»: есть только check, draw, worksheet и practice."
+  "-- after --|-- --|Неизвестная команда «--»: есть только check, draw, worksheet и practice."
   "too few texts|check 1 2 3|check ждёт четыре числа M R X Y или ни одного, а их 3."
   "an unknown option after check is a text|check --frobnicate 1 2 3 4|check ждёт четыре числа M R X Y или ни одного, а их 5. «--frobnicate» после check — не параметр, а текст."
   "draw's option after check is a text|check -o x 1 2 3 4|check ждёт четыре числа M R X Y или ни одного, а их 6. «-o» после check — не параметр, а текст."
@@ -180,7 +180,7 @@ for case in "${usage_errors[@]}"; do
 done
 # Arguments that are no UTF-8, or empty, are named as the system's encoding reads them.
 run ""
-[[ $status -eq 2 && $(cat "$tmp/err") == "tochka: Неизвестная команда «»: есть только check, draw и worksheet. Справка: tochka --help" ]] ||
+[[ $status -eq 2 && $(cat "$tmp/err") == "tochka: Неизвестная команда «»: есть только check, draw, worksheet и practice. Справка: tochka --help" ]] ||
   fail "an empty command: status $status, said '$(cat "$tmp/err")'"
 run -a$'\xff'
 [[ $status -eq 2 && $(cat "$tmp/err") == "tochka: Неизвестный параметр «a"$'\xef\xbf\xbd'"». Справка: tochka --help" ]] ||

@@ -69,7 +69,8 @@ TEST(CsvAnswers, WritesEachLineBesideItsAnswer) {
        "20;\xD0\xBF;;;" + kInvalid},
   };
   for (const auto& test : cases) {
-    EXPECT_EQ(AnswerAsTable(test.input, nullptr), kMark + "M;R;X;Y;Верный ответ\r\n" + test.row + "\r\n")
+    EXPECT_EQ(AnswerAsTable(test.input, nullptr),
+              kMark + "M;R;X;Y;Верный ответ\r\n" + test.row + "\r\n")
         << test.name;
   }
   EXPECT_EQ(AnswerAsTable("", nullptr), kMark + "M;R;X;Y;Верный ответ\r\n");

@@ -10,9 +10,10 @@
 # win_height (its size in screen pixels), click_at X Y [BUTTON] on a client
 # pixel, click_control CONTROL [BUTTON] on the centre of a control's "left top
 # width height", and shot. The screen is 1024 x 768 unless the script sets
-# `screen_size` first.
+# `screen_size` first, and the window waited for is the main one unless it sets
+# `window_title`.
 
-readonly window_title="Нахождение точки на графике"
+readonly window_title="${window_title:-Нахождение точки на графике}"
 readonly client_width=645 client_height=419
 
 # shellcheck source=session.sh

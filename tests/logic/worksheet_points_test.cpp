@@ -48,6 +48,13 @@ constexpr std::array kKindCases{
     KindCase{"far_above", 5, 0, 6, PointKind::kOutside},
 };
 
+TEST(WorksheetPoints, NamesPointsInTurn) {
+  const std::pair<std::size_t, const char*> names[] = {{0, "A"},  {1, "B"},  {7, "H"}, {8, "K"},
+                                                       {15, "U"}, {16, "A"}, {33, "B"}};
+  for (const auto& [index, name] : names)
+    EXPECT_EQ(WorksheetPointName(index), name) << index;
+}
+
 TEST(WorksheetPoints, KindOfPointTable) {
   for (const KindCase& c : kKindCases) {
     EXPECT_EQ(KindOfPoint(c.size, c.x, c.y), c.kind) << c.name;

@@ -18,9 +18,13 @@ require_tool() {
 
 # The desktop entry is the anchor of the launcher files: its name without
 # ".desktop" is the reverse-DNS id that the icon and the metainfo must share.
+# The practice launcher's entry beside it is named after it, with ".Practice".
 app_id_of() {
   local packaging_dir=$1
-  local entries=("$packaging_dir"/*.desktop)
+  local entries=() entry
+  for entry in "$packaging_dir"/*.desktop; do
+    [[ $entry == *.Practice.desktop ]] || entries+=("$entry")
+  done
   if [[ ${#entries[@]} -ne 1 || ! -f ${entries[0]} ]]; then
     fail "expected exactly one desktop entry in $packaging_dir, found: ${entries[*]}"
   fi

@@ -32,6 +32,7 @@ while IFS='|' read -r installed source; do
   fi
 done <<TABLE
 share/applications/$id.desktop|$packaging_dir/$id.desktop
+share/applications/$id.Practice.desktop|$packaging_dir/$id.Practice.desktop
 share/icons/hicolor/scalable/apps/$id.svg|$packaging_dir/$id.svg
 share/metainfo/$id.metainfo.xml|$packaging_dir/$id.metainfo.xml
 share/doc/tochka/copyright|$source_dir/LICENSE
@@ -43,7 +44,9 @@ metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 if [[ -f "$entry" && -f "$metainfo" ]]; then
   exec_name=$(desktop_value "$entry" Exec)
   icon_name=$(desktop_value "$entry" Icon)
-  launchable=$(xml_text "$metainfo" '/component/launchable[@type="desktop-id"]')
+  practice_exec=$(desktop_value "$prefix/share/applications/$id.Practice.desktop" Exec)
+  launchable=$(xml_text "$metainfo" '/component/launchable[@type="desktop-id"][1]')
+  practice_launchable=$(xml_text "$metainfo" '/component/launchable[@type="desktop-id"][2]')
   binary=$(xml_text "$metainfo" '/component/provides/binary')
   # what refers|installed file it must name
   while IFS='|' read -r what target; do
@@ -51,7 +54,9 @@ if [[ -f "$entry" && -f "$metainfo" ]]; then
   done <<TABLE
 desktop Exec '$exec_name'|bin/${exec_name%% *}
 desktop Icon '$icon_name'|share/icons/hicolor/scalable/apps/$icon_name.svg
+practice desktop Exec '$practice_exec'|bin/${practice_exec%% *}
 metainfo launchable '$launchable'|share/applications/$launchable
+metainfo launchable '$practice_launchable'|share/applications/$practice_launchable
 metainfo binary '$binary'|bin/$binary
 TABLE
 fi

@@ -25,7 +25,8 @@ while IFS='|' read -r what xpath expected; do
 done <<TABLE
 component type|/component/@type|desktop-application
 id|/component/id|$id
-launchable|/component/launchable[@type="desktop-id"]|$id.desktop
+launchable|/component/launchable[@type="desktop-id"][1]|$id.desktop
+practice launchable|/component/launchable[@type="desktop-id"][2]|$id.Practice.desktop
 binary|/component/provides/binary|tochka
 project licence|/component/project_license|MIT
 default name, as the desktop entry's|/component/name[not(@xml:lang)]|$(desktop_value "$packaging_dir/$id.desktop" Name)

@@ -111,6 +111,7 @@ while IFS='|' read -r path mode; do
 done <<TABLE
 usr/bin/tochka|-rwxr-xr-x
 usr/share/applications/$id.desktop|-rw-r--r--
+usr/share/applications/$id.Practice.desktop|-rw-r--r--
 usr/share/icons/hicolor/scalable/apps/$id.svg|-rw-r--r--
 usr/share/metainfo/$id.metainfo.xml|-rw-r--r--
 usr/share/doc/tochka/copyright|-rw-r--r--

@@ -19,12 +19,8 @@ const QString kTitle = QStringLiteral("Решение");
 
 QString FigureDescription(const PointQuery& query) {
   const Solution solution = SolveRegion(query.size, query.x, query.y);
-  return QStringLiteral(
-             "Область размера R = %1: четверть круга во II четверти, четверть кольца в I и "
-             "треугольник в III. Границы, которые принадлежат области, — сплошные линии, "
-             "которые не принадлежат, — пунктир; точки (R/2; 0) и (R; 0) выколоты. %2")
-      .arg(query.size)
-      .arg(QString::fromStdString(SolutionHeading(solution)));
+  return RegionFigureDescription(query.size) + u' ' +
+         QString::fromStdString(SolutionHeading(solution));
 }
 
 }  // namespace
