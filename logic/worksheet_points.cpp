@@ -130,10 +130,6 @@ std::vector<WorksheetPoint> ChooseWorksheetPoints(std::mt19937& generator, std::
   return chosen;
 }
 
-std::string WorksheetPointName(std::size_t index) {
-  return kPointNames.at(index);
-}
-
 std::vector<WorksheetVariant> ChooseWorksheetVariants(std::uint32_t seed, int count, int points,
                                                       std::optional<std::int32_t> size) {
   std::mt19937 generator(seed);

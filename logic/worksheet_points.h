@@ -86,11 +86,6 @@ struct WorksheetVariant {
   std::string pupil{};
 };
 
-// The name of the point listed `index`-th in a variant, from 0 to
-// kMostWorksheetPoints - 1: A, B, C, ..., without I, O and Q, which read as
-// numbers, and R, which names the size.
-std::string WorksheetPointName(std::size_t index);
-
 // `count` variants drawn from the seed, one after the other from one generator:
 // each its size (the given one, else one drawn from kSmallestDrawnSize to
 // kLargestDrawnSize), then its points (ChooseWorksheetPoints). The same

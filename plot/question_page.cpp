@@ -25,7 +25,8 @@ void DrawQuestionPage(QPainter& painter, const QRectF& page, double resolution,
   const QRectF figure(content.center().x() - side / 2, content.top(), side, side);
   painter.save();
   painter.setFont(PageFont(10, resolution));
-  DrawRegionFigure(painter, figure, query.size, FigurePoint{query.x, query.y}, FigureStyle::kPrint);
+  DrawRegionFigure(painter, figure, query.size, FigurePoint{query.x, query.y, {}},
+                   FigureStyle::kPrint);
   painter.restore();
   content.setTop(figure.bottom() + 6 * mm);
 

@@ -321,12 +321,14 @@ void AddLines(LabelObstacles& obstacles, const QTransform& plane, double r, doub
 }
 
 void DrawPointLabel(QPainter& painter, const QRectF& area, const QTransform& plane,
-                    FigurePoint point, const QColor& ink, double line_width, const QFont& font,
-                    const LabelObstacles& obstacles) {
+                    const FigurePoint& point, const QColor& ink, double line_width,
+                    const QFont& font, const LabelObstacles& obstacles) {
   const QPointF at = plane.map(QPointF(point.x, point.y));
-  const QString label = QStringLiteral("(%1; %2)")
-                            .arg(QString::fromStdString(SignedNumberText(point.x)),
-                                 QString::fromStdString(SignedNumberText(point.y)));
+  const QString label = !point.name.isEmpty()
+                            ? point.name
+                            : QStringLiteral("(%1; %2)")
+                                  .arg(QString::fromStdString(SignedNumberText(point.x)),
+                                       QString::fromStdString(SignedNumberText(point.y)));
   QFont bold = font;
   bold.setBold(true);
   painter.setFont(bold);

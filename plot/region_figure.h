@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QRectF>
+#include <QString>
 #include <QTransform>
 #include <cstdint>
 #include <optional>
@@ -19,10 +20,14 @@
 // it.
 enum class FigureStyle : std::uint8_t { kScreen, kPrint };
 
-// A point of the plane with integer coordinates, as a query gives it.
+// A point of the plane with integer coordinates, as a query gives it, and the
+// name a question gives it, such as «A». A named point is labelled with its name
+// alone, as a textbook marks the points its text lists with their coordinates;
+// one without a name, with its coordinates.
 struct FigurePoint {
   std::int32_t x;
   std::int32_t y;
+  QString name;
 };
 
 // Where the figure's plane lies in `area`: the transform from the plane's

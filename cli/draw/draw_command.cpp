@@ -82,7 +82,7 @@ int RunDraw(const CommandLine& command_line) {
   const bool document = target.has_value();
   const DocumentFormat format = target.value_or(DocumentFormat::kPdf);
   const std::optional<FigurePoint> point =
-      command_line.draw_point ? std::optional(FigurePoint{query->x, query->y}) : std::nullopt;
+      command_line.draw_point ? std::optional(FigurePoint{query->x, query->y, {}}) : std::nullopt;
   QImage picture;
   QByteArray vectors;
   if (command_line.print_figure && document) {

@@ -103,7 +103,7 @@ void RegionFigureTest::boundaries() {
   QFETCH(int, side);
   QFETCH(int, size);
   QFETCH(FigureStyle, style);
-  const Rendered r = Render(side, size, FigurePoint{-2, 3}, style);
+  const Rendered r = Render(side, size, FigurePoint{-2, 3, {}}, style);
   const double R = size;
   const auto along = [](QPointF from, QPointF to) {
     return [=](double t) { return from + (to - from) * t; };
@@ -183,7 +183,8 @@ void RegionFigureTest::endPoints() {
 // The point is marked where it lies, also far from the region, which then still
 // shows.
 void RegionFigureTest::marksThePoint() {
-  for (const FigurePoint point : {FigurePoint{-2, 3}, FigurePoint{1, -1}, FigurePoint{40, -35}}) {
+  for (const FigurePoint& point :
+       {FigurePoint{-2, 3, {}}, FigurePoint{1, -1, {}}, FigurePoint{40, -35, {}}}) {
     const Rendered r = Render(400, 5, point);
     const QRgb mark = PixelAt(r.image, r.plane.map(QPointF(point.x, point.y)));
     QVERIFY2(qRed(mark) > 150 && qGreen(mark) < 80 && qBlue(mark) < 80, "the point is not marked");
@@ -203,14 +204,15 @@ void RegionFigureTest::pointLabelReads_data() {
     const char* name;
     FigurePoint point;
   } places[] = {
-      {"inside the quarter disc", {-2, 3}},
-      {"on the arc", {3, 4}},
-      {"inside the ring", {2, 2}},
-      {"inside the triangle", {-1, -1}},
-      {"on the y axis", {0, 3}},
-      {"at the triangle's corner", {-5, 0}},
-      {"on the slanted side", {-2, -3}},
-      {"outside", {4, -1}},
+      {"inside the quarter disc", {-2, 3, {}}},
+      {"named, inside the quarter disc", {-2, 3, QStringLiteral("A")}},
+      {"on the arc", {3, 4, {}}},
+      {"inside the ring", {2, 2, {}}},
+      {"inside the triangle", {-1, -1, {}}},
+      {"on the y axis", {0, 3, {}}},
+      {"at the triangle's corner", {-5, 0, {}}},
+      {"on the slanted side", {-2, -3, {}}},
+      {"outside", {4, -1, {}}},
   };
   for (const int side : {300, 400, 800}) {
     for (const auto& place : places)

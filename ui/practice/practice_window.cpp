@@ -225,7 +225,8 @@ void PracticeWindow::ShowQuestion() {
   question_->setText(asked);
   question_->setAccessibleName(asked);
   question_->setAccessibleDescription(spoken);
-  figure_->Show(question.size, FigurePoint{question.x, question.y});
+  figure_->Show(question.size,
+                FigurePoint{question.x, question.y, QString::fromStdString(question.point_name)});
   figure_->setAccessibleDescription(FigureDescription(question));
   // The answer buttons carry the question, so that whoever lands on them hears
   // what they answer.

@@ -79,7 +79,7 @@ void SolutionWindow::ShowAnswer() {
   }
   const PointQuery& query = answer_->query;
   const Solution solution = SolveRegion(query.size, query.x, query.y);
-  figure_->Show(query.size, FigurePoint{query.x, query.y});
+  figure_->Show(query.size, FigurePoint{query.x, query.y, {}});
   figure_->setAccessibleDescription(FigureDescription(query));
   figure_->show();
   text_->setPlainText(answer_->reason + u'\n' + u'\n' +
