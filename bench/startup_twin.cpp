@@ -1,13 +1,13 @@
 // The program's window rebuilt as a plain Qt Widgets program: the same controls
 // with the same texts, in the same typefaces and pixel sizes, at the same places,
-// in Qt's Fusion style, and nothing of the program's own (no drawing surface, no
-// field guards, no screen-reader roles, no X11 glue). The texts include Qt's own,
-// the entries of the fields' context menus, which the program shows in Russian
-// from Qt's translation; the twin loads that translation the way any Qt program
-// in Russian does. bench/measure-startup compares the program's start-up with it,
-// so that what the window's controls and fonts cost in any Qt program is not
-// counted against the program. It ends at its first painted frame the same way
-// as the program, through ui/first_paint_exit.h.
+// in Qt's Fusion style, the plot field showing what the program's first frame
+// shows there (painted with QPainter), and nothing of the program's own (no
+// drawing surface, no field guards, no screen-reader roles, no X11 glue). The texts include Qt's
+// own, the entries of the fields' context menus, which the program shows in Russian from Qt's
+// translation; the twin loads that translation the way any Qt program in Russian does.
+// bench/measure-startup compares the program's start-up with it, so that what the window's controls
+// and fonts cost in any Qt program is not counted against the program. It ends at its first painted
+// frame the same way as the program, through ui/first_paint_exit.h.
 //
 // The places and sizes are the ones the program's window gives its controls; the
 // labels are as wide as their text and as tall as their font's cell there.
@@ -19,7 +19,10 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QPen>
 #include <QPushButton>
 #include <QRect>
 #include <QStyleFactory>
@@ -41,6 +44,40 @@ QFont PixelFont(const char* family, int pixel_size, bool bold = false, bool unde
 QFont Sans(int pixel_size) {
   return PixelFont("Liberation Sans", pixel_size);
 }
+
+// The plot field as the window's first frame shows it, painted the plain Qt way:
+// the face colour, the dashed frame, the red axes with their arrowheads, and the
+// letters X and Y in the window's font without smoothing, as the program writes
+// its one-bit text.
+class PlotField : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    constexpr int kLast = 399;
+    constexpr int kOrigin = 200;
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgb(0xF0, 0xF0, 0xF0));
+    QPen frame(Qt::black);
+    frame.setDashPattern({18, 6});
+    painter.setPen(frame);
+    painter.drawRect(0, 0, kLast, kLast);
+    painter.setPen(Qt::red);
+    painter.drawLine(1, kOrigin, kLast, kOrigin);
+    painter.drawLine(kLast - 7, kOrigin - 4, kLast, kOrigin);
+    painter.drawLine(kLast - 7, kOrigin + 4, kLast, kOrigin);
+    painter.drawLine(kOrigin, 1, kOrigin, kLast);
+    painter.drawLine(kOrigin - 4, 9, kOrigin, 1);
+    painter.drawLine(kOrigin + 4, 9, kOrigin, 1);
+    QFont letters = Sans(11);
+    letters.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(letters);
+    const int ascent = painter.fontMetrics().ascent();
+    painter.drawText(kOrigin + 5, 3 + ascent, QStringLiteral("Y"));
+    painter.drawText(kLast - 7, kOrigin + 5 + ascent, QStringLiteral("X"));
+  }
+};
 
 QLabel* Label(QWidget* parent, QRect geometry, const QString& text, const QFont& font) {
   auto* label = new QLabel(text, parent);
@@ -108,8 +145,7 @@ void CreateControls(QWidget& window) {
   Edit(scale, {120, 12, 89, 21});
   Edit(scale, {120, 44, 89, 21});
 
-  // The plot field's place, a plain widget that draws nothing.
-  auto* field = new QWidget(&window);
+  auto* field = new PlotField(&window);
   field->setGeometry(8, 8, 400, 400);
   field->lower();
 
