@@ -113,8 +113,11 @@ int main(int argc, char* argv[]) {
       return RunDraw(line);
     case Command::kWorksheet:
       return RunWorksheet(line);
-    case Command::kPractice:
-      return RunPracticeCommand(argc, argv, line);
+    case Command::kPractice: {
+      // Qt is given the arguments before the command alone, its own options.
+      int qt_argc = 1 + static_cast<int>(line.leading_arguments);
+      return RunPracticeCommand(qt_argc, argv, line);
+    }
     case Command::kWindow:
       return RunWindow(argc, argv, line);
   }

@@ -544,6 +544,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine& line = parsed.command_line;
   std::size_t command_at = 0;
   parsed.error = ReadLeadingOptions(arguments, &command_at, line);
+  line.leading_arguments = command_at;
   if (!parsed.error.isEmpty() || line.command != Command::kWindow || command_at >= arguments.size())
     return parsed;
 

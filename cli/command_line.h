@@ -35,6 +35,7 @@
 // "--" ends the command's options: what follows is texts alone.
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -94,6 +95,12 @@ struct CommandLine {
   // Whether draw draws the print figure (plot/region_figure.h) in place of the
   // window's plot.
   bool print_figure = false;
+  // How many arguments come before the command: the options the window's
+  // application reads, Qt's among them; every argument when there is no command.
+  // The practice window's application is given these alone, since Qt takes its
+  // options wherever they stand and would read the practice's «--name Аня» as
+  // its own «-name».
+  std::size_t leading_arguments = 0;
   // Whether a platform or a display was named for Qt (-platform, -display), so
   // that the window may open without the display variables.
   bool platform_named = false;

@@ -174,6 +174,14 @@ TEST(ParseCommandLine, KeepsThePlatformAndDisplayNamed) {
   const CommandLine unnamed = ParseCommandLine({"-style", "fusion"}).command_line;
   EXPECT_TRUE(unnamed.platform.isEmpty());
   EXPECT_TRUE(unnamed.display.isEmpty());
+  // The arguments Qt reads are those before the command, and all of them
+  // without one; a command's own options, «--name» among them, are not Qt's.
+  EXPECT_EQ(unnamed.leading_arguments, 2U);
+  EXPECT_EQ(ParseCommandLine({"-platform", "xcb", "practice", "--name", "Аня"})
+                .command_line.leading_arguments,
+            2U);
+  EXPECT_EQ(ParseCommandLine({"practice", "--name", "-reverse"}).command_line.leading_arguments,
+            0U);
 }
 
 TEST(ParseCommandLine, ExplainsOrSolvesOnlyWhenAsked) {
