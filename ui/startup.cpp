@@ -25,6 +25,12 @@ std::unique_ptr<PracticeWindow> StartPractice(QApplication& app,
                                               std::optional<QString> pupil_name,
                                               PracticeResults results) {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kPracticeDesktopId));
+  // On X11 the window's instance name (the first half of WM_CLASS, which a
+  // launcher's StartupWMClass may name) is the resource name ICCCM reads from
+  // RESOURCE_NAME, taken when the first window is made; without it the practice
+  // window would be a «tochka» like the main one, under the main launcher. The
+  // class stays the program's name, which screen readers say.
+  qputenv("RESOURCE_NAME", kPracticeWindowClass);
   ApplyFixedLook(app);
   OpenContextMenusOnShiftF10(app);
   auto window = std::make_unique<PracticeWindow>(std::move(questions), std::move(pupil_name),

@@ -15,7 +15,7 @@ expect_arguments "PATH/TO/tochka" "$@"
 readonly program=$1
 readonly python=/usr/bin/python3
 require_tools "xvfb, xdotool, x11-utils and dbus" \
-  Xvfb xdotool xwininfo dbus-run-session dbus-send timeout
+  Xvfb xdotool xwininfo xprop dbus-run-session dbus-send timeout
 require_python_module pyatspi python3-pyatspi
 require_program "$program"
 
@@ -39,6 +39,13 @@ program_args=(practice --seed 7 --questions 3 --size 5 --name "Аня" --results
 start_program QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # No window manager gives the new window the keyboard, as a desktop's would.
 xdotool windowfocus --sync "$window" || fatal "the practice window could not take the keyboard"
+
+# The practice launcher's StartupWMClass names the window's instance, apart from
+# the main window's, so that a dock puts each window under its own launcher; the
+# pupil's name, which Qt would read as its own -name, is not it.
+class=$(xprop -id "$window" WM_CLASS)
+[[ $class == 'WM_CLASS(STRING) = "tochka-practice", "tochka"' ]] ||
+  fatal "the practice window's instance is not \"tochka-practice\": $class"
 
 step="answering the round through the accessibility bus"
 timeout 90 "$python" "$(dirname "$0")/practice_check.py" "$results" || fatal "see the checks above"

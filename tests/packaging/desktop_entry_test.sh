@@ -45,6 +45,7 @@ done <<TABLE
 Type|Application
 Name|Тренировка: точка и область
 Exec|tochka practice
+StartupWMClass|tochka-practice
 Icon|$id
 Terminal|false
 TABLE
