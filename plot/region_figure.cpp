@@ -381,7 +381,7 @@ double RegionFigureLineWidth(const QRectF& area) {
 }
 
 void DrawRegionFigure(QPainter& painter, const QRectF& area, std::int32_t size,
-                      std::optional<FigurePoint> point, FigureStyle style) {
+                      std::optional<FigurePoint> point, FigureStyle style, double label_scale) {
   if (!(area.width() > 0 && area.height() > 0) || size < 1)
     return;
   painter.save();
@@ -393,7 +393,7 @@ void DrawRegionFigure(QPainter& painter, const QRectF& area, std::int32_t size,
   const Inks inks = InksOf(style);
   const double r = size;
   QFont font = painter.font();
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(line_width * 3.2))));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(line_width * 3.2 * label_scale))));
 
   // The labels come before the region's lines, so that where no place is clear
   // of them a line runs over a label rather than a label's backing over a line.

@@ -50,5 +50,8 @@ double RegionFigureLineWidth(const QRectF& area);
 // Draws the figure of the region of the given size (at least 1) into `area`,
 // with the point and its label when one is given. Draws nothing for an empty area
 // or a size below 1. The painter's state is kept.
+// `label_scale` sizes its labels against their usual size, which follows the
+// figure's lines: larger for large print.
 void DrawRegionFigure(QPainter& painter, const QRectF& area, std::int32_t size,
-                      std::optional<FigurePoint> point, FigureStyle style = FigureStyle::kScreen);
+                      std::optional<FigurePoint> point, FigureStyle style = FigureStyle::kScreen,
+                      double label_scale = 1);

@@ -126,7 +126,9 @@ void DrawVariantPage(QPainter& painter, const QRectF& page, const WorksheetVaria
 
   const QRectF figure = WorksheetFigureArea(page, large);
   painter.setFont(TextFont(BodyPoints(large) - 2));
-  DrawRegionFigure(painter, figure, variant.size, std::nullopt, FigureStyle::kPrint);
+  // In large print the figure's labels grow as the text does.
+  DrawRegionFigure(painter, figure, variant.size, std::nullopt, FigureStyle::kPrint,
+                   BodyPoints(large) / BodyPoints(false));
 
   QStringList names;
   for (const WorksheetPoint& point : variant.points)

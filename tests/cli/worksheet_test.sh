@@ -101,6 +101,21 @@ seed=$(grep -oP 'Лист \K[0-9]+' "$tmp/drawn.txt" | head -1)
 run worksheet --seed "$seed" -o again.pdf
 cmp -s "$tmp/drawn.pdf" "$tmp/again.pdf" || fail "the seed printed on a drawn sheet ($seed) does not make it again"
 
+# In large print the figure's labels grow with the text: the height of the tick
+# label «10» of a sheet of R = 10, in points, against the same sheet's in
+# ordinary print.
+label_height() {
+  pdftotext -f 1 -l 1 -bbox "$tmp/$1" - |
+    awk -F'"' '/>10<\/word>/ { print $8 - $4; exit }'
+}
+run worksheet --variants 1 --size 10 --seed 3 --no-key -o ordinary.pdf
+run worksheet --variants 1 --size 10 --seed 3 --no-key --large -o large.pdf
+ordinary_height=$(label_height ordinary.pdf)
+large_height=$(label_height large.pdf)
+[[ -n $ordinary_height && -n $large_height ]] || fail "no tick label «10» found on the sheets"
+awk -v o="$ordinary_height" -v l="$large_height" 'BEGIN { exit !(l >= 1.2 * o) }' ||
+  fail "the large print's tick labels are $large_height pt high, the ordinary ones $ordinary_height pt"
+
 # The key against check, for every point of every variant, and the points of
 # the key the very points the variant's page lists. check takes the smallest
 # scale, valid for every size a worksheet takes. A key of many points in large
