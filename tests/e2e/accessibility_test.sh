@@ -20,17 +20,7 @@ require_tools "xvfb, xdotool, xclip, x11-utils and dbus" \
 require_python_module pyatspi python3-pyatspi
 require_program "$program"
 
-# A session bus of its own, so the test neither needs nor disturbs a desktop's.
-# The bus and the services it starts (the accessibility bus among them) keep
-# their sockets and files in the test's temporary folder.
-if [[ -z ${TOCHKA_A11Y_TMP:-} ]]; then
-  TOCHKA_A11Y_TMP=$(mktemp -d /tmp/tochka-a11y-e2e.XXXXXX)
-  mkdir -m 700 "$TOCHKA_A11Y_TMP/runtime" "$TOCHKA_A11Y_TMP/home"
-  export TOCHKA_A11Y_TMP XDG_RUNTIME_DIR="$TOCHKA_A11Y_TMP/runtime" HOME="$TOCHKA_A11Y_TMP/home"
-  exec dbus-run-session -- bash "$0" "$@"
-fi
-
-tmp=$TOCHKA_A11Y_TMP
+own_session_bus a11y-e2e "$@"
 source "$(dirname "$0")/x_session.sh"
 
 start_x_server

@@ -19,14 +19,7 @@ require_tools "xvfb, xdotool, x11-utils and dbus" \
 require_python_module pyatspi python3-pyatspi
 require_program "$program"
 
-if [[ -z ${TOCHKA_A11Y_TMP:-} ]]; then
-  TOCHKA_A11Y_TMP=$(mktemp -d /tmp/tochka-practice-e2e.XXXXXX)
-  mkdir -m 700 "$TOCHKA_A11Y_TMP/runtime" "$TOCHKA_A11Y_TMP/home"
-  export TOCHKA_A11Y_TMP XDG_RUNTIME_DIR="$TOCHKA_A11Y_TMP/runtime" HOME="$TOCHKA_A11Y_TMP/home"
-  exec dbus-run-session -- bash "$0" "$@"
-fi
-
-tmp=$TOCHKA_A11Y_TMP
+own_session_bus practice-e2e "$@"
 window_title="Тренировка: точка и область"
 source "$(dirname "$0")/x_session.sh"
 

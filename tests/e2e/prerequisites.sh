@@ -41,3 +41,22 @@ require_python_module() {
     exit 1
   }
 }
+
+# own_session_bus NAME ARGUMENT...: runs the calling script again, with the
+# ARGUMENTs it was given, inside a D-Bus session of its own, so that the test
+# neither needs nor disturbs a desktop's; the bus and the services it starts
+# (the accessibility bus among them) keep their sockets and files in a
+# temporary folder named for NAME, which `tmp` names once the script runs there.
+own_session_bus() {
+  local name=$1
+  shift
+  if [[ -z ${TOCHKA_SESSION_TMP:-} ]]; then
+    TOCHKA_SESSION_TMP=$(mktemp -d "/tmp/tochka-$name.XXXXXX")
+    mkdir -m 700 "$TOCHKA_SESSION_TMP/runtime" "$TOCHKA_SESSION_TMP/home"
+    export TOCHKA_SESSION_TMP XDG_RUNTIME_DIR="$TOCHKA_SESSION_TMP/runtime" \
+      HOME="$TOCHKA_SESSION_TMP/home"
+    exec dbus-run-session -- bash "$0" "$@"
+  fi
+  # shellcheck disable=SC2034 # the calling script's folder
+  tmp=$TOCHKA_SESSION_TMP
+}

@@ -25,15 +25,7 @@ compgen -G "$plugins/platforms/libqwayland*" >/dev/null || {
 }
 require_program "$program"
 
-# A session bus of its own, as in accessibility_test.sh.
-if [[ -z ${TOCHKA_WAYLAND_TMP:-} ]]; then
-  TOCHKA_WAYLAND_TMP=$(mktemp -d /tmp/tochka-wayland-e2e.XXXXXX)
-  mkdir -m 700 "$TOCHKA_WAYLAND_TMP/runtime" "$TOCHKA_WAYLAND_TMP/home"
-  export TOCHKA_WAYLAND_TMP XDG_RUNTIME_DIR="$TOCHKA_WAYLAND_TMP/runtime" \
-    HOME="$TOCHKA_WAYLAND_TMP/home"
-  exec dbus-run-session -- bash "$0" "$@"
-fi
-tmp=$TOCHKA_WAYLAND_TMP
+own_session_bus wayland-e2e "$@"
 readonly socket=tochka-wayland
 
 # shellcheck source=session.sh
