@@ -14,14 +14,22 @@
 
 namespace {
 
-// Why a line asks no question, as `check --explain` says it.
-std::string WhyRefused(const QuestionLine& question) {
-  if (question.too_long)
-    return std::string(kLongLineReason);
-  if (question.text_count > kTextsPerLine)
-    return std::string(kExtraTextsReason);
-  return ExplainRefusal(
-      CheckTexts(question.texts[0], question.texts[1], question.texts[2], question.texts[3]));
+// The query of the line's texts, checked as `check` checks them, or none with
+// `why` the reason, as `check --explain` says it.
+std::optional<PointQuery> QueryOfLine(const QuestionLine& question, std::string& why) {
+  if (question.too_long) {
+    why = kLongLineReason;
+    return std::nullopt;
+  }
+  if (question.text_count > kTextsPerLine) {
+    why = kExtraTextsReason;
+    return std::nullopt;
+  }
+  const QueryCheck check =
+      CheckTexts(question.texts[0], question.texts[1], question.texts[2], question.texts[3]);
+  if (!check.query)
+    why = ExplainRefusal(check);
+  return check.query;
 }
 
 QString TextOf(std::string_view text) {
@@ -48,14 +56,10 @@ std::optional<std::string> ReadClassQuestions(int input_fd, ClassFile& file) {
     if (columns && RowAsksNothing(line, *columns))
       return;
     const QuestionLine question = columns ? QuestionOfRow(line, *columns) : line;
-    const std::optional<PointQuery> query =
-        question.too_long || question.text_count > kTextsPerLine
-            ? std::nullopt
-            : QueryFromTexts(question.texts[0], question.texts[1], question.texts[2],
-                             question.texts[3]);
+    std::string why;
+    const std::optional<PointQuery> query = QueryOfLine(question, why);
     if (!query) {
-      file.refusals.push_back("Строка " + std::to_string(line_number) + ": " +
-                              WhyRefused(question));
+      file.refusals.push_back("Строка " + std::to_string(line_number) + ": " + why);
       return;
     }
     if (file.questions.size() == kMostClassQuestions) {
