@@ -60,19 +60,15 @@ std::vector<PracticeQuestion> ChosenPracticeQuestions(const PracticeRequest& req
 // line that asks no valid question is said on stderr and left out; a file that
 // cannot be read, or holds no question, gives none.
 std::optional<std::vector<PracticeQuestion>> ClassFilePracticeQuestions(const std::string& path) {
-  ClassFile file;
-  if (const std::optional<std::string> error = ReadClassFile(path, file)) {
-    ReportError(*error);
+  const std::optional<std::vector<ClassQuestion>> asked = ReadClassFileQuestions(path);
+  if (!asked)
     return std::nullopt;
-  }
-  for (const std::string& refusal : file.refusals)
-    ReportError(refusal);
-  if (file.questions.empty()) {
+  if (asked->empty()) {
     ReportError("В файле класса нет ни одного верного вопроса.");
     return std::nullopt;
   }
   std::vector<PracticeQuestion> questions;
-  for (const ClassQuestion& question : file.questions) {
+  for (const ClassQuestion& question : *asked) {
     questions.push_back(
         {question.size, question.x, question.y, WorksheetPointName(questions.size())});
   }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "cli/answer.h"
 #include "cli/descriptor_io.h"
@@ -86,4 +87,15 @@ std::optional<std::string> ReadClassFile(const std::string& path, ClassFile& fil
   if (opened.get() < 0)
     return "Файл класса «" + path + "» не открыть: " + SystemErrorText(errno) + ".";
   return ReadClassQuestions(opened.get(), file);
+}
+
+std::optional<std::vector<ClassQuestion>> ReadClassFileQuestions(const std::string& path) {
+  ClassFile file;
+  if (const std::optional<std::string> error = ReadClassFile(path, file)) {
+    ReportError(*error);
+    return std::nullopt;
+  }
+  for (const std::string& refusal : file.refusals)
+    ReportError(refusal);
+  return std::move(file.questions);
 }

@@ -45,3 +45,8 @@ std::optional<std::string> ReadClassQuestions(int input_fd, ClassFile& file);
 // it, or standard input for "-", as ReadClassQuestions does; a file that cannot
 // be opened is said with its name.
 std::optional<std::string> ReadClassFile(const std::string& path, ClassFile& file);
+
+// The questions of ReadClassFile for a command that asks them: the error, or
+// each refusal, said on standard error as the command line says its messages
+// (ReportError); none when the file could not be read.
+std::optional<std::vector<ClassQuestion>> ReadClassFileQuestions(const std::string& path);

@@ -42,16 +42,12 @@ int ReportUnwritten(const QString& name, const QString& reason) {
 // Gives nothing, having said why, when the file cannot be read or asks no
 // question a sheet can hold.
 std::optional<std::vector<WorksheetVariant>> ClassVariants(const std::string& path) {
-  ClassFile file;
-  if (const std::optional<std::string> error = ReadClassFile(path, file)) {
-    ReportError(*error);
+  const std::optional<std::vector<ClassQuestion>> questions = ReadClassFileQuestions(path);
+  if (!questions)
     return std::nullopt;
-  }
-  ClassWorksheet worksheet = MakeClassWorksheet(file.questions);
-  for (const std::vector<std::string>* refusals : {&file.refusals, &worksheet.refusals}) {
-    for (const std::string& refusal : *refusals)
-      ReportError(refusal);
-  }
+  ClassWorksheet worksheet = MakeClassWorksheet(*questions);
+  for (const std::string& refusal : worksheet.refusals)
+    ReportError(refusal);
   if (worksheet.variants.empty()) {
     ReportError("В файле класса нет ни одного вопроса для листа.");
     return std::nullopt;
